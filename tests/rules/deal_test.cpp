@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "sim/recording_table_window.h"
+#include "table/deal.h"
+#include "table/random_source.h"
+
+namespace durorave {
+namespace {
+
+// 12:34:56.789 seeds 45296789. The expected values were worked out from the
+// generator's definition: state := state * 134775813 + 1 (mod 2^32), and the
+// draw below n is the high half of the 64-bit product state * n.
+TEST(RandomSource, FirstDrawsFromAKnownSeed) {
+  RandomSource random;
+  SeedRandom(random, ((12 * 60 + 34) * 60 + 56) * 1000 + 789);
+  EXPECT_EQ(random.State, 45296789u);
+  const struct {
+    uint32_t state;
+    int32_t draw;
+  } expected[] = {{2099557098u, 6}, {1162356371u, 3}, {1524927712u, 4}, {102383713u, 0}, {2998748646u, 9}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(Random(random, 13), e.draw);
+    EXPECT_EQ(random.State, e.state);
+  }
+}
+
+TEST(RandomSource, ZeroRangeAdvancesAndGivesZero) {
+  RandomSource random;
+  SeedRandom(random, 7);
+  EXPECT_EQ(Random(random, 0), 0);
+  EXPECT_EQ(random.State, 7u * 134775813u + 1u);
+}
+
+struct DealCase {
+  int64_t seed;
+  std::array<Card, 10> cards;
+};
+
+class DealFromSeed : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(DealFromSeed, DealsTheExpectedCardsAndSetsTheWidgets) {
+  GameState game;
+  RecordingTableWindow window;
+  FillCardTables(game);
+  SeedRandom(game.Random, GetParam().seed);
+  DealCards(game, window);
+  for (int p = 1; p <= 10; ++p) {
+    const Card expected = GetParam().cards[p - 1];
+    EXPECT_EQ(game.DealtCards[p], expected) << "position " << p;
+    EXPECT_EQ(window.CardValue(p), static_cast<TCardValue>(expected.Rank == 14 ? 0 : expected.Rank - 1));
+    EXPECT_EQ(window.CardSuit(p), game.SuitToCardSuit[expected.Suit]);
+  }
+}
+
+// Seed 1 draws one card a second time, which is drawn again, and deals an ace first.
+INSTANTIATE_TEST_SUITE_P(
+    KnownSeeds, DealFromSeed,
+    ::testing::Values(DealCase{45296789, {{{7, 2}, {5, 1}, {10, 2}, {2, 3}, {11, 1}, {3, 4}, {13, 4}, {13, 2}, {3, 3}, {12, 3}}}},
+                      DealCase{1, {{{14, 4}, {3, 2}, {9, 2}, {6, 1}, {7, 1}, {11, 1}, {4, 4}, {5, 4}, {5, 3}, {11, 3}}}}));
+
+TEST(Deal, NeverRepeatsACardAndNeverKeepsRankOne) {
+  GameState game;
+  RecordingTableWindow window;
+  FillCardTables(game);
+  SeedRandom(game.Random, 123456);
+  for (int round = 0; round < 2000; ++round) {
+    DealCards(game, window);
+    std::set<std::pair<int, int>> seen;
+    for (int p = 1; p <= 10; ++p) {
+      const Card c = game.DealtCards[p];
+      ASSERT_GE(c.Rank, 2);
+      ASSERT_LE(c.Rank, 14);
+      ASSERT_GE(c.Suit, 1);
+      ASSERT_LE(c.Suit, 4);
+      ASSERT_TRUE(seen.insert({c.Rank, c.Suit}).second) << "round " << round;
+    }
+  }
+}
+
+TEST(Deal, WidgetTablesMapGameSuitsAndAces) {
+  GameState game;
+  FillCardTables(game);
+  EXPECT_EQ(game.SuitToCardSuit[1], TCardSuit::Diamonds);
+  EXPECT_EQ(game.SuitToCardSuit[2], TCardSuit::Clubs);
+  EXPECT_EQ(game.SuitToCardSuit[3], TCardSuit::Hearts);
+  EXPECT_EQ(game.SuitToCardSuit[4], TCardSuit::Spades);
+  EXPECT_EQ(game.RankToCardValue[14], TCardValue::Ace);
+  EXPECT_EQ(game.RankToCardValue[1], TCardValue::Ace);
+  EXPECT_EQ(game.RankToCardValue[2], TCardValue::Deuce);
+  EXPECT_EQ(game.RankToCardValue[13], TCardValue::King);
+}
+
+}  // namespace
+}  // namespace durorave
