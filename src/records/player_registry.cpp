@@ -1,0 +1,75 @@
+#include "records/player_registry.h"
+
+#include <array>
+#include <utility>
+
+#include "records/big5_text.h"
+
+namespace durorave {
+
+const std::string& RankTitle(int row) {
+  static const std::array<std::string, 9> kTitles = {"賭神", "賭聖", "賭王", "賭霸", "賭俠",
+                                                     "賭徒", "賭仔", "賭鬼", "賭屎"};
+  return kTitles.at(static_cast<size_t>(row - 1));
+}
+
+const std::string& RankingHeader(int column) {
+  static const std::array<std::string, 3> kHeaders = {"級別", "名字", "勝:負"};
+  return kHeaders.at(static_cast<size_t>(column));
+}
+
+void CalWinRate(PlayerRegistry& registry) {
+  TPlayerRec& rec = registry.PlayerRecs[kCurrentPlayerSlot];
+  const int32_t w = rec.Win;
+  const int32_t l = rec.Loss;
+  const int32_t d = l == 0 ? 1 : l;
+  const long double rate =
+      static_cast<long double>(w) / d + static_cast<long double>(static_cast<int32_t>(w + l)) * 0.001L;
+  rec.WinRate = Real48::Round(rate);
+}
+
+void SortRec(PlayerRegistry& registry) {
+  auto& recs = registry.PlayerRecs;
+  for (int p = 2; p <= 10; ++p)
+    for (int k = 10; k >= p; --k)
+      if (recs[k].WinRate > recs[k - 1].WinRate) std::swap(recs[k], recs[k - 1]);
+}
+
+void PlayerLoss(PlayerRegistry& registry, int slot) { ++registry.PlayerRecs.at(slot).Loss; }
+
+int FindPlayerRank(const PlayerRegistry& registry, const std::string& name) {
+  int rank = 10;
+  for (int slot = 1; slot <= 9; ++slot)
+    if (registry.PlayerRecs[slot].Name.Bytes() == name) rank = slot;
+  return rank;
+}
+
+void ClearRec(PlayerRegistry& registry, int slot) {
+  TPlayerRec& rec = registry.PlayerRecs.at(slot);
+  rec.Name.Length = 0;
+  rec.Win = rec.Loss = rec.Spare = 0;
+  rec.WinRate = Real48();
+  rec.Password.Length = 0;
+}
+
+void InitRecs(PlayerRegistry& registry) {
+  for (int slot = 1; slot <= 9; ++slot) ClearRec(registry, slot);
+}
+
+Ranking DisplayRec(const PlayerRegistry& registry) {
+  Ranking rows;
+  for (int r = 1; r <= 9; ++r) {
+    const TPlayerRec& rec = registry.PlayerRecs[r];
+    rows[r - 1] = {RankTitle(r), Big5ToUtf8(rec.Name.Bytes()),
+                   std::to_string(rec.Win) + ":" + std::to_string(rec.Loss)};
+  }
+  return rows;
+}
+
+Ranking RecordViewRanking(const PlayerRegistry& registry) {
+  PlayerRegistry copy = registry;
+  SortRec(copy);
+  return DisplayRec(copy);
+}
+
+}  // namespace durorave

@@ -1,0 +1,28 @@
+#include "sim/recording_lobby_window.h"
+
+#include "sim/recording_table_window.h"
+
+namespace durorave {
+
+void RecordingLobbyWindow::ShowMessage(MessageKind kind, const std::string& text) {
+  events.push_back({{"box", MessageKindName(kind)}, {"text", text}});
+}
+
+void RecordingLobbyWindow::RunRegistrationDialog() {
+  if (onRegistrationDialog) onRegistrationDialog();
+}
+
+void RecordingLobbyWindow::RunPasswordPrompt() {
+  if (onPasswordPrompt) onPasswordPrompt();
+}
+
+void RecordingLobbyWindow::CreateTableWindow() {
+  if (onCreateTableWindow) onCreateTableWindow();
+}
+
+bool RecordingLobbyWindow::IsEnabled(LobbyControl control) const {
+  const auto it = enabled.find(control);
+  return it == enabled.end() || it->second;
+}
+
+}  // namespace durorave
