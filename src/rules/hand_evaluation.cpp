@@ -1,7 +1,8 @@
 #include "rules/hand_evaluation.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <initializer_list>
 
 namespace durorave {
 
@@ -9,12 +10,22 @@ namespace {
 
 bool Selected(CardSet set, int position) { return (set >> position) & 1; }
 
+// A short list of ranks, kept off the heap: evaluation runs on every street.
+struct RankRun {
+  std::array<int32_t, 14> ranks{};
+  size_t count = 0;
+  void push_back(int32_t r) { ranks[count++] = r; }
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  int32_t operator[](size_t i) const { return ranks[i]; }
+};
+
 // Ranks with the given count, highest first.
-std::vector<int32_t> RanksWithCount(const RankHistogram& h, int count) {
-  std::vector<int32_t> ranks;
+RankRun RanksWithCount(const RankHistogram& h, int count) {
+  RankRun run;
   for (int r = 14; r >= 2; --r)
-    if (h[r - 1] == count) ranks.push_back(r);
-  return ranks;
+    if (h[r - 1] == count) run.push_back(r);
+  return run;
 }
 
 }  // namespace
@@ -40,12 +51,12 @@ SuitHistogram CountSuits(const DealtCardArray& cards, CardSet set) {
 
 Groups FindGroups(const DealtCardArray& cards, CardSet set, int n) {
   const RankHistogram h = CountRanks(cards, set);
-  const std::vector<int32_t> singles = RanksWithCount(h, 1);
-  const std::vector<int32_t> pairs = RanksWithCount(h, 2);
-  const std::vector<int32_t> threes = RanksWithCount(h, 3);
-  const std::vector<int32_t> fours = RanksWithCount(h, 4);
+  const RankRun singles = RanksWithCount(h, 1);
+  const RankRun pairs = RanksWithCount(h, 2);
+  const RankRun threes = RanksWithCount(h, 3);
+  const RankRun fours = RanksWithCount(h, 4);
   Groups g;
-  auto fill = [&g](size_t from, const std::vector<int32_t>& ranks, size_t take) {
+  auto fill = [&g](size_t from, const RankRun& ranks, size_t take) {
     for (size_t i = 0; i < take && i < ranks.size() && from + i < g.Ranks.size(); ++i)
       g.Ranks[from + i] = ranks[i];
   };
@@ -82,23 +93,25 @@ StraightRun FindStraight(const DealtCardArray& cards, CardSet set, int n) {
   StraightRun s;
   if (n < 4) return s;
   const RankHistogram h = CountRanks(cards, set);
-  std::vector<int32_t> run;  // every value 1..14 held exactly once, rising
+  RankRun run;  // every value 1..14 held exactly once, rising
   for (int v = 1; v <= 14; ++v)
     if (h[v - 1] == 1) run.push_back(v);
   const size_t m = run.size();
   if (m < static_cast<size_t>(n)) return s;
-  using Run = std::vector<int32_t>;
+  auto is = [&run](std::initializer_list<int32_t> values) {
+    return run.size() == values.size() && std::equal(values.begin(), values.end(), run.ranks.begin());
+  };
   auto consecutive = [&run] {
     for (size_t i = 1; i < run.size(); ++i)
       if (run[i] != run[i - 1] + 1) return false;
     return true;
   };
   if (n == 5 && m == 6) {
-    if (run == Run{1, 2, 3, 4, 5, 14}) s = {1, {5, 4, 3, 2, 1}};
-    if (run == Run{1, 10, 11, 12, 13, 14}) s = {1, {14, 13, 12, 11, 10}};
+    if (is({1, 2, 3, 4, 5, 14})) s = {1, {5, 4, 3, 2, 1}};
+    if (is({1, 10, 11, 12, 13, 14})) s = {1, {14, 13, 12, 11, 10}};
   } else if (n == 4 && m == 5) {
-    if (run == Run{1, 2, 3, 4, 14}) s = {1, {14, 4, 3, 2, 0}};
-    if (run == Run{1, 11, 12, 13, 14}) s = {1, {14, 13, 12, 11, 0}};
+    if (is({1, 2, 3, 4, 14})) s = {1, {14, 4, 3, 2, 0}};
+    if (is({1, 11, 12, 13, 14})) s = {1, {14, 13, 12, 11, 0}};
   } else if (m == static_cast<size_t>(n) && consecutive()) {
     s.Flag = 1;
     for (size_t i = 0; i < m; ++i) s.Ranks[i] = run[i];
