@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libfluidsynth-dev timgm6mb-soundfont
   fonts-arphic-uming fonts-dejavu-core
+  fonts-arphic-ukai
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

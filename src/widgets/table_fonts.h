@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace durorave {
+
+// The character the Big5-HKSCS texts need beyond plain Big5 (FA60).
+constexpr char32_t kHongKongCharacter = 0x2037E;
+
+// The installed face that stands in for "Modern": the first of a few CJK
+// faces from Debian that shows Traditional Chinese including U+2037E. Empty
+// when none is installed.
+QString TableFontFamily();
+
+// That face with the given character height in pixels (internal leading
+// not counted, which is Qt's pixel size).
+QFont TableFont(int characterHeight);
+
+// The small sans-serif that prints the chips' numbers, standing in for an
+// 8-point "MS Sans Serif": DejaVu Sans at 10 pixels, whose digits are 6
+// pixels wide like that font's, so "5000" fits well inside the disc.
+QFont ChipNumberFont();
+
+}  // namespace durorave

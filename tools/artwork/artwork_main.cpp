@@ -1,0 +1,57 @@
+// Draws one of the program's pictures and saves it as PNG:
+//   durorave-artwork NAME OUTPUT [INPUT ...]
+// CARDSET takes the SVG card deck; LOBBY the CARDSET and CHIPSET drawn before.
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+
+#include "pictures.h"
+
+int main(int argc, char* argv[]) {
+  using namespace durorave::artwork;
+  // The pictures never need a display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = QGuiApplication::arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: durorave-artwork NAME OUTPUT [INPUT ...]\n");
+    return 2;
+  }
+  const QStringList inputs = args.mid(3);
+  auto input = [&](int i) {
+    if (i >= inputs.size()) throw std::runtime_error("an input file is missing");
+    return inputs[i];
+  };
+  auto loaded = [&](int i) {
+    QImage image(input(i));
+    if (image.isNull()) throw std::runtime_error("cannot read " + input(i).toStdString());
+    return image;
+  };
+  const std::map<QString, std::function<QImage()>> pictures = {
+      {"CARDSET", [&] { return CardFaces(input(0)); }},
+      {"CARDMASK", [] { return CardMask(); }},
+      {"CARDBACK", [] { return CardBack(); }},
+      {"CHIPSET", [] { return ChipFaces(); }},
+      {"CHIPMASK", [] { return ChipMask(); }},
+      {"IMGCHIP1", [] { return ChipPile(1); }},
+      {"IMGCHIP2", [] { return ChipPile(2); }},
+      {"IMGCHIP3", [] { return ChipPile(3); }},
+      {"IMGCHIP4", [] { return ChipPile(4); }},
+      {"IMGCHIP5", [] { return ChipPile(5); }},
+      {"LOBBY", [&] { return LobbyPicture(loaded(0), loaded(1)); }},
+  };
+  try {
+    const auto picture = pictures.find(args[1]);
+    if (picture == pictures.end()) throw std::runtime_error("no picture " + args[1].toStdString());
+    const QImage image = picture->second();
+    if (!image.save(args[2], "PNG"))
+      throw std::runtime_error("cannot write " + args[2].toStdString());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "durorave-artwork: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

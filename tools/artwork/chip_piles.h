@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainter>
+#include <QPointF>
+
+namespace durorave::artwork {
+
+// What is printed on the top face of a pile's top chip.
+enum class TopMark { Star, TwentyFive };
+
+struct PileChip {
+  QColor colour;
+  double xOffset;  // how far the chip slipped sideways, in pixels
+};
+
+// Draws a pile of chips seen slightly from above, bottom chip first. `base`
+// is the centre of the bottom chip's lowest edge; `faceWidth` and `faceHeight`
+// size each chip's elliptic top face, `thickness` its side.
+void DrawChipPile(QPainter& painter, QPointF base, double faceWidth, double faceHeight,
+                  double thickness, const QList<PileChip>& chips, TopMark mark);
+
+}  // namespace durorave::artwork
