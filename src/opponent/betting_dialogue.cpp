@@ -1,0 +1,154 @@
+#include "opponent/betting_dialogue.h"
+
+#include <algorithm>
+
+#include "opponent/computer_decision.h"
+#include "opponent/money_display.h"
+
+namespace durorave {
+
+namespace {
+
+// The word before 面 is U+2037E, a Hong Kong supplementary character.
+const std::string kPotWord = "\U0002037E面 $";
+
+void HideAnswerControls(TableWindow& window) {
+  window.SetVisible(Control::BtDialogFollow, false);
+  window.SetVisible(Control::BtRaise, false);
+  window.SetVisible(Control::EdFollowAmount, false);
+}
+
+void ShowMainButton(TableWindow& window, const std::string& caption) {
+  window.SetVisible(Control::BtRunGame, true);
+  window.SetText(Control::BtRunGame, caption);
+}
+
+}  // namespace
+
+void SetAmountText(GameState& game, int32_t amount) {
+  game.AmountText = std::to_string(amount).substr(0, 6);
+}
+
+void ComputerBets(TableContext& table) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  game.Assessment.ComputerAvailable = game.ComputerMoney;
+  ComputerDecide(game, 2);
+  if (game.Move.Action != Follow) {
+    ComputerFolds(table);
+    return;
+  }
+  game.BetState = 1;
+  const int32_t a = game.Move.Amount;
+  if (a >= game.Assessment.ComputerAvailable || a >= game.PlayerMoney) {
+    game.BetAmount = std::min(game.Assessment.ComputerAvailable, game.PlayerMoney);
+    ComputerStakesAll(table, game.BetAmount);
+    return;
+  }
+  game.BetAmount = a;
+  game.ComputerBetTotal += a;
+  SetAmountText(game, a);
+  window.SetText(Control::LabelMessg, "我下注 $" + game.AmountText + "\r輪到你");
+  window.SetText(Control::BtDialogFollow, "跟 $" + game.AmountText);
+  window.SetVisible(Control::BtDialogFollow, true);
+  window.SetVisible(Control::BtRaise, true);
+  window.SetText(Control::BtRaise, "加注 $");
+  window.SetVisible(Control::EdFollowAmount, true);
+  window.SetText(Control::EdFollowAmount, "");
+  ShowMainButton(window, "退出此局");
+  game.DealReady = false;
+
+  game.ComputerMoney -= a;
+  game.PotMoney += a;
+  game.ToFollow = a;
+  ShowMoney(game, window);
+}
+
+void PlayerHasSay(TableContext& table) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  game.BetState = 3;
+  window.SetText(Control::LabelMessg, "你話事\r下注多少？");
+  window.SetVisible(Control::BtDialogFollow, false);
+  window.SetVisible(Control::BtRaise, true);
+  window.SetText(Control::BtRaise, "下注 $");
+  window.SetVisible(Control::EdFollowAmount, true);
+  window.SetText(Control::EdFollowAmount, "");
+  ShowMainButton(window, "退出此局");
+  game.DealReady = false;
+}
+
+void ComputerStakesAll(TableContext& table, int32_t amount) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  window.SetText(Control::LabelMessg, "一次 Show 晒\r有冇膽跟？");
+  window.SetVisible(Control::BtDialogFollow, true);
+  window.SetText(Control::BtDialogFollow, "跟 $" + std::to_string(amount));
+  window.SetVisible(Control::BtRaise, false);
+  window.SetVisible(Control::EdFollowAmount, false);
+  ShowMainButton(window, "退出此局");
+  game.DealReady = false;
+
+  game.ComputerMoney -= amount + game.ToFollow;
+  game.PotMoney += amount + game.ToFollow;
+  ShowMoney(game, window);
+  game.ComputerAllIn = true;
+}
+
+void ComputerFolds(TableContext& table) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  SetAmountText(game, game.PotMoney);
+  window.SetText(Control::LabelMessg, "唔跟啦\r" + kPotWord + game.AmountText + " 都歸你");
+  HideAnswerControls(window);
+  ShowMainButton(window, "OK");
+  game.ComputerWinnings = 0;
+  game.PlayerWinnings = game.PotMoney;
+  game.RoundOpen = false;
+  game.CanFlipComputerHole = true;
+  game.BetState = 0;
+  game.LastWinner = 2;
+}
+
+void PlayerFolds(TableContext& table) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  SetAmountText(game, game.PotMoney);
+  window.SetText(Control::LabelMessg,
+                 "走得快，算你知機\r" + kPotWord + game.AmountText + " 都歸我");
+  HideAnswerControls(window);
+  ShowMainButton(window, "玩下一局");
+  game.ComputerWinnings = game.PotMoney;
+  game.PlayerWinnings = 0;
+  game.LastWinner = 1;
+  game.CanFlipComputerHole = true;
+  game.BetState = 0;
+}
+
+void AnnounceResult(TableContext& table, int32_t result) {
+  GameState& game = table.Game;
+  TableWindow& window = table.Window;
+  SetAmountText(game, game.PotMoney);
+  if (result == 1) {
+    window.SetText(Control::LabelMessg, "哈哈哈……\r" + kPotWord + game.AmountText + " 全歸我");
+    game.ComputerWinnings = game.PotMoney;
+    game.PlayerWinnings = 0;
+    game.LastWinner = 1;
+  } else if (result == 2) {
+    window.SetText(Control::LabelMessg, "哎唷，可惜\r" + kPotWord + game.AmountText + " 都歸你");
+    game.ComputerWinnings = 0;
+    game.PlayerWinnings = game.PotMoney;
+    game.LastWinner = 2;
+  } else {
+    window.SetText(Control::LabelMessg,
+                   "難得一見，打成和局\r" + kPotWord + game.AmountText + " 平分");
+    // The odd dollar of a split goes to the computer.
+    game.PlayerWinnings = game.PotMoney / 2;
+    game.ComputerWinnings = game.PotMoney - game.PlayerWinnings;
+  }
+  HideAnswerControls(window);
+  ShowMainButton(window, "OK");
+  game.RoundOpen = false;
+}
+
+}  // namespace durorave

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "table/table_context.h"
+
+namespace durorave {
+
+// AmountText := the decimal text of amount, at most 6 characters.
+void SetAmountText(GameState& game, int32_t amount);
+
+// The steps of a street's betting exchange: each moves the money, sets
+// BetState, has the computer speak in LabelMessg and arranges the answer
+// controls and the main button.
+
+// The computer has the say: it bets, stakes everything or drops out.
+void ComputerBets(TableContext& table);
+// The player has the say and must bet or fold.
+void PlayerHasSay(TableContext& table);
+// The computer stakes amount on top of ToFollow; amount is already in BetAmount.
+void ComputerStakesAll(TableContext& table, int32_t amount);
+// The computer drops out: the pot is the player's.
+void ComputerFolds(TableContext& table);
+// The player folds: the pot is the computer's; the round stays open.
+void PlayerFolds(TableContext& table);
+// Divides the pot after a showdown: 1 the computer won, 2 the player, anything else a tie.
+void AnnounceResult(TableContext& table, int32_t result);
+
+}  // namespace durorave

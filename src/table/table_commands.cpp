@@ -1,0 +1,65 @@
+#include "table/table_commands.h"
+
+#include "records/player_registry.h"
+#include "table/deal.h"
+#include "table/table_closing.h"
+
+namespace durorave {
+
+namespace {
+
+void TurnUpCards(TableWindow& window, bool faceUp) {
+  for (int p : {2, 3, 4, 5, 7, 8, 9, 10}) window.SetCardFaceUp(p, faceUp);
+}
+
+// A hidden card cannot be clicked.
+void TurnOver(TableWindow& window, int position) {
+  if (!window.IsVisible(CardControl(position))) return;
+  window.SetCardFaceUp(position, !window.IsCardFaceUp(position));
+}
+
+}  // namespace
+
+void CutCardClick(TableContext& table) {
+  const GameState& game = table.Game;
+  // The command is enabled only while the round is set up and nothing is dealt.
+  if (!game.RoundOpen || !game.DealReady || game.BetState != 0 || game.Street != 0) return;
+  TableWindow& window = table.Window;
+  TurnUpCards(window, false);
+  for (int p = kFirstPosition; p <= kLastPosition; ++p) {
+    window.SetVisible(CardControl(p), true);
+    window.RepaintAndPause(100);
+    window.SetVisible(CardControl(p), false);
+  }
+  TurnUpCards(window, true);
+  DealCards(table.Game, window);
+}
+
+void Card1Click(TableContext& table) {
+  if (table.Game.CanFlipComputerHole) TurnOver(table.Window, 1);
+}
+
+void Card6Click(TableContext& table) {
+  if (table.Game.CanFlipPlayerHole) TurnOver(table.Window, 6);
+}
+
+void Exit1Click(TableContext& table) {
+  if (!table.Window.Ask(MessageKind::Warning, "中途離場，棄權當輸\r\r真的要走?")) return;
+  table.Game.MatchNumber = 0;
+  PlayerLoss(table.Registry, kCurrentPlayerSlot);
+  CloseTable(table);
+}
+
+void PlayerRecClick(TableContext& table) {
+  table.Window.ShowRecordView(RecordViewRanking(table.Registry));
+}
+
+void Mini1Click(TableContext& table) { table.Window.MinimizeApplication(); }
+
+void Max1Click(TableContext& table) { table.Window.SetMaximized(true); }
+
+void HowToPlay1Click(TableContext& table) { table.Window.ShowHelpContents(); }
+
+void AboutDurorave1Click(TableContext& table) { table.Window.ShowAboutBox(); }
+
+}  // namespace durorave

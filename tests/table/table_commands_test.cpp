@@ -1,0 +1,257 @@
+#include "table/table_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "opponent/player_stakes.h"
+#include "platform/platform_error.h"
+#include "records/player_registry.h"
+#include "records/record_file.h"
+#include "table/deal.h"
+#include "table/round_flow.h"
+#include "table_fixture.h"
+
+namespace durorave::test {
+namespace {
+
+class TableCommands : public TableTest {
+ protected:
+  // From the match start to the computer's bet on street 1.
+  void ToComputersBet() {
+    Open();
+    t.Do(BtRunGameClick);
+    t.SetCards("Qs Kc 9d 3c 4d", "2h Jh Jd 7s 6c");
+    t.Do(BtRunGameClick);
+    ASSERT_EQ(t.game.BetState, 1);
+    ASSERT_FALSE(t.game.ComputerAllIn);
+  }
+};
+
+TEST_F(TableCommands, MatchStartSetsMoneyButtonsAndMusic) {
+  t.window.screen640 = true;
+  Open();
+  EXPECT_TRUE(t.window.maximized);
+  EXPECT_EQ(t.game.MatchNumber, 1);
+  EXPECT_EQ(t.game.ComputerMoney, 10000);
+  EXPECT_EQ(t.game.PlayerMoney, 10000);
+  EXPECT_EQ(t.Text(Control::BtRunGame), "開始牌局");
+  EXPECT_FALSE(t.Visible(Control::LabelPotMoney));
+  for (int p = 1; p <= 10; ++p) EXPECT_TRUE(t.Visible(CardControl(p)) && !t.window.IsCardFaceUp(p));
+  EXPECT_EQ(t.game.Random.State, 45296789u);
+  // The first match of the table starts the first track.
+  EXPECT_EQ(t.game.MusicTrack, 0);
+  EXPECT_EQ(std::filesystem::path(t.player.FileName()).filename(), "01.MID");
+  EXPECT_EQ(t.player.Mode(), PlayerMode::Playing);
+}
+
+TEST_F(TableCommands, AMusicFailureEndsTheMatchStartWhenAllElseIsDone) {
+  std::filesystem::remove("01.MID");
+  TableContext context = t.Context();
+  EXPECT_THROW(FormCreate(context), PlatformError);
+  EXPECT_EQ(t.game.MatchNumber, 1);
+  EXPECT_EQ(t.game.PlayerMoney, 10000);
+  EXPECT_EQ(t.game.Random.State, 45296789u);
+  EXPECT_EQ(t.Text(Control::BtRunGame), "開始牌局");
+}
+
+TEST_F(TableCommands, TheCutBeforeTheFirstDealDealsAgainFromAFullDeck) {
+  Open();
+  t.Do(BtRunGameClick);
+  ASSERT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
+  GameState expected = t.game;
+  RecordingTableWindow scratch;
+  DealCards(expected, scratch);
+
+  t.Do(CutCardClick);
+  EXPECT_EQ(t.window.events, std::vector<nlohmann::json>(10, {{"pause", 100}}));
+  EXPECT_EQ(t.game.DealtCards, expected.DealtCards);
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_FALSE(t.Visible(CardControl(p)));
+    EXPECT_EQ(t.window.IsCardFaceUp(p), p != 1 && p != 6);
+    EXPECT_EQ(t.window.CardValue(p), scratch.CardValue(p));
+    EXPECT_EQ(t.window.CardSuit(p), scratch.CardSuit(p));
+  }
+  EXPECT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
+
+  // Again, as often as the player likes; then the first deal disables it.
+  t.Do(CutCardClick);
+  EXPECT_EQ(t.window.events.size(), 20u);
+  t.Do(BtRunGameClick);
+  EXPECT_FALSE(t.window.IsMenuEnabled(MenuItem::CutCard));
+  const GameState dealt = t.game;
+  t.window.events.clear();
+  t.Do(CutCardClick);
+  EXPECT_TRUE(t.window.events.empty());
+  EXPECT_TRUE(SameGame(t.game, dealt));
+}
+
+TEST_F(TableCommands, TheCutDoesNothingBeforeTheFirstRound) {
+  Open();
+  const GameState before = t.game;
+  t.Do(CutCardClick);
+  EXPECT_TRUE(t.window.events.empty());
+  EXPECT_TRUE(SameGame(t.game, before));
+}
+
+TEST_F(TableCommands, TheComputersHoleCardTurnsOnlyAfterAFold) {
+  ToComputersBet();
+  t.Do(Card1Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+  t.Do(BtRunGameClick);  // the player folds
+  ASSERT_EQ(t.Text(Control::BtRunGame), "玩下一局");
+  t.Do(Card1Click);
+  EXPECT_TRUE(t.window.IsCardFaceUp(1));
+  t.Do(Card1Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+  // The next set-up ends it; the card is hidden and cannot be clicked.
+  t.Do(BtRunGameClick);
+  t.Do(Card1Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+}
+
+TEST_F(TableCommands, TheComputersHoleCardTurnsAfterTheComputerDrops) {
+  Open();
+  t.Do(BtRunGameClick);
+  t.SetCards("2d 5c 9h 3c 4d", "Kh 5d 7s 8c Jc");
+  t.Do(BtRunGameClick);
+  ASSERT_EQ(t.Text(Control::BtRunGame), "OK");
+  t.Do(Card1Click);
+  EXPECT_TRUE(t.window.IsCardFaceUp(1));
+}
+
+TEST_F(TableCommands, ThePlayersHoleCardTurnsFromTheFirstRoundOn) {
+  Open();
+  t.Do(Card6Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(6)) << "before the first set-up";
+  t.Do(BtRunGameClick);
+  t.Do(Card6Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(6)) << "hidden until street 1";
+  t.Do(BtRunGameClick);
+  t.Do(Card6Click);
+  EXPECT_TRUE(t.window.IsCardFaceUp(6));
+  t.Do(Card6Click);
+  EXPECT_FALSE(t.window.IsCardFaceUp(6));
+  t.Do(Card6Click);
+  // Stays turned until the next set-up.
+  while (t.game.RoundOpen) t.Do(BtRunGameClick);
+  t.Do(BtRunGameClick);
+  EXPECT_FALSE(t.window.IsCardFaceUp(6));
+}
+
+TEST_F(TableCommands, ExitAnsweredNoLeavesTheExchangeAsItWas) {
+  ToComputersBet();
+  t.window.SetText(Control::EdFollowAmount, "12");
+  const GameState game = t.game;
+  const RecordingTableWindow table = t.window;
+  const PlayerRegistry registry = t.registry;
+  t.window.answers = {false};
+  t.Do(Exit1Click);
+  EXPECT_TRUE(SameGame(t.game, game));
+  EXPECT_TRUE(SameTable(t.window, table));
+  EXPECT_EQ(t.registry.PlayerRecs[kCurrentPlayerSlot].Loss,
+            registry.PlayerRecs[kCurrentPlayerSlot].Loss);
+  const std::vector<nlohmann::json> expected = {
+      {{"box", "warning"}, {"text", "中途離場，棄權當輸\r\r真的要走?"}, {"answer", "no"}}};
+  EXPECT_EQ(t.window.events, expected);
+  EXPECT_FALSE(t.window.released);
+  EXPECT_FALSE(std::filesystem::exists("DV.SAV"));
+}
+
+struct ForfeitCase {
+  const char* name;
+  int deals;  // presses of the main button before leaving
+};
+
+class Forfeit : public TableCommands, public ::testing::WithParamInterface<ForfeitCase> {};
+
+TEST_P(Forfeit, CountsOneLossAndClosesTheTable) {
+  Open();
+  for (int i = 0; i < GetParam().deals; ++i) t.Do(BtRunGameClick);
+  t.window.answers = {true};
+  t.Do(Exit1Click);
+  EXPECT_EQ(t.game.MatchNumber, 0);
+  EXPECT_TRUE(t.window.released);
+  EXPECT_TRUE(t.lobby.shown);
+  // 0 wins and 1 loss rank above the empty rows.
+  EXPECT_EQ(t.registry.PlayerRecs[1].Name.Bytes(), "ANN");
+  EXPECT_EQ(t.registry.PlayerRecs[1].Loss, 1);
+  EXPECT_EQ(t.registry.PlayerRecs[1].Win, 0);
+  EXPECT_EQ(t.lobby.grid[1][1], "ANN");
+  EXPECT_EQ(t.lobby.grid[1][2], "0:1");
+  EXPECT_EQ(t.lobby.grid[2][2], "0:0");
+
+  ASSERT_EQ(std::filesystem::file_size("DV.SAV"), 520u);
+  PlayerRegistry saved;
+  ReadRecordFile(saved);
+  EXPECT_EQ(saved.PlayerRecs[1].Name.Bytes(), "ANN");
+  EXPECT_EQ(saved.PlayerRecs[1].Loss, 1);
+  EXPECT_DOUBLE_EQ(saved.PlayerRecs[1].WinRate.Value(), Real48::Round(0.001L).Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyMoment, Forfeit,
+                         ::testing::Values(ForfeitCase{"BeforeAnyDeal", 0},
+                                           ForfeitCase{"AfterTheSetUp", 1},
+                                           ForfeitCase{"InTheBetting", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableCommands, MenuCommandsReachTheWindow) {
+  Open();
+  t.registry.PlayerRecs[3].Name.Assign("BOB");
+  t.registry.PlayerRecs[3].Win = 2;
+  t.registry.PlayerRecs[3].WinRate = Real48::Round(2.002L);
+  t.Do(PlayerRecClick);
+  t.Do(Mini1Click);
+  t.Do(HowToPlay1Click);
+  t.Do(AboutDurorave1Click);
+  t.Do(Max1Click);
+  ASSERT_EQ(t.window.events.size(), 4u);
+  EXPECT_EQ(t.window.events[0]["show"], "TRecForm");
+  EXPECT_EQ(t.window.events[0]["grid"][0], nlohmann::json({"賭神", "BOB", "2:0"}));
+  EXPECT_EQ(t.window.events[1], nlohmann::json({{"minimize", true}}));
+  EXPECT_EQ(t.window.events[2], nlohmann::json({{"help", "contents"}}));
+  EXPECT_EQ(t.window.events[3], nlohmann::json({{"show", "TAboutBox"}}));
+  EXPECT_TRUE(t.window.maximized);
+}
+
+struct OddMoment {
+  const char* name;
+  int presses;  // of the main button after the match start
+  const char* computer;
+  const char* player;
+};
+
+class HandlersOutOfTurn : public TableCommands, public ::testing::WithParamInterface<OddMoment> {};
+
+// Buttons a player cannot see do nothing when called anyway.
+TEST_P(HandlersOutOfTurn, ChangeNothing) {
+  const OddMoment& m = GetParam();
+  Open();
+  for (int i = 0; i < m.presses; ++i) {
+    t.Do(BtRunGameClick);
+    if (i == 0) t.SetCards(m.computer, m.player);
+  }
+  t.window.SetText(Control::EdFollowAmount, "50");
+  const GameState game = t.game;
+  const RecordingTableWindow table = t.window;
+  ASSERT_FALSE(t.Visible(Control::BtRaise) && t.Visible(Control::BtDialogFollow));
+  if (!t.Visible(Control::BtRaise)) t.Do(BtRaiseClick);
+  if (!t.Visible(Control::BtDialogFollow)) t.Do(BtDialogFollowClick);
+  EXPECT_TRUE(SameGame(t.game, game));
+  EXPECT_TRUE(SameTable(t.window, table));
+  EXPECT_TRUE(t.window.events.empty());
+}
+
+// The player has the say with the first pair of cards; the computer drops with the second.
+INSTANTIATE_TEST_SUITE_P(
+    States, HandlersOutOfTurn,
+    ::testing::Values(OddMoment{"MatchStart", 0, "", ""},
+                      OddMoment{"RoundSetUp", 1, "Td Jh 9s 3c 4d", "2h Kc Qd 7s 6c"},
+                      OddMoment{"PlayerHasTheSay", 2, "Td Jh 9s 3c 4d", "2h Kc Qd 7s 6c"},
+                      OddMoment{"PlayerFolded", 3, "Td Jh 9s 3c 4d", "2h Kc Qd 7s 6c"},
+                      OddMoment{"ComputerDropped", 2, "2d 5c 9h 3c 4d", "Kh 5d 7s 8c Jc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace durorave::test

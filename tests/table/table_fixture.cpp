@@ -1,0 +1,91 @@
+#include "table_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <tuple>
+
+#include "opponent/player_stakes.h"
+#include "support/card_notation.h"
+#include "table/music.h"
+#include "table/round_flow.h"
+
+namespace durorave::test {
+
+void Table::Stake(const std::string& text) {
+  window.SetText(Control::EdFollowAmount, text);
+  Do(BtRaiseClick);
+}
+
+void Table::SetCards(std::string_view computer, std::string_view player) {
+  game.DealtCards = Deal(computer, player);
+}
+
+void Table::SteerRandom(const std::function<void(Table&)>& action,
+                        const std::function<bool(const Table&)>& wanted) {
+  for (uint32_t state = 0; state < 1000000; ++state) {
+    Table trial = *this;
+    trial.window.onPause = nullptr;
+    trial.game.Random.State = state;
+    action(trial);
+    if (wanted(trial)) {
+      game.Random.State = state;
+      return;
+    }
+  }
+  ADD_FAILURE() << "no random state gives the wanted outcome";
+}
+
+namespace {
+
+auto Variables(const GameState& g) {
+  const StreetAssessment& a = g.Assessment;
+  return std::tie(
+      g.ComputerMoney, g.PlayerMoney, g.PotMoney, g.ToFollow, g.BetAmount, g.ComputerWinnings,
+      g.PlayerWinnings, g.ComputerBetTotal, g.RoundOpen, g.DealReady, g.BetState, g.Street,
+      g.ComputerAllIn, g.CanFlipComputerHole, g.CanFlipPlayerHole, g.LastWinner, g.MatchNumber,
+      g.AmountText, g.DealtCards, g.Random.State, g.ComputerValue, g.BetBase, g.Move.Action,
+      g.Move.Amount, g.MusicTrack, a.PlayerShowsGroups, a.UpResult, a.WholeResult, a.UpCategoryDiff,
+      a.WholeCategoryDiff, a.UpHighDiff, a.WholeHighDiff, a.WholeAvgDiff, a.ComputerAvailable);
+}
+
+}  // namespace
+
+::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
+  if (Variables(a) == Variables(b)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the game state differs";
+}
+
+::testing::AssertionResult SameTable(const RecordingTableWindow& a, const RecordingTableWindow& b) {
+  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
+    const auto c = static_cast<Control>(i);
+    if (a.IsVisible(c) != b.IsVisible(c) || a.Text(c) != b.Text(c))
+      return ::testing::AssertionFailure() << ControlName(c) << " differs";
+  }
+  for (int p = kFirstPosition; p <= kLastPosition; ++p)
+    if (a.IsCardFaceUp(p) != b.IsCardFaceUp(p))
+      return ::testing::AssertionFailure() << "Card" << p << " turned";
+  if (a.IsMenuEnabled(MenuItem::CutCard) != b.IsMenuEnabled(MenuItem::CutCard))
+    return ::testing::AssertionFailure() << "CutCard differs";
+  return ::testing::AssertionSuccess();
+}
+
+void TableTest::SetUp() {
+  previousDir_ = std::filesystem::current_path();
+  std::random_device seed;
+  dir_ = std::filesystem::temp_directory_path() / ("durorave-table-" + std::to_string(seed()));
+  std::filesystem::create_directories(dir_);
+  std::filesystem::current_path(dir_);
+  for (int track = 1; track <= 10; ++track) std::ofstream(MusicFileName(track)) << "MThd";
+  t.registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("ANN");
+  t.lobby.label1 = "ANN";
+  t.lobby.shown = false;
+}
+
+void TableTest::TearDown() {
+  std::filesystem::current_path(previousDir_);
+  std::filesystem::remove_all(dir_);
+}
+
+void TableTest::Open() { t.Do(FormCreate); }
+
+}  // namespace durorave::test
