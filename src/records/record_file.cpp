@@ -85,6 +85,9 @@ void Save(const PlayerRegistry& registry, RecordFileWriter& writer) {
       throw PlatformError(std::string("Cannot write ") + kFileName + ": not a regular file");
     if (IsReadOnly(path, status))
       throw PlatformError(std::string("Cannot write ") + kFileName + ": the file is read-only");
+    // A file the game cannot read may hold records it never saw.
+    const FileDescriptor existing(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (existing.get() < 0) Fail("Cannot write", errno);
     mode = status.st_mode & 07777;
   }
 
