@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -60,6 +61,18 @@ std::optional<std::string> Utf8ToBig5(const std::string& utf8) {
   std::string out;
   if (!cd || !Convert(cd.get(), utf8, out, nullptr)) return std::nullopt;
   return out;
+}
+
+std::string CutBig5(const std::string& big5, size_t limit) {
+  size_t end = 0;
+  while (end < big5.size()) {
+    // 0x81..0xFE lead a two-byte character; everything else stands alone.
+    const auto byte = static_cast<unsigned char>(big5[end]);
+    const size_t width = byte >= 0x81 && byte <= 0xFE ? 2 : 1;
+    if (end + width > limit) break;
+    end += width;
+  }
+  return big5.substr(0, std::min(end, big5.size()));
 }
 
 }  // namespace durorave

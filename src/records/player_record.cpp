@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "records/big5_text.h"
+
 namespace durorave {
 
 void ShortString15::Assign(const std::string& bytes) {
-  const size_t n = std::min<size_t>(bytes.size(), Chars.size());
-  std::copy_n(bytes.begin(), n, Chars.begin());
-  Length = static_cast<uint8_t>(n);
+  const std::string kept = CutBig5(bytes, Chars.size());
+  std::copy(kept.begin(), kept.end(), Chars.begin());
+  Length = static_cast<uint8_t>(kept.size());
 }
 
 }  // namespace durorave

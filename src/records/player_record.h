@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +16,8 @@ struct ShortString15 {
 
   // The stored bytes; a corrupt length above 15 reads as 15.
   std::string Bytes() const { return std::string(Chars.data(), Length > 15 ? 15 : Length); }
-  // Keeps the first 15 bytes; the bytes past the new length stay as they were.
+  // Keeps at most 15 bytes of Big5 text, never half a character; the bytes
+  // past the new length stay as they were.
   void Assign(const std::string& bytes);
 };
 
@@ -32,6 +34,8 @@ struct TPlayerRec {
 };
 #pragma pack(pop)
 static_assert(sizeof(TPlayerRec) == 52, "the record file holds 52-byte records");
+static_assert(std::endian::native == std::endian::little,
+              "records are copied to and from the file as they are");
 
 // The registry: slots 1..9 are the ranking, slot 10 the current player.
 // Element 0 is unused so that slot numbers index directly.

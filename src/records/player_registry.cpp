@@ -1,6 +1,7 @@
 #include "records/player_registry.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "records/big5_text.h"
@@ -23,8 +24,10 @@ void CalWinRate(PlayerRegistry& registry) {
   const int32_t w = rec.Win;
   const int32_t l = rec.Loss;
   const int32_t d = l == 0 ? 1 : l;
+  // The match count is a 32-bit sum, wrapping as such a sum does.
+  const auto matches = static_cast<int32_t>(static_cast<uint32_t>(w) + static_cast<uint32_t>(l));
   const long double rate =
-      static_cast<long double>(w) / d + static_cast<long double>(static_cast<int32_t>(w + l)) * 0.001L;
+      static_cast<long double>(w) / d + static_cast<long double>(matches) * 0.001L;
   rec.WinRate = Real48::Round(rate);
 }
 
@@ -35,10 +38,14 @@ void SortRec(PlayerRegistry& registry) {
       if (recs[k].WinRate > recs[k - 1].WinRate) std::swap(recs[k], recs[k - 1]);
 }
 
-void PlayerLoss(PlayerRegistry& registry, int slot) { ++registry.PlayerRecs.at(slot).Loss; }
+void PlayerLoss(PlayerRegistry& registry, int slot) {
+  if (slot < 1 || slot > 10) throw std::out_of_range("PlayerLoss: no slot " + std::to_string(slot));
+  ++registry.PlayerRecs[slot].Loss;
+}
 
 int FindPlayerRank(const PlayerRegistry& registry, const std::string& name) {
   int rank = 10;
+  if (name.empty()) return rank;
   for (int slot = 1; slot <= 9; ++slot)
     if (registry.PlayerRecs[slot].Name.Bytes() == name) rank = slot;
   return rank;

@@ -17,7 +17,8 @@ void CalWinRate(PlayerRegistry& registry);
 // Bubble sort of all ten slots by WinRate, highest first; equal rates keep their order.
 void SortRec(PlayerRegistry& registry);
 void PlayerLoss(PlayerRegistry& registry, int slot);
-// The last slot 1..9 whose name equals name (Big5 bytes), or 10.
+// The last slot 1..9 whose name equals name (Big5 bytes), or 10; an empty
+// name is never found.
 int FindPlayerRank(const PlayerRegistry& registry, const std::string& name);
 void ClearRec(PlayerRegistry& registry, int slot);
 void InitRecs(PlayerRegistry& registry);

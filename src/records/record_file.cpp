@@ -1,8 +1,15 @@
 #include "records/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/platform_error.h"
 #include "records/player_registry.h"
@@ -11,32 +18,178 @@ namespace durorave {
 
 namespace {
 
-std::filesystem::path RecordFilePath() { return std::filesystem::current_path() / "DV.SAV"; }
+constexpr const char* kFileName = "DV.SAV";
 
-void WriteAll(const PlayerRegistry& registry, const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (int slot = 1; slot <= 10 && out; ++slot)
-    out.write(reinterpret_cast<const char*>(&registry.PlayerRecs[slot]), sizeof(TPlayerRec));
-  out.close();
-  if (!out) throw PlatformError("Cannot write " + path.string() + ": " + std::strerror(errno));
+// Errors name the file, not its directory, so that they read the same
+// wherever the game runs.
+[[noreturn]] void Fail(const std::string& what, int error) {
+  throw PlatformError(what + " " + kFileName + ": " + std::strerror(error));
+}
+
+std::string WorkingDirectory() {
+  std::vector<char> buffer(256);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE)
+      throw PlatformError(std::string("Cannot find the working directory: ") +
+                          std::strerror(errno));
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+std::string RecordFilePath(const std::string& directory) { return directory + "/" + kFileName; }
+
+// Closes fd on every way out of a scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports the result.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// A writable file has a write permission bit; root's ability to write one
+// without any does not make it writable for the game.
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void Save(const PlayerRegistry& registry, RecordFileWriter& writer) {
+  const std::string directory = WorkingDirectory();
+  const std::string path = RecordFilePath(directory);
+
+  mode_t mode = NewFileMode();
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    // A directory, pipe or device of that name is not ours to replace.
+    if (S_ISDIR(status.st_mode)) Fail("Cannot write", EISDIR);
+    if (!S_ISREG(status.st_mode))
+      throw PlatformError(std::string("Cannot write ") + kFileName + ": not a regular file");
+    if (IsReadOnly(path, status))
+      throw PlatformError(std::string("Cannot write ") + kFileName + ": the file is read-only");
+    // A file the game cannot read may hold records it never saw.
+    const FileDescriptor existing(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (existing.get() < 0) Fail("Cannot write", errno);
+    mode = status.st_mode & 07777;
+  }
+
+  std::array<uint8_t, kRecordFileBytes> bytes{};
+  for (int slot = 1; slot <= 10; ++slot)
+    std::memcpy(bytes.data() + (slot - 1) * sizeof(TPlayerRec), &registry.PlayerRecs[slot],
+                sizeof(TPlayerRec));
+
+  std::string temporary = path + ".XXXXXX";
+  FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) Fail("Cannot write", errno);
+  // From here on the temporary file goes whenever the save does not complete.
+  struct Remover {
+    const std::string* name;
+    ~Remover() {
+      if (name) unlink(name->c_str());
+    }
+  } remover{&temporary};
+
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = writer.Write(file.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail("Cannot write", n < 0 ? errno : EIO);
+    done += static_cast<size_t>(n);
+  }
+  if (fchmod(file.get(), mode) != 0) Fail("Cannot write", errno);
+  if (writer.Sync(file.get()) != 0) Fail("Cannot write", errno);
+  if (file.Close() != 0) Fail("Cannot write", errno);
+  if (writer.Rename(temporary.c_str(), path.c_str()) != 0) Fail("Cannot write", errno);
+  remover.name = nullptr;
+
+  // Makes the rename itself durable; a directory that cannot be synced still
+  // holds the complete new file.
+  FileDescriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) fsync(dir.get());
 }
 
 }  // namespace
 
-void ReadRecordFile(PlayerRegistry& registry) {
-  const std::filesystem::path path = RecordFilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    InitRecs(registry);
-    WriteAll(registry, path);
-    return;
+ssize_t RecordFileWriter::Write(int fd, const void* data, size_t size) {
+  return ::write(fd, data, size);
+}
+int RecordFileWriter::Sync(int fd) { return ::fsync(fd); }
+int RecordFileWriter::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+int LoadRecords(PlayerRegistry& registry, const uint8_t* data, size_t size) {
+  const int count = static_cast<int>(std::min<size_t>(size / sizeof(TPlayerRec), 10));
+  for (int slot = 1; slot <= count; ++slot) {
+    TPlayerRec& rec = registry.PlayerRecs[slot];
+    std::memcpy(&rec, data + (slot - 1) * sizeof(TPlayerRec), sizeof(TPlayerRec));
+    rec.Name.Length = std::min<uint8_t>(rec.Name.Length, 15);
+    rec.Password.Length = std::min<uint8_t>(rec.Password.Length, 15);
   }
-  for (int slot = 1; slot <= 10; ++slot) {
-    if (!in.read(reinterpret_cast<char*>(&registry.PlayerRecs[slot]), sizeof(TPlayerRec)))
-      throw PlatformError("Read beyond end of file: " + path.string());
-  }
+  return count;
 }
 
-void WriteRec(const PlayerRegistry& registry) { WriteAll(registry, RecordFilePath()); }
+void ReadRecordFile(PlayerRegistry& registry) {
+  const std::string path = RecordFilePath(WorkingDirectory());
+  // Non-blocking, so that a pipe of that name cannot hang the start-up.
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) {
+    const int error = errno;
+    InitRecs(registry);
+    if (error != ENOENT) Fail("Cannot open", error);
+    RecordFileWriter writer;
+    Save(registry, writer);
+    return;
+  }
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0) {
+    const int error = errno;
+    InitRecs(registry);
+    Fail("Cannot open", error);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    InitRecs(registry);
+    if (S_ISDIR(status.st_mode)) Fail("Cannot open", EISDIR);
+    throw PlatformError(std::string("Cannot open ") + kFileName + ": not a regular file");
+  }
+
+  std::array<uint8_t, kRecordFileBytes> bytes{};
+  size_t done = 0;
+  int readError = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readError = errno;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  LoadRecords(registry, bytes.data(), done);
+  if (readError != 0) Fail("Cannot read", readError);
+  if (done < bytes.size())
+    throw PlatformError(std::string("Cannot read ") + kFileName + ": read beyond end of file");
+}
+
+void WriteRec(const PlayerRegistry& registry) {
+  RecordFileWriter writer;
+  WriteRec(registry, writer);
+}
+
+void WriteRec(const PlayerRegistry& registry, RecordFileWriter& writer) { Save(registry, writer); }
 
 }  // namespace durorave

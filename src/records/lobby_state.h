@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace durorave {
+
+// What the lobby remembers between its handlers; shared with its dialogs.
+struct LobbyState {
+  // The chosen player may start: a correct password, or the player who
+  // played last.
+  bool PasswordOK = false;
+  // The slot (1..10) Start found for the chosen name; the password prompt
+  // checks the password of this slot.
+  int32_t PlayerRank = 0;
+  // Big5 bytes (at most 15) of the player who last started a table visit.
+  std::string CurrentPlayerName;
+  // Big5 bytes of the name Label1 shows. Label1 holds UTF-8 text, which
+  // cannot carry a corrupt name's bytes back; Start looks the player up by
+  // these.
+  std::string ChosenName;
+};
+
+}  // namespace durorave

@@ -1,0 +1,25 @@
+#include "records/password_prompt.h"
+
+#include "records/big5_text.h"
+#include "records/lobby_texts.h"
+
+namespace durorave {
+
+void btOKClick(PasswordPromptContext& prompt) {
+  const int rank = prompt.State.PlayerRank;
+  const std::optional<std::string> entered = Utf8ToBig5(prompt.Window.Edit1Text());
+  const bool known = rank >= 1 && rank <= 10;
+  ShortString15* stored = known ? &prompt.Registry.PlayerRecs[rank].Password : nullptr;
+  if (!stored || !entered || !PasswordMatches(*stored, *entered, prompt.Hashing)) {
+    prompt.Window.ShowMessage(MessageKind::Error, kWrongPasswordText);
+    return;
+  }
+  if (stored->Length > 0 && !IsHashedPassword(*stored))
+    StorePassword(*stored, *entered, prompt.Hashing);
+  prompt.State.PasswordOK = true;
+  prompt.Window.Close();
+}
+
+void btCancelClick(PasswordPromptContext& prompt) { prompt.Window.Close(); }
+
+}  // namespace durorave

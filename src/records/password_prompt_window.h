@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/message_kind.h"
+
+namespace durorave {
+
+// Everything the password check asks of the "Password" prompt. Texts are UTF-8.
+class PasswordPromptWindow {
+ public:
+  virtual ~PasswordPromptWindow() = default;
+
+  virtual std::string Edit1Text() const = 0;
+  // A modal box with a single OK button.
+  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+  // Ends the prompt's modal run.
+  virtual void Close() = 0;
+};
+
+}  // namespace durorave

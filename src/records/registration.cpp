@@ -1,0 +1,45 @@
+#include "records/registration.h"
+
+#include "records/big5_text.h"
+#include "records/lobby.h"
+#include "records/lobby_texts.h"
+#include "records/typed_text.h"
+
+namespace durorave {
+
+namespace {
+
+// The edit boxes refuse what cannot be stored; whatever reached them anyway
+// (a paste, a caller that skipped the filter) is filtered the same way here.
+std::string Big5Of(const std::string& utf8) { return Utf8ToBig5(utf8).value_or(""); }
+
+}  // namespace
+
+void FormCreate(RegistrationContext& registration) {
+  registration.Window.SetEdNameText("");
+  registration.Window.SetEdPasswordText("");
+}
+
+void BtOkClick(RegistrationContext& registration) {
+  const std::string name = TrimSpaces(TypedName(registration.Window.EdNameText()));
+  if (name.empty()) {
+    registration.Window.ShowMessage(MessageKind::Information, kNameIsEmptyText);
+    return;
+  }
+  const std::string nameBytes = CutBig5(Big5Of(name), 15);
+  SetChosenName(registration.Lobby, registration.State, nameBytes);
+
+  TPlayerRec& rec = registration.Registry.PlayerRecs[kCurrentPlayerSlot];
+  rec.Name.Assign(nameBytes);
+  const std::string password = TrimSpaces(TypedPassword(registration.Window.EdPasswordText()));
+  StorePassword(rec.Password, CutBig5(Big5Of(password), 15), registration.Hashing);
+  rec.Win = rec.Loss = rec.Spare = 0;
+  rec.WinRate = Real48();
+
+  registration.State.PasswordOK = false;
+  registration.Window.Close();
+}
+
+void BtCancalClick(RegistrationContext& registration) { registration.Window.Close(); }
+
+}  // namespace durorave

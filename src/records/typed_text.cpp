@@ -1,0 +1,56 @@
+#include "records/typed_text.h"
+
+#include <vector>
+
+#include "records/big5_text.h"
+
+namespace durorave {
+
+namespace {
+
+// Splits UTF-8 text into characters. A malformed byte stands alone, so that
+// the Big5 conversion refuses it.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + width > text.size()) width = 1;
+    out.push_back(text.substr(i, width));
+    i += width;
+  }
+  return out;
+}
+
+// Appends the characters of typed one by one, each only if the whole text
+// still converts to Big5-HKSCS within limit bytes. Converting the whole text
+// rather than each character keeps HKSCS's two-character codes intact.
+std::string Type(const std::string& typed, std::string text, size_t limit, bool upperCase) {
+  for (std::string ch : Characters(typed)) {
+    if (upperCase && ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
+      ch[0] = static_cast<char>(ch[0] - 'a' + 'A');
+    const std::optional<std::string> big5 = Utf8ToBig5(text + ch);
+    if (big5 && big5->size() <= limit) text += ch;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string TrimSpaces(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string TypedName(const std::string& typed, const std::string& current) {
+  return Type(typed, current, kNameFieldBytes, false);
+}
+
+std::string TypedPassword(const std::string& typed, const std::string& current) {
+  return Type(typed, current, kPasswordFieldBytes, true);
+}
+
+}  // namespace durorave

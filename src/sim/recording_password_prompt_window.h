@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "records/password_prompt_window.h"
+
+namespace durorave {
+
+// The password prompt without a screen: keeps Edit1 (which takes any text),
+// records message boxes as events and remembers that it was closed.
+class RecordingPasswordPromptWindow : public PasswordPromptWindow {
+ public:
+  std::string Edit1Text() const override { return edit1; }
+  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void Close() override { closed = true; }
+
+  std::string edit1;
+  bool closed = false;
+  // Where boxes are recorded, in the headless driver's event format.
+  std::vector<nlohmann::json>* events = nullptr;
+};
+
+}  // namespace durorave

@@ -1,0 +1,18 @@
+#include "sim/recording_registration_window.h"
+
+#include "records/typed_text.h"
+#include "sim/recording_table_window.h"
+
+namespace durorave {
+
+void RecordingRegistrationWindow::ShowMessage(MessageKind kind, const std::string& text) {
+  if (events) events->push_back({{"box", MessageKindName(kind)}, {"text", text}});
+}
+
+void RecordingRegistrationWindow::TypeEdName(const std::string& text) { edName = TypedName(text); }
+
+void RecordingRegistrationWindow::TypeEdPassword(const std::string& text) {
+  edPassword = TypedPassword(text);
+}
+
+}  // namespace durorave

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "records/registration_window.h"
+
+namespace durorave {
+
+// The registration dialog without a screen: keeps the two edit boxes,
+// records message boxes as events and remembers that it was closed.
+class RecordingRegistrationWindow : public RegistrationWindow {
+ public:
+  std::string EdNameText() const override { return edName; }
+  void SetEdNameText(const std::string& text) override { edName = text; }
+  std::string EdPasswordText() const override { return edPassword; }
+  void SetEdPasswordText(const std::string& text) override { edPassword = text; }
+  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void Close() override { closed = true; }
+
+  // Replaces the box's text with text as if typed: what the box refuses is dropped.
+  void TypeEdName(const std::string& text);
+  void TypeEdPassword(const std::string& text);
+
+  std::string edName;
+  std::string edPassword;
+  bool closed = false;
+  // Where boxes are recorded, in the headless driver's event format.
+  std::vector<nlohmann::json>* events = nullptr;
+};
+
+}  // namespace durorave

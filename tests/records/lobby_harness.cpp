@@ -1,0 +1,79 @@
+#include "records/lobby_harness.h"
+
+#include "records/password_prompt.h"
+#include "records/player_registry.h"
+#include "records/record_file.h"
+#include "records/registration.h"
+#include "records/registry_fixture.h"
+#include "sim/recording_password_prompt_window.h"
+#include "sim/recording_registration_window.h"
+#include "table/music.h"
+
+namespace durorave {
+
+LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
+  if (withMusic)
+    for (int track = 1; track <= 10; ++track) WriteBytes(MusicFileName(track), {});
+
+  window.onRegistrationDialog = [this] {
+    RecordingRegistrationWindow dialog;
+    dialog.events = &window.events;
+    RegistrationContext context{registry, state, window, dialog, hashing};
+    FormCreate(context);
+    const Registration typed = registrations.front();
+    registrations.pop_front();
+    dialog.TypeEdName(typed.name);
+    dialog.TypeEdPassword(typed.password);
+    if (typed.ok) BtOkClick(context);
+    if (!dialog.closed) BtCancalClick(context);
+  };
+  window.onPasswordPrompt = [this] {
+    ++prompts;
+    RecordingPasswordPromptWindow prompt;
+    prompt.events = &window.events;
+    PasswordPromptContext context{registry, state, prompt, hashing};
+    while (!prompt.closed) {
+      if (entries.empty()) {
+        btCancelClick(context);
+      } else {
+        prompt.edit1 = entries.front();
+        entries.pop_front();
+        btOKClick(context);
+      }
+    }
+  };
+  window.onCreateTableWindow = [this] {
+    ++tablesOpened;
+    fileAtTable = ReadBytes("DV.SAV");
+  };
+}
+
+void LobbyHarness::Register(const std::string& name, const std::string& password, bool ok) {
+  registrations.push_back({name, password, ok});
+  btNewPlayerClick(lobby);
+}
+
+void LobbyHarness::Start(std::deque<std::string> entries) {
+  this->entries = std::move(entries);
+  BtStartClick(lobby);
+  this->entries.clear();
+}
+
+void LobbyHarness::EndVisit(int won, int lost) {
+  registry.PlayerRecs[10].Win += won;
+  registry.PlayerRecs[10].Loss += lost;
+  CalWinRate(registry);
+  SortRec(registry);
+  WriteRec(registry);
+  ShowRanking(window, DisplayRec(registry));
+  window.Show();
+}
+
+std::vector<std::string> LobbyHarness::Boxes() const {
+  std::vector<std::string> texts;
+  for (const auto& event : window.events)
+    texts.push_back(event.value("box", "?") + ": " + event.value("text", "?"));
+  return texts;
+}
+
+}  // namespace durorave

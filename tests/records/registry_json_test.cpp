@@ -1,0 +1,45 @@
+#include "sim/registry_json.h"
+
+#include <gtest/gtest.h>
+
+#include "records/registry_fixture.h"
+
+namespace durorave {
+namespace {
+
+TEST(RegistryJson, LobbyKeysComeInTheDriversOrder) {
+  RecordingLobbyWindow window;
+  for (int row = 1; row <= 9; ++row) window.grid[row] = {"T", "", "0:0"};
+  window.grid[1] = {"賭神", "ANN", "3:1"};
+  window.label1 = "ANN";
+  window.SetEnabled(LobbyControl::btNewPlayer, false);
+  LobbyState state;
+  state.PlayerRank = 10;
+  state.CurrentPlayerName = "\xB3\xAF";  // 陳
+  const std::string json = LobbyJson(window, state).dump();
+  EXPECT_EQ(json.substr(0, json.find("\"grid\"")),
+            "{\"shown\":true,\"Label1\":\"ANN\",\"BtStart\":true,\"btNewPlayer\":false,"
+            "\"PasswordOK\":false,\"PlayerRank\":10,\"CurrentPlayerName\":\"陳\",");
+  EXPECT_EQ(LobbyJson(window, state)["grid"].size(), 9u);
+  EXPECT_EQ(LobbyJson(window, state)["grid"][0].dump(), "[\"賭神\",\"ANN\",\"3:1\"]");
+}
+
+TEST(RegistryJson, RecordsShowTheTenSlotsAsText) {
+  PlayerRegistry registry;
+  SetPlayer(registry, 1, "ANN", 3, 1, 3.004L);
+  registry.PlayerRecs[1].Password.Assign("X");
+  SetPlayer(registry, 10, "\xB3\xAF\xFF", 0, 0, 0);
+  const nlohmann::ordered_json records = RecordsJson(registry);
+  ASSERT_EQ(records.size(), 10u);
+  EXPECT_EQ(records[0].dump(), nlohmann::ordered_json({{"Name", "ANN"},
+                                                       {"Win", 3},
+                                                       {"Loss", 1},
+                                                       {"WinRate", Real48::Round(3.004L).Value()},
+                                                       {"HasPassword", true}})
+                                   .dump());
+  EXPECT_EQ(records[9]["Name"], "陳\uFFFD");
+  EXPECT_EQ(records[9]["HasPassword"], false);
+}
+
+}  // namespace
+}  // namespace durorave

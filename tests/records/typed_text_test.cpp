@@ -1,0 +1,118 @@
+#include "records/typed_text.h"
+
+#include <gtest/gtest.h>
+
+#include "records/big5_text.h"
+
+namespace durorave {
+namespace {
+
+struct TextCase {
+  std::string in;
+  std::string out;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << '"' << c.in << "\" -> \"" << c.out << '"';
+}
+
+class TrimSpacesCase : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TrimSpacesCase, RemovesOnlySpacesAtEitherEnd) {
+  EXPECT_EQ(TrimSpaces(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrimSpacesCase,
+                         ::testing::Values(TextCase{"  Ann  ", "Ann"}, TextCase{"Ann", "Ann"},
+                                           TextCase{"   ", ""}, TextCase{"", ""},
+                                           TextCase{" A  B ", "A  B"},
+                                           TextCase{"\tAnn\t", "\tAnn\t"},
+                                           TextCase{" 陳大文 ", "陳大文"}));
+
+class TypedNameCase : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TypedNameCase, RefusesWhatHasNoBig5CodeOrDoesNotFit) {
+  const std::string typed = TypedName(GetParam().in);
+  EXPECT_EQ(typed, GetParam().out);
+  EXPECT_LE(Utf8ToBig5(typed).value().size(), 15u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedNameCase,
+    ::testing::Values(TextCase{"Ann", "Ann"}, TextCase{"  Ann  ", "  Ann  "},
+                      TextCase{"陳大文", "陳大文"},
+                      // Fifteen bytes fill the box; later characters are refused.
+                      TextCase{"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO"},
+                      // Seven Chinese characters take 14 bytes; the eighth would split at 15,
+                      // so it is refused whole and the single-byte "X" still fits.
+                      TextCase{"一二三四五六七八X", "一二三四五六七X"},
+                      // No Big5-HKSCS code: an emoji, Hangul, a malformed UTF-8 byte.
+                      TextCase{"A😀B", "AB"}, TextCase{"가A", "A"},
+                      TextCase{"A\xFF"
+                               "B",
+                               "AB"},
+                      // The Hong Kong supplementary character has one (FA60).
+                      TextCase{"\U0002037E", "\U0002037E"},
+                      // HKSCS writes Ê with a macron as one two-byte code.
+                      TextCase{"\u00CA\u0304", "\u00CA\u0304"}));
+
+TEST(TypedName, TypingGoesOnFromTheCurrentText) {
+  EXPECT_EQ(TypedName("DEF", "ABCDEFGHIJKLM"), "ABCDEFGHIJKLMDE");
+}
+
+class TypedPasswordCase : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TypedPasswordCase, UpperCasesLettersWithinTwentyBytes) {
+  EXPECT_EQ(TypedPassword(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedPasswordCase,
+    ::testing::Values(TextCase{"secret", "SECRET"}, TextCase{"MiXed 12!", "MIXED 12!"},
+                      TextCase{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRST"},
+                      TextCase{"密碼abc", "密碼ABC"}, TextCase{"a😀b", "AB"}));
+
+struct CutCase {
+  std::string big5;
+  size_t limit;
+  std::string kept;
+};
+
+class CutBig5Case : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutBig5Case, NeverSplitsACharacter) {
+  EXPECT_EQ(CutBig5(GetParam().big5, GetParam().limit), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutBig5Case,
+    ::testing::Values(CutCase{"ABCDEFGHIJKLMNOPQR", 15, "ABCDEFGHIJKLMNO"},
+                      CutCase{"ABC", 15, "ABC"},
+                      // A two-byte character across byte 15 goes whole.
+                      CutCase{"ABCDEFGHIJKLMN\xB3\xAF", 15, "ABCDEFGHIJKLMN"},
+                      CutCase{"\xB3\xAF\xA4\x6A\xA4\xE5", 5, "\xB3\xAF\xA4\x6A"},
+                      CutCase{"\xB3\xAF\xA4\x6A\xA4\xE5", 6, "\xB3\xAF\xA4\x6A\xA4\xE5"},
+                      // A lone lead byte at the end is dropped at any limit it would cross.
+                      CutCase{"AB\xA4", 15, "AB\xA4"}, CutCase{"AB\xA4", 3, "AB"}));
+
+TEST(Big5Text, DecodesWhatItEncodes) {
+  const std::string text = "陳大文 Ann \U0002037E";
+  const std::optional<std::string> big5 = Utf8ToBig5(text);
+  ASSERT_TRUE(big5);
+  EXPECT_EQ(big5->substr(0, 6), "\xB3\xAF\xA4\x6A\xA4\xE5");
+  EXPECT_EQ(big5->substr(big5->size() - 2), "\xFA\x60");
+  EXPECT_EQ(Big5ToUtf8(*big5), text);
+  EXPECT_FALSE(Utf8ToBig5("😀"));
+}
+
+TEST(Big5Text, ShowsBytesThatAreNoBig5AsReplacementCharacters) {
+  EXPECT_EQ(Big5ToUtf8("A\xFF"
+                       "B"),
+            "A\uFFFD"
+            "B");
+  EXPECT_EQ(Big5ToUtf8("AB\xA4"), "AB\uFFFD");
+  EXPECT_EQ(Big5ToUtf8("\xB3\xAF\xFF\xFF"), "陳\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace durorave
