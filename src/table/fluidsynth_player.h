@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media_player.h"
+
+namespace durorave {
+
+// Where the synthesizer's sound goes.
+struct AudioOutput {
+  // FluidSynth audio drivers tried in turn; the first that opens plays.
+  // "none" is no driver: a thread of our own renders in real time and
+  // throws the sound away.
+  std::vector<std::string> Drivers{"pulseaudio", "alsa", "sdl2"};
+  // What the "file" driver writes.
+  std::string FileName = "/dev/null";
+};
+
+// The platform's default output, unless DURORAVE_AUDIO_DRIVER names the one
+// driver to use ("none", "file", "alsa", ...); DURORAVE_AUDIO_FILE names the
+// "file" driver's output (default /dev/null). Lets tests and measurements
+// run the real synthesizer without a sound card.
+AudioOutput AudioOutputFromEnvironment();
+
+inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
+
+// Plays standard MIDI files with FluidSynth's file player and a General MIDI
+// sound font. Playback runs on the audio driver's thread; nothing here blocks
+// the caller for longer than opening a file or the audio device takes.
+class FluidSynthPlayer : public MediaPlayer {
+ public:
+  explicit FluidSynthPlayer(AudioOutput output = AudioOutputFromEnvironment(),
+                            std::string soundFont = kGeneralMidiSoundFont);
+  ~FluidSynthPlayer() override;
+  FluidSynthPlayer(const FluidSynthPlayer&) = delete;
+  FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
+
+  void SetFileName(const std::string& path) override { fileName_ = path; }
+  std::string FileName() const override { return fileName_; }
+  void Open() override;
+  void Play() override;
+  void Stop() override;
+  void Close() override;
+  bool IsOpen() const override;
+  PlayerMode Mode() const override;
+
+  // How far playback has got, in MIDI ticks from the file's start.
+  int CurrentTick() const;
+
+ private:
+  struct Engine;
+  struct Track;
+
+  void StartTrack();
+  void EndTrack();
+
+  AudioOutput output_;
+  std::string soundFont_;
+  std::string fileName_;
+  std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font, made at the first Open
+  std::unique_ptr<Track> track_;     // the open file's player and the running output
+  std::vector<unsigned char> midi_;  // the open file's bytes, for a fresh start
+  bool played_ = false;
+};
+
+}  // namespace durorave

@@ -1,0 +1,224 @@
+#include "table/fluidsynth_player.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "midi_bytes.h"
+#include "platform/platform_error.h"
+
+namespace durorave {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits for a condition that playback brings about; the bound only keeps a
+// broken player from hanging the test.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+class TuneFolder : public ::testing::Test {
+ public:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "durorave-player-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const test::Bytes& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return (dir_ / name).string();
+  }
+
+  fs::path dir_;
+};
+
+// The real synthesizer, with its sound sent to /dev/null or rendered by hand.
+class RealPlayer : public TuneFolder, public ::testing::WithParamInterface<const char*> {
+ protected:
+  AudioOutput Output() const { return AudioOutput{{GetParam()}, "/dev/null"}; }
+};
+
+TEST_P(RealPlayer, PlaysToTheEndAndThenAgainFromTheBeginning) {
+  FluidSynthPlayer player(Output());
+  player.SetFileName(Write("short.mid", test::OneNoteTune(1)));
+  EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+  player.Open();
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_EQ(player.Mode(), PlayerMode::Open);
+  player.Play();
+  EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+  ASSERT_TRUE(Eventually([&] { return player.Mode() == PlayerMode::Stopped; }));
+  const int end = player.CurrentTick();
+  EXPECT_GE(end, 480) << "the note's whole beat was played";
+
+  player.Play();
+  EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+  EXPECT_LT(player.CurrentTick(), end);
+  ASSERT_TRUE(Eventually([&] { return player.Mode() == PlayerMode::Stopped; }));
+  EXPECT_GE(player.CurrentTick(), 480);
+
+  player.Close();
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+TEST_P(RealPlayer, StopHaltsAndPlayStartsOver) {
+  FluidSynthPlayer player(Output());
+  player.SetFileName(Write("long.mid", test::OneNoteTune(60)));
+  player.Open();
+  player.Play();
+  ASSERT_TRUE(Eventually([&] { return player.CurrentTick() >= 240; }));
+  player.Stop();
+  EXPECT_EQ(player.Mode(), PlayerMode::Stopped);
+  const int stoppedAt = player.CurrentTick();
+  player.Play();
+  EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+  EXPECT_LT(player.CurrentTick(), stoppedAt);
+}
+
+TEST_P(RealPlayer, OpenClosesTheFileBefore) {
+  FluidSynthPlayer player(Output());
+  player.SetFileName(Write("first.mid", test::OneNoteTune(60)));
+  player.Open();
+  player.Play();
+  player.SetFileName(Write("second.mid", test::OneNoteTune(1)));
+  player.Open();
+  EXPECT_EQ(player.Mode(), PlayerMode::Open);
+  player.Play();
+  EXPECT_TRUE(Eventually([&] { return player.Mode() == PlayerMode::Stopped; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RealPlayer, ::testing::Values("file", "none"));
+
+TEST(FluidSynthPlayer, StopCloseAndPlayWithNothingOpenDoNothing) {
+  FluidSynthPlayer player(AudioOutput{{"none"}});
+  EXPECT_NO_THROW(player.Stop());
+  EXPECT_NO_THROW(player.Close());
+  EXPECT_NO_THROW(player.Play());
+  EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+struct FailedOpen {
+  const char* name;
+  std::function<std::string(TuneFolder&)> file;  // makes the file to open, returns its path
+  AudioOutput output;
+  std::string soundFont;
+  bool openBefore;   // a good file plays when the open is tried
+  const char* text;  // part of the error text
+};
+
+class OpenFailure : public TuneFolder, public ::testing::WithParamInterface<FailedOpen> {};
+
+// A failed open leaves no file open, also when one was open before.
+TEST_P(OpenFailure, ThrowsTheReasonAndLeavesNothingOpen) {
+  const FailedOpen& c = GetParam();
+  FluidSynthPlayer player(c.output, c.soundFont);
+  if (c.openBefore) {
+    player.SetFileName(Write("good.mid", test::OneNoteTune(60)));
+    player.Open();
+    player.Play();
+  }
+  player.SetFileName(c.file(*this));
+  try {
+    player.Open();
+    FAIL() << "opened";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find(c.text), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+const AudioOutput kNowhere{{"none"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailure,
+    ::testing::Values(
+        FailedOpen{"MissingFile", [](TuneFolder& t) { return (t.dir_ / "04.MID").string(); },
+                   kNowhere, kGeneralMidiSoundFont, true, "No such file or directory"},
+        FailedOpen{"Folder", [](TuneFolder& t) { return t.dir_.string(); }, kNowhere,
+                   kGeneralMidiSoundFont, true, "folder"},
+        FailedOpen{"TextFile",
+                   [](TuneFolder& t) {
+                     return t.Write("04.MID", {'h', 'i', '\n'});
+                   },
+                   kNowhere, kGeneralMidiSoundFont, true, "not a standard MIDI file"},
+        FailedOpen{"CutShort",
+                   [](TuneFolder& t) {
+                     test::Bytes tune = test::OneNoteTune(4);
+                     tune.resize(tune.size() - 5);
+                     return t.Write("04.MID", tune);
+                   },
+                   kNowhere, kGeneralMidiSoundFont, true, "not a standard MIDI file"},
+        FailedOpen{"NoSoundFont",
+                   [](TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); }, kNowhere,
+                   "/nonexistent/default-GM.sf2", false, "No General MIDI sound font"},
+        FailedOpen{"NoAudioOutput",
+                   [](TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); },
+                   AudioOutput{{"no-such-driver"}}, kGeneralMidiSoundFont, false,
+                   "No audio output could be opened (no-such-driver: "}),
+    [](const auto& info) { return info.param.name; });
+
+struct EnvironmentCase {
+  const char* driver;  // nullptr: unset
+  const char* file;
+  std::vector<std::string> drivers;
+  std::string fileName;
+};
+
+class OutputFromEnvironment : public ::testing::TestWithParam<EnvironmentCase> {
+ protected:
+  void TearDown() override {
+    Restore("DURORAVE_AUDIO_DRIVER", driver_);
+    Restore("DURORAVE_AUDIO_FILE", file_);
+  }
+  static void Set(const char* name, const char* value) {
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  static std::optional<std::string> Saved(const char* name) {
+    const char* value = getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    Set(name, value ? value->c_str() : nullptr);
+  }
+  std::optional<std::string> driver_ = Saved("DURORAVE_AUDIO_DRIVER");
+  std::optional<std::string> file_ = Saved("DURORAVE_AUDIO_FILE");
+};
+
+TEST_P(OutputFromEnvironment, NamesOneDriverOrKeepsTheDefaults) {
+  Set("DURORAVE_AUDIO_DRIVER", GetParam().driver);
+  Set("DURORAVE_AUDIO_FILE", GetParam().file);
+  const AudioOutput output = AudioOutputFromEnvironment();
+  EXPECT_EQ(output.Drivers, GetParam().drivers);
+  EXPECT_EQ(output.FileName, GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputFromEnvironment,
+                         ::testing::Values(
+                             EnvironmentCase{
+                                 nullptr, nullptr, {"pulseaudio", "alsa", "sdl2"}, "/dev/null"},
+                             EnvironmentCase{"", "", {"pulseaudio", "alsa", "sdl2"}, "/dev/null"},
+                             EnvironmentCase{"none", nullptr, {"none"}, "/dev/null"},
+                             EnvironmentCase{"file", "/tmp/out.raw", {"file"}, "/tmp/out.raw"}));
+
+}  // namespace
+}  // namespace durorave

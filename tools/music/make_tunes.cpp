@@ -1,0 +1,42 @@
+// Writes the game's ten tunes into a folder: make_tunes OUTPUT_DIR.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+#include "tune_book.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    uint32_t seed = 1;
+    for (const durorave::tunes::Tune& tune : durorave::tunes::TuneBook()) {
+      const durorave::tunes::ArrangedTune arranged = durorave::tunes::Arrange(tune, seed++);
+      // Background music for a card table: long enough not to repeat often,
+      // short enough that random play moves on.
+      if (arranged.Seconds < 60 || arranged.Seconds > 180) {
+        std::fprintf(stderr, "%s lasts %.1f s, outside 60 .. 180 s\n", tune.FileName.c_str(),
+                     arranged.Seconds);
+        return 1;
+      }
+      std::ofstream out(dir / tune.FileName, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(arranged.File.data()),
+                std::streamsize(arranged.File.size()));
+      if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", (dir / tune.FileName).c_str());
+        return 1;
+      }
+      std::printf("%s  %3d:%02d  %s\n", tune.FileName.c_str(), int(arranged.Seconds) / 60,
+                  int(arranged.Seconds) % 60, tune.Title.c_str());
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_tunes: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,129 @@
+// Plays the game's tunes through the table's own music logic and the real
+// FluidSynth player, as the card table will: random play starting with
+// track 1, a new track within a second of each end.
+//
+//   durorave-play-music [--dir DIR] [--track K] [--count N]
+//
+// --dir DIR    the folder holding 01.MID .. 10.MID (default: the current one)
+// --track K    repeat track K, as "Music &K" does, instead of random play
+// --count N    stop after N tracks have played to their end
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/platform_error.h"
+#include "sim/recording_table_window.h"
+#include "sim/fixed_clock.h"
+#include "sim/recording_lobby_window.h"
+#include "table/fluidsynth_player.h"
+#include "table/music.h"
+
+namespace {
+
+std::atomic<bool> interrupted = false;
+
+void Interrupt(int) { interrupted = true; }
+
+int64_t TimeOfDayMs() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + ms;
+}
+
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s [--dir DIR] [--track K] [--count N]\n", program);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace durorave;
+  std::string dir = ".";
+  int track = 0;
+  int count = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) return Usage(argv[0]);
+    const char* value = argv[++i];
+    if (option == "--dir")
+      dir = value;
+    else if (option == "--track")
+      track = std::atoi(value);
+    else if (option == "--count")
+      count = std::atoi(value);
+    else
+      return Usage(argv[0]);
+  }
+  if (track < 0 || track > 10 || count < 0) return Usage(argv[0]);
+
+  std::error_code error;
+  std::filesystem::current_path(dir, error);
+  if (error) {
+    std::fprintf(stderr, "cannot enter %s: %s\n", dir.c_str(), error.message().c_str());
+    return 1;
+  }
+  std::signal(SIGINT, Interrupt);
+  std::signal(SIGTERM, Interrupt);
+
+  GameState game;
+  PlayerRegistry registry;
+  RecordingTableWindow window;
+  RecordingLobbyWindow lobby;
+  FluidSynthPlayer player;
+  FixedClock clock(TimeOfDayMs());
+  TableContext table{game, registry, window, lobby, player, clock};
+  SeedRandom(game.Random, clock.TimeOfDayMs());
+
+  auto announce = [&] {
+    std::string marked;
+    for (int k = 1; k <= 10; ++k)
+      if (window.MenuCaption(MusicItem(k)).ends_with(" *"))
+        marked = window.MenuCaption(MusicItem(k));
+    std::printf("playing %s%s\n", std::filesystem::path(player.FileName()).filename().c_str(),
+                marked.empty() ? "" : ("   (" + marked + ")").c_str());
+    std::fflush(stdout);
+  };
+
+  // What the table does when it opens, or when a track is chosen.
+  try {
+    game.MusicTrack = 100;
+    if (track == 0)
+      MusicRandom1Click(table);
+    else
+      MusicItemClick(table, track);
+  } catch (const PlatformError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  announce();
+
+  // The table's once-a-second timer.
+  int ended = 0;
+  while (!interrupted) {
+    for (int i = 0; i < 10 && !interrupted; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (interrupted) break;
+    if (player.Mode() != PlayerMode::Stopped) continue;
+    if (count > 0 && ++ended >= count) break;
+    try {
+      Timer1Timer(table);
+      announce();
+    } catch (const PlatformError& e) {
+      // As the game's error box would: say it and go on.
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+  }
+  NoMusic1Click(table);
+  return 0;
+}
