@@ -46,7 +46,8 @@ Real48 Real48::RoundQuotient(int64_t num, int64_t den) {
   const uint64_t d = static_cast<uint64_t>(std::llabs(den));
   // The means and win rates stored here are small ratios; anything wider
   // than the exact path can hold goes through long double.
-  if (n >= (uint64_t{1} << 23) || d >= (uint64_t{1} << 23)) return Round(static_cast<long double>(num) / den);
+  if (n >= (uint64_t{1} << 23) || d >= (uint64_t{1} << 23))
+    return Round(static_cast<long double>(num) / den);
   // Scale n so that n / d lies in [2^39, 2^40), then round on the remainder.
   int shift = 0;
   while (n / d < kHidden) {
@@ -65,7 +66,8 @@ double Real48::Value() const {
   uint64_t fraction = 0;
   for (int i = 4; i >= 0; --i) fraction = (fraction << 8) | bytes_[1 + i];
   fraction &= kHidden - 1;
-  const double magnitude = std::ldexp(static_cast<double>(kHidden + fraction), bytes_[0] - 129 - 39);
+  const double magnitude =
+      std::ldexp(static_cast<double>(kHidden + fraction), bytes_[0] - 129 - 39);
   return (bytes_[5] & 0x80) ? -magnitude : magnitude;
 }
 

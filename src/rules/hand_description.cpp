@@ -30,7 +30,8 @@ std::string RankText(const RankList& ranks, int n) {
   return text;
 }
 
-void DescribeHand(TableWindow& window, int32_t category, const RankList& ranks, int n, int32_t side) {
+void DescribeHand(TableWindow& window, int32_t category, const RankList& ranks, int n,
+                  int32_t side) {
   const Control label = side == ComputerSide ? Control::LabelScore1 : Control::LabelScore2;
   const std::string rankText = RankText(ranks, n);
   if (category >= 1 && category <= 9) window.SetText(label, CategoryName(category));

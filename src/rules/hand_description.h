@@ -16,6 +16,7 @@ std::string CategoryName(int32_t category);
 std::string RankText(const RankList& ranks, int n);
 
 // Writes the two-line description into LabelScore1 (side 0) or LabelScore2.
-void DescribeHand(TableWindow& window, int32_t category, const RankList& ranks, int n, int32_t side);
+void DescribeHand(TableWindow& window, int32_t category, const RankList& ranks, int n,
+                  int32_t side);
 
 }  // namespace durorave

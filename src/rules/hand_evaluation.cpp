@@ -99,7 +99,8 @@ StraightRun FindStraight(const DealtCardArray& cards, CardSet set, int n) {
   const size_t m = run.size();
   if (m < static_cast<size_t>(n)) return s;
   auto is = [&run](std::initializer_list<int32_t> values) {
-    return run.size() == values.size() && std::equal(values.begin(), values.end(), run.ranks.begin());
+    return run.size() == values.size() &&
+           std::equal(values.begin(), values.end(), run.ranks.begin());
   };
   auto consecutive = [&run] {
     for (size_t i = 1; i < run.size(); ++i)
@@ -196,8 +197,8 @@ StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k, StreetAs
   if (k == 4) {
     e.ComputerUp = ClassifyHand(cards, kComputerHand, 5);
     e.PlayerUp = ClassifyHand(cards, kPlayerHand, 5);
-    const Comparison c =
-        CompareHands(e.ComputerUp.Category, e.PlayerUp.Category, 5, e.ComputerUp.Ranks, e.PlayerUp.Ranks);
+    const Comparison c = CompareHands(e.ComputerUp.Category, e.PlayerUp.Category, 5,
+                                      e.ComputerUp.Ranks, e.PlayerUp.Ranks);
     e.Result = c.Result;
     a.UpCategoryDiff = c.CategoryDiff;
     a.PlayerShowsGroups = showsGroups(e.PlayerUp.Category);
@@ -220,10 +221,10 @@ StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k, StreetAs
   e.PlayerUp = ClassifyHand(cards, playerUp, u);
   e.ComputerWhole = ClassifyHand(cards, computerWhole, u + 1);
 
-  const Comparison up =
-      CompareHands(e.ComputerUp.Category, e.PlayerUp.Category, u, e.ComputerUp.Ranks, e.PlayerUp.Ranks);
-  const Comparison whole =
-      CompareHands(e.ComputerWhole.Category, e.PlayerUp.Category, u, e.ComputerWhole.Ranks, e.PlayerUp.Ranks);
+  const Comparison up = CompareHands(e.ComputerUp.Category, e.PlayerUp.Category, u,
+                                     e.ComputerUp.Ranks, e.PlayerUp.Ranks);
+  const Comparison whole = CompareHands(e.ComputerWhole.Category, e.PlayerUp.Category, u,
+                                        e.ComputerWhole.Ranks, e.PlayerUp.Ranks);
   e.Result = up.Result;
   a.UpResult = up.Result;
   a.UpCategoryDiff = up.CategoryDiff;
@@ -232,8 +233,9 @@ StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k, StreetAs
   a.PlayerShowsGroups = showsGroups(e.PlayerUp.Category);
   a.UpHighDiff = MaxRank(e.ComputerUp.Ranks, u) - MaxRank(e.PlayerUp.Ranks, u);
   a.WholeHighDiff = MaxRank(e.ComputerWhole.Ranks, u + 1) - MaxRank(e.PlayerUp.Ranks, u);
-  a.WholeAvgDiff = Real48::Round(static_cast<long double>(AvgRank(e.ComputerWhole.Ranks, u + 1).Value()) -
-                                 AvgRank(e.PlayerUp.Ranks, u).Value());
+  a.WholeAvgDiff =
+      Real48::Round(static_cast<long double>(AvgRank(e.ComputerWhole.Ranks, u + 1).Value()) -
+                    AvgRank(e.PlayerUp.Ranks, u).Value());
   return e;
 }
 

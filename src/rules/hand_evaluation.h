@@ -77,6 +77,7 @@ struct StreetEvaluation {
 
 // Compares the cards that show once street k + 1 is dealt (k = 4: both whole
 // hands) and fills the assessment. k outside 0..4 changes nothing.
-StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k, StreetAssessment& assessment);
+StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k,
+                                StreetAssessment& assessment);
 
 }  // namespace durorave

@@ -5,7 +5,7 @@
 namespace durorave {
 
 void RecordingLobbyWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  events.push_back({{"box", MessageKindName(kind)}, {"text", text}});
+  Record({{"box", MessageKindName(kind)}, {"text", text}});
 }
 
 void RecordingLobbyWindow::RunRegistrationDialog() {

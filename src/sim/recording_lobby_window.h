@@ -3,18 +3,18 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "records/lobby_window.h"
+#include "sim/event.h"
 
 namespace durorave {
 
 // The lobby without a screen: keeps the grid, the name label, the buttons'
 // enabled states and positions, and records message boxes as events. The
 // dialogs and the table are opened through callbacks the owner sets.
-class RecordingLobbyWindow : public LobbyWindow {
+class RecordingLobbyWindow : public LobbyWindow, public EventRecorder {
  public:
   void SetCell(int column, int row, const std::string& text) override { grid[row][column] = text; }
   std::string Label1Text() const override { return label1; }
@@ -29,7 +29,10 @@ class RecordingLobbyWindow : public LobbyWindow {
   void CreateTableWindow() override;
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
-  void Close() override { closed = true; }
+  void Close() override {
+    closed = true;
+    shown = false;
+  }
 
   bool IsEnabled(LobbyControl control) const;
 
@@ -45,8 +48,6 @@ class RecordingLobbyWindow : public LobbyWindow {
   std::function<void()> onRegistrationDialog;
   std::function<void()> onPasswordPrompt;
   std::function<void()> onCreateTableWindow;
-  // Boxes shown, in the headless driver's event format.
-  std::vector<nlohmann::json> events;
 };
 
 }  // namespace durorave

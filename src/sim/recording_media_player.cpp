@@ -6,10 +6,6 @@
 
 namespace durorave {
 
-void RecordingMediaPlayer::Record(nlohmann::json event) {
-  if (events) events->push_back(std::move(event));
-}
-
 void RecordingMediaPlayer::Open() {
   open_ = false;
   playing_ = false;

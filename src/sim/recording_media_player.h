@@ -1,17 +1,18 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/media_player.h"
+#include "sim/event.h"
 
 namespace durorave {
 
 // A media player without sound: Open succeeds when the file exists, Play
 // plays until TrackEnd is called. Stop and Close with no file open do
 // nothing. Records the driver's play, stop and close events.
-class RecordingMediaPlayer : public MediaPlayer {
+class RecordingMediaPlayer : public MediaPlayer, public EventRecorder {
  public:
   void SetFileName(const std::string& path) override { fileName_ = path; }
   std::string FileName() const override { return fileName_; }
@@ -27,11 +28,7 @@ class RecordingMediaPlayer : public MediaPlayer {
   // The table window is destroyed: the open file closes without an event.
   void Release();
 
-  std::vector<nlohmann::json>* events = nullptr;
-
  private:
-  void Record(nlohmann::json event);
-
   std::string fileName_;
   bool open_ = false;
   bool playing_ = false;

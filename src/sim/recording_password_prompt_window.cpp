@@ -5,7 +5,7 @@
 namespace durorave {
 
 void RecordingPasswordPromptWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  if (events) events->push_back({{"box", MessageKindName(kind)}, {"text", text}});
+  Record({{"box", MessageKindName(kind)}, {"text", text}});
 }
 
 }  // namespace durorave

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "records/password_prompt_window.h"
+#include "sim/event.h"
 
 namespace durorave {
 
 // The password prompt without a screen: keeps Edit1 (which takes any text),
 // records message boxes as events and remembers that it was closed.
-class RecordingPasswordPromptWindow : public PasswordPromptWindow {
+class RecordingPasswordPromptWindow : public PasswordPromptWindow, public EventRecorder {
  public:
   std::string Edit1Text() const override { return edit1; }
   void ShowMessage(MessageKind kind, const std::string& text) override;
@@ -18,8 +19,6 @@ class RecordingPasswordPromptWindow : public PasswordPromptWindow {
 
   std::string edit1;
   bool closed = false;
-  // Where boxes are recorded, in the headless driver's event format.
-  std::vector<nlohmann::json>* events = nullptr;
 };
 
 }  // namespace durorave

@@ -6,7 +6,7 @@
 namespace durorave {
 
 void RecordingRegistrationWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  if (events) events->push_back({{"box", MessageKindName(kind)}, {"text", text}});
+  Record({{"box", MessageKindName(kind)}, {"text", text}});
 }
 
 void RecordingRegistrationWindow::TypeEdName(const std::string& text) { edName = TypedName(text); }

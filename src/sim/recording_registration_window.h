@@ -1,16 +1,17 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "records/registration_window.h"
+#include "sim/event.h"
 
 namespace durorave {
 
 // The registration dialog without a screen: keeps the two edit boxes,
 // records message boxes as events and remembers that it was closed.
-class RecordingRegistrationWindow : public RegistrationWindow {
+class RecordingRegistrationWindow : public RegistrationWindow, public EventRecorder {
  public:
   std::string EdNameText() const override { return edName; }
   void SetEdNameText(const std::string& text) override { edName = text; }
@@ -26,8 +27,6 @@ class RecordingRegistrationWindow : public RegistrationWindow {
   std::string edName;
   std::string edPassword;
   bool closed = false;
-  // Where boxes are recorded, in the headless driver's event format.
-  std::vector<nlohmann::json>* events = nullptr;
 };
 
 }  // namespace durorave

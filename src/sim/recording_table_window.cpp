@@ -11,10 +11,14 @@ constexpr int kMenuItemCount = static_cast<int>(MenuItem::AboutDurorave1) + 1;
 
 std::string MessageKindName(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Information: return "information";
-    case MessageKind::Warning: return "warning";
-    case MessageKind::Error: return "error";
-    case MessageKind::Confirmation: return "confirmation";
+    case MessageKind::Information:
+      return "information";
+    case MessageKind::Warning:
+      return "warning";
+    case MessageKind::Error:
+      return "error";
+    case MessageKind::Confirmation:
+      return "confirmation";
   }
   return "";
 }
@@ -35,13 +39,19 @@ RecordingTableWindow::RecordingTableWindow() {
   }
 }
 
-void RecordingTableWindow::SetVisible(Control control, bool visible) { visible_[control] = visible; }
+void RecordingTableWindow::SetVisible(Control control, bool visible) {
+  visible_[control] = visible;
+}
 bool RecordingTableWindow::IsVisible(Control control) const { return visible_.at(control); }
-void RecordingTableWindow::SetText(Control control, const std::string& text) { text_[control] = text; }
+void RecordingTableWindow::SetText(Control control, const std::string& text) {
+  text_[control] = text;
+}
 std::string RecordingTableWindow::Text(Control control) const { return text_.at(control); }
 void RecordingTableWindow::SetCardFaceUp(int position, bool faceUp) { faceUp_[position] = faceUp; }
 bool RecordingTableWindow::IsCardFaceUp(int position) const { return faceUp_[position]; }
-void RecordingTableWindow::SetCardValue(int position, TCardValue value) { cardValue_[position] = value; }
+void RecordingTableWindow::SetCardValue(int position, TCardValue value) {
+  cardValue_[position] = value;
+}
 void RecordingTableWindow::SetCardSuit(int position, TCardSuit suit) { cardSuit_[position] = suit; }
 
 void RecordingTableWindow::SetMenuEnabled(MenuItem item, bool enabled) {
@@ -60,7 +70,7 @@ std::string RecordingTableWindow::MenuCaption(MenuItem item) const {
   return menuCaption_[static_cast<size_t>(item)];
 }
 
-void RecordingTableWindow::RepaintAndPause(int ms) { events.push_back({{"pause", ms}}); }
+void RecordingTableWindow::RepaintAndPause(int ms) { Record({{"pause", ms}}); }
 
 bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
   bool yes = false;
@@ -70,18 +80,18 @@ bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
     yes = answers.front();
     answers.pop_front();
   }
-  events.push_back({{"box", MessageKindName(kind)}, {"text", text}, {"answer", yes ? "yes" : "no"}});
+  Record({{"box", MessageKindName(kind)}, {"text", text}, {"answer", yes ? "yes" : "no"}});
   return yes;
 }
 
-void RecordingTableWindow::MinimizeApplication() { events.push_back({{"minimize", true}}); }
-void RecordingTableWindow::ShowHelpContents() { events.push_back({{"help", "contents"}}); }
-void RecordingTableWindow::ShowAboutBox() { events.push_back({{"show", "TAboutBox"}}); }
+void RecordingTableWindow::MinimizeApplication() { Record({{"minimize", true}}); }
+void RecordingTableWindow::ShowHelpContents() { Record({{"help", "contents"}}); }
+void RecordingTableWindow::ShowAboutBox() { Record({{"show", "TAboutBox"}}); }
 
 void RecordingTableWindow::ShowRecordView(const Ranking& rows) {
-  nlohmann::json grid = nlohmann::json::array();
+  Event grid = Event::array();
   for (const RankingRow& row : rows) grid.push_back({row.Title, row.Name, row.Results});
-  events.push_back({{"show", "TRecForm"}, {"grid", grid}});
+  Record({{"show", "TRecForm"}, {"grid", grid}});
 }
 
 }  // namespace durorave

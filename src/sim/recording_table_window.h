@@ -4,10 +4,10 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "sim/event.h"
 #include "table/table_window.h"
 
 namespace durorave {
@@ -15,7 +15,7 @@ namespace durorave {
 // A table window without a screen: it keeps every control's state as the
 // real window would, records what a player would have noticed as events in
 // the headless driver's format, and answers Yes/No questions from a queue.
-class RecordingTableWindow : public TableWindow {
+class RecordingTableWindow : public TableWindow, public EventRecorder {
  public:
   RecordingTableWindow();
 
@@ -50,8 +50,6 @@ class RecordingTableWindow : public TableWindow {
   std::deque<bool> answers;
   // When set, asked instead of the queue.
   std::function<bool(MessageKind, const std::string&)> answerer;
-  // What happened, oldest first, in the headless driver's event format.
-  std::vector<nlohmann::json> events;
 
   bool screen640 = false;
   bool maximized = false;

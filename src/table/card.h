@@ -21,7 +21,19 @@ constexpr int kLastPosition = 10;
 
 // The card widget's own value and suit order, which differs from the game's.
 enum class TCardValue : uint8_t {
-  Ace, Deuce, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King
+  Ace,
+  Deuce,
+  Three,
+  Four,
+  Five,
+  Six,
+  Seven,
+  Eight,
+  Nine,
+  Ten,
+  Jack,
+  Queen,
+  King
 };
 enum class TCardSuit : uint8_t { Clubs, Diamonds, Hearts, Spades };
 

@@ -3,7 +3,8 @@
 namespace durorave {
 
 void FillCardTables(GameState& game) {
-  for (int rank = 1; rank <= 13; ++rank) game.RankToCardValue[rank] = static_cast<TCardValue>(rank - 1);
+  for (int rank = 1; rank <= 13; ++rank)
+    game.RankToCardValue[rank] = static_cast<TCardValue>(rank - 1);
   game.RankToCardValue[14] = TCardValue::Ace;
   game.SuitToCardSuit[1] = TCardSuit::Diamonds;
   game.SuitToCardSuit[2] = TCardSuit::Clubs;

@@ -12,6 +12,7 @@
 
 #include "midi_bytes.h"
 #include "platform/platform_error.h"
+#include "support/temporary_directory.h"
 
 namespace durorave {
 namespace {
@@ -31,20 +32,13 @@ bool Eventually(const std::function<bool()>& condition) {
 
 class TuneFolder : public ::testing::Test {
  public:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "durorave-player-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const test::Bytes& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary)
+    std::ofstream(dir_.path() / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return (dir_ / name).string();
+    return (dir_.path() / name).string();
   }
 
-  fs::path dir_;
+  TemporaryDirectory dir_;
 };
 
 // The real synthesizer, with its sound sent to /dev/null or rendered by hand.
@@ -149,9 +143,9 @@ const AudioOutput kNowhere{{"none"}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenFailure,
     ::testing::Values(
-        FailedOpen{"MissingFile", [](TuneFolder& t) { return (t.dir_ / "04.MID").string(); },
+        FailedOpen{"MissingFile", [](TuneFolder& t) { return (t.dir_.path() / "04.MID").string(); },
                    kNowhere, kGeneralMidiSoundFont, true, "No such file or directory"},
-        FailedOpen{"Folder", [](TuneFolder& t) { return t.dir_.string(); }, kNowhere,
+        FailedOpen{"Folder", [](TuneFolder& t) { return t.dir_.path().string(); }, kNowhere,
                    kGeneralMidiSoundFont, true, "folder"},
         FailedOpen{"TextFile",
                    [](TuneFolder& t) {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/platform_error.h"
-#include "sim/recording_media_player.h"
-#include "sim/recording_table_window.h"
 #include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "sim/recording_table_window.h"
+#include "support/temporary_directory.h"
 #include "table/music.h"
 
 namespace durorave {
@@ -55,20 +56,7 @@ class CountingPlayer : public RecordingMediaPlayer {
 // do: the stand-in player only asks whether they exist).
 class MusicMenu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "durorave-music-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    for (int track = 1; track <= 10; ++track) std::ofstream(dir_ / MusicFileName(track));
-    previousDir_ = fs::current_path();
-    fs::current_path(dir_);
-    player_.events = &events_;
-  }
-
-  void TearDown() override {
-    fs::current_path(previousDir_);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { WriteMusicFiles(dir_.path()); }
 
   // What the first match start in a new table window does.
   void OpenTable() {
@@ -76,17 +64,17 @@ class MusicMenu : public ::testing::Test {
     MusicRandom1Click(table_);
   }
 
-  void RemoveTune(int track) { fs::remove(dir_ / MusicFileName(track)); }
+  void RemoveTune(int track) { fs::remove(dir_.path() / MusicFileName(track)); }
 
   // The player's calls since the last look: "play 03.MID", "stop", "close".
   std::vector<std::string> TakeCalls() {
     std::vector<std::string> calls;
-    for (const auto& event : events_) {
+    for (const auto& event : player_.events) {
       if (event.contains("play")) calls.push_back("play " + event["play"].get<std::string>());
       if (event.contains("stop")) calls.push_back("stop");
       if (event.contains("close")) calls.push_back("close");
     }
-    events_.clear();
+    player_.events.clear();
     return calls;
   }
 
@@ -111,9 +99,7 @@ class MusicMenu : public ::testing::Test {
     Timer1Timer(table_);
   }
 
-  fs::path dir_;
-  fs::path previousDir_;
-  std::vector<nlohmann::json> events_;
+  TemporaryWorkingDirectory dir_;
   GameState game_;
   PlayerRegistry registry_;
   RecordingTableWindow window_;
@@ -127,7 +113,7 @@ TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
   game_.Random = RandomSource{12345};
   OpenTable();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 01.MID"});
-  EXPECT_EQ(player_.FileName(), (dir_ / "01.MID").string());
+  EXPECT_EQ(player_.FileName(), (dir_.path() / "01.MID").string());
   EXPECT_EQ(window_.MenuCaption(MenuItem::Music11), "Music &1 *");
   EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
   EXPECT_EQ(game_.MusicTrack, 0);
@@ -289,7 +275,7 @@ TEST_F(MusicMenu, MissingTuneKeepsTheCheckAndTheTrackAndSilencesTheTimer) {
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_EQ(Checked(), std::vector{MenuItem::Music41});
   EXPECT_EQ(game_.MusicTrack, 0);
-  EXPECT_EQ(player_.FileName(), (dir_ / "04.MID").string());
+  EXPECT_EQ(player_.FileName(), (dir_.path() / "04.MID").string());
   EXPECT_FALSE(player_.IsOpen());
   EXPECT_TRUE(Marked().empty()) << "the mark of track 1 went before the failed open";
   for (int tick = 0; tick < 3; ++tick) Timer1Timer(table_);
@@ -335,7 +321,7 @@ TEST_F(MusicMenu, ChoiceAfterAFailureStartsAgain) {
 }
 
 TEST_F(MusicMenu, EachChoiceReadsTheWorkingDirectoryAnew) {
-  const fs::path other = dir_ / "other";
+  const fs::path other = dir_.path() / "other";
   fs::create_directory(other);
   std::ofstream(other / "03.MID");
   OpenTable();

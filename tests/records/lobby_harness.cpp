@@ -12,12 +12,11 @@
 namespace durorave {
 
 LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
-  if (withMusic)
-    for (int track = 1; track <= 10; ++track) WriteBytes(MusicFileName(track), {});
+  if (withMusic) WriteMusicFiles(".");
 
   window.onRegistrationDialog = [this] {
     RecordingRegistrationWindow dialog;
-    dialog.events = &window.events;
+    dialog.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
     RegistrationContext context{registry, state, window, dialog, hashing};
     FormCreate(context);
     const Registration typed = registrations.front();
@@ -30,7 +29,7 @@ LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
   window.onPasswordPrompt = [this] {
     ++prompts;
     RecordingPasswordPromptWindow prompt;
-    prompt.events = &window.events;
+    prompt.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
     PasswordPromptContext context{registry, state, prompt, hashing};
     while (!prompt.closed) {
       if (entries.empty()) {

@@ -6,8 +6,8 @@
 
 #include "records/lobby.h"
 #include "records/password_storage.h"
-#include "records/temporary_directory.h"
 #include "sim/recording_lobby_window.h"
+#include "support/temporary_directory.h"
 
 namespace durorave {
 

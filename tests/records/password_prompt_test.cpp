@@ -14,7 +14,7 @@ namespace {
 class PasswordPrompt : public ::testing::Test {
  protected:
   PasswordPrompt() {
-    prompt_.events = &events_;
+    prompt_.onEvent = [this](Event e) { events_.push_back(std::move(e)); };
     SetPlayer(registry_, 3, "ANN", 1, 0, 1.001L);
     state_.PlayerRank = 3;
   }
@@ -29,7 +29,7 @@ class PasswordPrompt : public ::testing::Test {
   PlayerRegistry registry_;
   LobbyState state_;
   RecordingPasswordPromptWindow prompt_;
-  std::vector<nlohmann::json> events_;
+  std::vector<Event> events_;
   PasswordHashing hashing_ = QuickHashing();
   PasswordPromptContext context_{registry_, state_, prompt_, hashing_};
 };

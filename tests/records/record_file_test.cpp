@@ -12,7 +12,7 @@
 
 #include "platform/platform_error.h"
 #include "records/player_registry.h"
-#include "records/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 namespace durorave {
 namespace {

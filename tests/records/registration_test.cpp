@@ -15,7 +15,7 @@ namespace {
 class Registration : public ::testing::Test {
  protected:
   Registration() {
-    dialog_.events = &lobbyWindow_.events;
+    dialog_.onEvent = [this](Event e) { lobbyWindow_.events.push_back(std::move(e)); };
     // Slot 10 holds a chosen player, whose results and password must go.
     SetPlayer(registry_, 10, "OLD", 7, 3, 2.34L);
     registry_.PlayerRecs[10].Spare = 9;

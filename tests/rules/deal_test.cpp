@@ -1,9 +1,10 @@
+#include "table/deal.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "sim/recording_table_window.h"
-#include "table/deal.h"
 #include "table/random_source.h"
 
 namespace durorave {
@@ -19,7 +20,8 @@ TEST(RandomSource, FirstDrawsFromAKnownSeed) {
   const struct {
     uint32_t state;
     int32_t draw;
-  } expected[] = {{2099557098u, 6}, {1162356371u, 3}, {1524927712u, 4}, {102383713u, 0}, {2998748646u, 9}};
+  } expected[] = {
+      {2099557098u, 6}, {1162356371u, 3}, {1524927712u, 4}, {102383713u, 0}, {2998748646u, 9}};
   for (const auto& e : expected) {
     EXPECT_EQ(Random(random, 13), e.draw);
     EXPECT_EQ(random.State, e.state);
@@ -49,16 +51,36 @@ TEST_P(DealFromSeed, DealsTheExpectedCardsAndSetsTheWidgets) {
   for (int p = 1; p <= 10; ++p) {
     const Card expected = GetParam().cards[p - 1];
     EXPECT_EQ(game.DealtCards[p], expected) << "position " << p;
-    EXPECT_EQ(window.CardValue(p), static_cast<TCardValue>(expected.Rank == 14 ? 0 : expected.Rank - 1));
+    EXPECT_EQ(window.CardValue(p),
+              static_cast<TCardValue>(expected.Rank == 14 ? 0 : expected.Rank - 1));
     EXPECT_EQ(window.CardSuit(p), game.SuitToCardSuit[expected.Suit]);
   }
 }
 
 // Seed 1 draws one card a second time, which is drawn again, and deals an ace first.
-INSTANTIATE_TEST_SUITE_P(
-    KnownSeeds, DealFromSeed,
-    ::testing::Values(DealCase{45296789, {{{7, 2}, {5, 1}, {10, 2}, {2, 3}, {11, 1}, {3, 4}, {13, 4}, {13, 2}, {3, 3}, {12, 3}}}},
-                      DealCase{1, {{{14, 4}, {3, 2}, {9, 2}, {6, 1}, {7, 1}, {11, 1}, {4, 4}, {5, 4}, {5, 3}, {11, 3}}}}));
+INSTANTIATE_TEST_SUITE_P(KnownSeeds, DealFromSeed,
+                         ::testing::Values(DealCase{45296789,
+                                                    {{{7, 2},
+                                                      {5, 1},
+                                                      {10, 2},
+                                                      {2, 3},
+                                                      {11, 1},
+                                                      {3, 4},
+                                                      {13, 4},
+                                                      {13, 2},
+                                                      {3, 3},
+                                                      {12, 3}}}},
+                                           DealCase{1,
+                                                    {{{14, 4},
+                                                      {3, 2},
+                                                      {9, 2},
+                                                      {6, 1},
+                                                      {7, 1},
+                                                      {11, 1},
+                                                      {4, 4},
+                                                      {5, 4},
+                                                      {5, 3},
+                                                      {11, 3}}}}));
 
 TEST(Deal, NeverRepeatsACardAndNeverKeepsRankOne) {
   GameState game;

@@ -35,8 +35,9 @@ std::map<int32_t, int64_t> CountEveryHand(int n) {
 
 TEST(ClassifyHand, EveryFiveCardHandFallsIntoTheStandardCounts) {
   const std::map<int32_t, int64_t> expected = {
-      {StraightFlush, 40},  {FourOfAKind, 624},     {FullHouse, 3744},     {Flush, 5108},      {Straight, 10200},
-      {ThreeOfAKind, 54912}, {TwoPairs, 123552}, {Pair, 1098240}, {AllSingles, 1302540}};
+      {StraightFlush, 40}, {FourOfAKind, 624}, {FullHouse, 3744},
+      {Flush, 5108},       {Straight, 10200},  {ThreeOfAKind, 54912},
+      {TwoPairs, 123552},  {Pair, 1098240},    {AllSingles, 1302540}};
   EXPECT_EQ(CountEveryHand(5), expected);
 }
 
@@ -53,9 +54,9 @@ TEST(ClassifyHand, EveryFiveCardHandFallsIntoTheStandardCounts) {
 //   one pair        13 x C(4,2) x C(12,2) x 4^2                =  82368
 //   no pair         C(13,4) x 4^4 - 11 x 4^4 - 4 x C(13,4) + 44 = 177408
 TEST(ClassifyHand, EveryFourCardHandFallsIntoTheDerivedCounts) {
-  const std::map<int32_t, int64_t> expected = {{StraightFlush, 44}, {FourOfAKind, 13}, {Flush, 2816},
-                                               {Straight, 2772},    {ThreeOfAKind, 2496}, {TwoPairs, 2808},
-                                               {Pair, 82368},       {AllSingles, 177408}};
+  const std::map<int32_t, int64_t> expected = {
+      {StraightFlush, 44},  {FourOfAKind, 13}, {Flush, 2816}, {Straight, 2772},
+      {ThreeOfAKind, 2496}, {TwoPairs, 2808},  {Pair, 82368}, {AllSingles, 177408}};
   EXPECT_EQ(CountEveryHand(4), expected);
 }
 
@@ -77,23 +78,27 @@ TEST_P(ClassifyExamples, GivesCategoryAndRankList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, ClassifyExamples,
-    ::testing::Values(
-        ClassifyCase{"Qh", AllSingles, {12}}, ClassifyCase{"7c 7d", Pair, {7, 7}},
-        ClassifyCase{"5c 6d 7h", AllSingles, {7, 6, 5}}, ClassifyCase{"5h 6h 7h", AllSingles, {7, 6, 5}},
-        ClassifyCase{"9c 4c 4s 9d", TwoPairs, {9, 9, 4, 4}}, ClassifyCase{"5c 6d 7h 8s", Straight, {5, 6, 7, 8}},
-        ClassifyCase{"2h 9h Kh 5h", Flush, {13, 9, 5, 2}}, ClassifyCase{"Ac 2d 3h 4s", Straight, {14, 4, 3, 2}},
-        ClassifyCase{"Jc Qd Kh As", Straight, {14, 13, 12, 11}}, ClassifyCase{"Qc Kd Ah 2s", AllSingles, {14, 13, 12, 2}},
-        ClassifyCase{"7s 7d 7h 7c", FourOfAKind, {7, 7, 7, 7}}, ClassifyCase{"7s 7d 7h Kc", ThreeOfAKind, {7, 7, 7, 13}},
-        ClassifyCase{"2c 3d 4h 5s Ac", Straight, {5, 4, 3, 2, 1}},
-        ClassifyCase{"Tc Jd Qh Ks Ac", Straight, {14, 13, 12, 11, 10}},
-        ClassifyCase{"4c 5d 6h 7s 8c", Straight, {4, 5, 6, 7, 8}},
-        ClassifyCase{"Qc Kd Ah 2s 3c", AllSingles, {14, 13, 12, 3, 2}},
-        ClassifyCase{"2s 3s 4s 5s As", StraightFlush, {5, 4, 3, 2, 1}},
-        ClassifyCase{"Jc Jd Jh 3s 3c", FullHouse, {11, 11, 11, 3, 3}},
-        ClassifyCase{"9c 9d 4h 4s Kc", TwoPairs, {9, 9, 4, 4, 13}},
-        ClassifyCase{"7c 7d Ah 9s 3c", Pair, {7, 7, 14, 9, 3}},
-        ClassifyCase{"Qs Qd Qh Qc 2c", FourOfAKind, {12, 12, 12, 12, 2}},
-        ClassifyCase{"8h 2h Kh 5h Th", Flush, {13, 10, 8, 5, 2}}));
+    ::testing::Values(ClassifyCase{"Qh", AllSingles, {12}}, ClassifyCase{"7c 7d", Pair, {7, 7}},
+                      ClassifyCase{"5c 6d 7h", AllSingles, {7, 6, 5}},
+                      ClassifyCase{"5h 6h 7h", AllSingles, {7, 6, 5}},
+                      ClassifyCase{"9c 4c 4s 9d", TwoPairs, {9, 9, 4, 4}},
+                      ClassifyCase{"5c 6d 7h 8s", Straight, {5, 6, 7, 8}},
+                      ClassifyCase{"2h 9h Kh 5h", Flush, {13, 9, 5, 2}},
+                      ClassifyCase{"Ac 2d 3h 4s", Straight, {14, 4, 3, 2}},
+                      ClassifyCase{"Jc Qd Kh As", Straight, {14, 13, 12, 11}},
+                      ClassifyCase{"Qc Kd Ah 2s", AllSingles, {14, 13, 12, 2}},
+                      ClassifyCase{"7s 7d 7h 7c", FourOfAKind, {7, 7, 7, 7}},
+                      ClassifyCase{"7s 7d 7h Kc", ThreeOfAKind, {7, 7, 7, 13}},
+                      ClassifyCase{"2c 3d 4h 5s Ac", Straight, {5, 4, 3, 2, 1}},
+                      ClassifyCase{"Tc Jd Qh Ks Ac", Straight, {14, 13, 12, 11, 10}},
+                      ClassifyCase{"4c 5d 6h 7s 8c", Straight, {4, 5, 6, 7, 8}},
+                      ClassifyCase{"Qc Kd Ah 2s 3c", AllSingles, {14, 13, 12, 3, 2}},
+                      ClassifyCase{"2s 3s 4s 5s As", StraightFlush, {5, 4, 3, 2, 1}},
+                      ClassifyCase{"Jc Jd Jh 3s 3c", FullHouse, {11, 11, 11, 3, 3}},
+                      ClassifyCase{"9c 9d 4h 4s Kc", TwoPairs, {9, 9, 4, 4, 13}},
+                      ClassifyCase{"7c 7d Ah 9s 3c", Pair, {7, 7, 14, 9, 3}},
+                      ClassifyCase{"Qs Qd Qh Qc 2c", FourOfAKind, {12, 12, 12, 12, 2}},
+                      ClassifyCase{"8h 2h Kh 5h Th", Flush, {13, 10, 8, 5, 2}}));
 
 struct CompareCase {
   const char* a;
@@ -113,18 +118,19 @@ TEST_P(CompareExamples, OrdersHandsBySlotsAndNeverBySuit) {
   EXPECT_EQ(got.CategoryDiff, a.Category - b.Category);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, CompareExamples,
-    ::testing::Values(CompareCase{"Ac", "As", 0}, CompareCase{"Kc", "Ah", 2}, CompareCase{"7c 7d", "Ah Kd", 1},
-                      CompareCase{"5c 6d 7h 8s", "9c 9d 9h 2s", 1},
-                      CompareCase{"Ac 2d 3h 4s", "Tc Jd Qh Ks", 1}, CompareCase{"Ac 2d 3h 4s", "Jc Qd Kh As", 2},
-                      CompareCase{"2c 3d 4h 5s Ac", "4c 5d 6h 7s 8c", 1},
-                      CompareCase{"2c 3d 4h 5s Ac", "5c 6d 7h 8s 9c", 2},
-                      CompareCase{"Tc Jd Qh Ks Ac", "9c Td Jh Qs Kc", 1},
-                      CompareCase{"3c 3d 3h As Ac", "4c 4d 4h 2s 2c", 2},
-                      CompareCase{"Kc Kd 2h 2s Ac", "Kh Ks 2c 2d Qc", 1},
-                      CompareCase{"Kc Kd 2h 2s Qc", "Kh Ks 2c 2d Qd", 0},
-                      CompareCase{"Ah 9h 7h 4h 2h", "Ac 9c 7c 4c 3c", 2}));
+INSTANTIATE_TEST_SUITE_P(Pairs, CompareExamples,
+                         ::testing::Values(CompareCase{"Ac", "As", 0}, CompareCase{"Kc", "Ah", 2},
+                                           CompareCase{"7c 7d", "Ah Kd", 1},
+                                           CompareCase{"5c 6d 7h 8s", "9c 9d 9h 2s", 1},
+                                           CompareCase{"Ac 2d 3h 4s", "Tc Jd Qh Ks", 1},
+                                           CompareCase{"Ac 2d 3h 4s", "Jc Qd Kh As", 2},
+                                           CompareCase{"2c 3d 4h 5s Ac", "4c 5d 6h 7s 8c", 1},
+                                           CompareCase{"2c 3d 4h 5s Ac", "5c 6d 7h 8s 9c", 2},
+                                           CompareCase{"Tc Jd Qh Ks Ac", "9c Td Jh Qs Kc", 1},
+                                           CompareCase{"3c 3d 3h As Ac", "4c 4d 4h 2s 2c", 2},
+                                           CompareCase{"Kc Kd 2h 2s Ac", "Kh Ks 2c 2d Qc", 1},
+                                           CompareCase{"Kc Kd 2h 2s Qc", "Kh Ks 2c 2d Qd", 0},
+                                           CompareCase{"Ah 9h 7h 4h 2h", "Ac 9c 7c 4c 3c", 2}));
 
 TEST(MaxRankAndAvgRank, ReadAnAceAsFourteenForTheMaximumOnly) {
   const RankList lowStraight = {5, 4, 3, 2, 1};

@@ -14,7 +14,8 @@ Card ParseCard(const std::string& word) {
   if (word.size() != 2) throw std::invalid_argument("bad card " + word);
   const auto rank = kRanks.find(word[0]);
   const auto suit = kSuits.find(word[1]);
-  if (rank == std::string::npos || suit == std::string::npos) throw std::invalid_argument("bad card " + word);
+  if (rank == std::string::npos || suit == std::string::npos)
+    throw std::invalid_argument("bad card " + word);
   return Card{static_cast<int32_t>(rank) + 2, static_cast<int32_t>(suit) + 1};
 }
 

@@ -36,8 +36,8 @@ class BettingMoney : public TableTest {
     EXPECT_EQ(game.PotMoney, pot);
   }
 
-  std::vector<nlohmann::json> Pauses() const {
-    std::vector<nlohmann::json> pauses;
+  std::vector<Event> Pauses() const {
+    std::vector<Event> pauses;
     for (const auto& e : t.window.events)
       if (e.contains("pause")) pauses.push_back(e);
     return pauses;
@@ -281,7 +281,7 @@ TEST_F(BettingMoney, ComputerStakingAllIsSettledWhenThePlayerFollows) {
 
   t.Do(BtDialogFollowClick);
   ExpectMoney(t.game, 19940, 0, 60);
-  EXPECT_EQ(Pauses(), std::vector<nlohmann::json>(3, {{"pause", 500}}));
+  EXPECT_EQ(Pauses(), std::vector<Event>(3, {{"pause", 500}}));
   for (int p = 1; p <= 10; ++p) EXPECT_TRUE(t.Visible(CardControl(p))) << p;
   EXPECT_TRUE(t.window.IsCardFaceUp(1) && t.window.IsCardFaceUp(6));
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "Computer Wins");
@@ -306,14 +306,13 @@ TEST_F(BettingMoney, ThePlayersConfirmedAllInIsFollowedAndSettled) {
   EXPECT_EQ(t.game.BetState, 3);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "Computer Wins");
   EXPECT_EQ(t.game.ComputerWinnings, 20000);
-  const std::vector<nlohmann::json> expected = {
-      {{"box", "confirmation"},
-       {"text", "下注超越你所有金錢\r\r是否想一次 Show 晒？"},
-       {"answer", "yes"}},
-      {{"pause", 1500}},
-      {{"pause", 500}},
-      {{"pause", 500}},
-      {{"pause", 500}}};
+  const std::vector<Event> expected = {{{"box", "confirmation"},
+                                        {"text", "下注超越你所有金錢\r\r是否想一次 Show 晒？"},
+                                        {"answer", "yes"}},
+                                       {{"pause", 1500}},
+                                       {{"pause", 500}},
+                                       {{"pause", 500}},
+                                       {{"pause", 500}}};
   EXPECT_EQ(t.window.events, expected);
 }
 

@@ -65,7 +65,7 @@ TEST_F(TableCommands, TheCutBeforeTheFirstDealDealsAgainFromAFullDeck) {
   DealCards(expected, scratch);
 
   t.Do(CutCardClick);
-  EXPECT_EQ(t.window.events, std::vector<nlohmann::json>(10, {{"pause", 100}}));
+  EXPECT_EQ(t.window.events, std::vector<Event>(10, {{"pause", 100}}));
   EXPECT_EQ(t.game.DealtCards, expected.DealtCards);
   for (int p = 1; p <= 10; ++p) {
     EXPECT_FALSE(t.Visible(CardControl(p)));
@@ -152,7 +152,7 @@ TEST_F(TableCommands, ExitAnsweredNoLeavesTheExchangeAsItWas) {
   EXPECT_TRUE(SameTable(t.window, table));
   EXPECT_EQ(t.registry.PlayerRecs[kCurrentPlayerSlot].Loss,
             registry.PlayerRecs[kCurrentPlayerSlot].Loss);
-  const std::vector<nlohmann::json> expected = {
+  const std::vector<Event> expected = {
       {{"box", "warning"}, {"text", "中途離場，棄權當輸\r\r真的要走?"}, {"answer", "no"}}};
   EXPECT_EQ(t.window.events, expected);
   EXPECT_FALSE(t.window.released);
@@ -208,10 +208,10 @@ TEST_F(TableCommands, MenuCommandsReachTheWindow) {
   t.Do(Max1Click);
   ASSERT_EQ(t.window.events.size(), 4u);
   EXPECT_EQ(t.window.events[0]["show"], "TRecForm");
-  EXPECT_EQ(t.window.events[0]["grid"][0], nlohmann::json({"賭神", "BOB", "2:0"}));
-  EXPECT_EQ(t.window.events[1], nlohmann::json({{"minimize", true}}));
-  EXPECT_EQ(t.window.events[2], nlohmann::json({{"help", "contents"}}));
-  EXPECT_EQ(t.window.events[3], nlohmann::json({{"show", "TAboutBox"}}));
+  EXPECT_EQ(t.window.events[0]["grid"][0], Event({"賭神", "BOB", "2:0"}));
+  EXPECT_EQ(t.window.events[1], Event({{"minimize", true}}));
+  EXPECT_EQ(t.window.events[2], Event({{"help", "contents"}}));
+  EXPECT_EQ(t.window.events[3], Event({{"show", "TAboutBox"}}));
   EXPECT_TRUE(t.window.maximized);
 }
 

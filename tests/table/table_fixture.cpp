@@ -70,21 +70,14 @@ auto Variables(const GameState& g) {
 }
 
 void TableTest::SetUp() {
-  previousDir_ = std::filesystem::current_path();
-  std::random_device seed;
-  dir_ = std::filesystem::temp_directory_path() / ("durorave-table-" + std::to_string(seed()));
-  std::filesystem::create_directories(dir_);
-  std::filesystem::current_path(dir_);
-  for (int track = 1; track <= 10; ++track) std::ofstream(MusicFileName(track)) << "MThd";
+  dir_ = std::make_unique<TemporaryWorkingDirectory>();
+  WriteMusicFiles(dir_->path());
   t.registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("ANN");
   t.lobby.label1 = "ANN";
   t.lobby.shown = false;
 }
 
-void TableTest::TearDown() {
-  std::filesystem::current_path(previousDir_);
-  std::filesystem::remove_all(dir_);
-}
+void TableTest::TearDown() { dir_.reset(); }
 
 void TableTest::Open() { t.Do(FormCreate); }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
+#include "support/temporary_directory.h"
 #include "table/table_context.h"
 
 namespace durorave::test {
@@ -74,8 +76,7 @@ class TableTest : public ::testing::Test {
   void Open();
 
   Table t;
-  std::filesystem::path previousDir_;
-  std::filesystem::path dir_;
+  std::unique_ptr<TemporaryWorkingDirectory> dir_;
 };
 
 }  // namespace durorave::test

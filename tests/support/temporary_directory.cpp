@@ -1,4 +1,4 @@
-#include "records/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <stdlib.h>
 
@@ -9,21 +9,28 @@
 
 namespace durorave {
 
-TemporaryWorkingDirectory::TemporaryWorkingDirectory()
-    : previous_(std::filesystem::current_path()) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "durorave-records-XXXXXX").string();
+TemporaryDirectory::TemporaryDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "durorave-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
   path_ = pattern;
-  std::filesystem::current_path(path_);
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code error;
+  // A test may have made the directory read-only.
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, error);
+  std::filesystem::remove_all(path_, error);
+}
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory()
+    : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(path());
 }
 
 TemporaryWorkingDirectory::~TemporaryWorkingDirectory() {
   std::error_code error;
   std::filesystem::current_path(previous_, error);
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, error);
-  std::filesystem::remove_all(path_, error);
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
@@ -43,6 +50,14 @@ std::vector<std::string> DirectoryNames() {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void WriteMusicFiles(const std::filesystem::path& dir, const std::vector<std::string>& leaveOut) {
+  for (int track = 1; track <= 10; ++track) {
+    const std::string name = (track < 10 ? "0" : "") + std::to_string(track) + ".MID";
+    if (std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end())
+      std::ofstream(dir / name, std::ios::binary) << "MThd";
+  }
 }
 
 }  // namespace durorave

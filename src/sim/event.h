@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+namespace durorave {
+
+// One thing a player would have noticed, in the headless driver's format;
+// keys keep the order they were written in.
+using Event = nlohmann::ordered_json;
+
+// What a recording stand-in noticed: kept in events, or handed to onEvent
+// when set, so that several stand-ins can share one log in order.
+class EventRecorder {
+ public:
+  std::vector<Event> events;
+  std::function<void(Event)> onEvent;
+
+ protected:
+  void Record(Event event) {
+    if (onEvent)
+      onEvent(std::move(event));
+    else
+      events.push_back(std::move(event));
+  }
+};
+
+}  // namespace durorave
