@@ -18,9 +18,9 @@
 #include <thread>
 
 #include "platform/platform_error.h"
-#include "sim/recording_table_window.h"
-#include "sim/fixed_clock.h"
+#include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
+#include "sim/recording_table_window.h"
 #include "table/fluidsynth_player.h"
 #include "table/music.h"
 
@@ -29,16 +29,6 @@ namespace {
 std::atomic<bool> interrupted = false;
 
 void Interrupt(int) { interrupted = true; }
-
-int64_t TimeOfDayMs() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + ms;
-}
 
 int Usage(const char* program) {
   std::fprintf(stderr, "usage: %s [--dir DIR] [--track K] [--count N]\n", program);
@@ -81,7 +71,7 @@ int main(int argc, char** argv) {
   RecordingTableWindow window;
   RecordingLobbyWindow lobby;
   FluidSynthPlayer player;
-  FixedClock clock(TimeOfDayMs());
+  SystemClock clock;
   TableContext table{game, registry, window, lobby, player, clock};
   SeedRandom(game.Random, clock.TimeOfDayMs());
 

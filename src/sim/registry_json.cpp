@@ -1,11 +1,12 @@
 #include "sim/registry_json.h"
 
 #include "records/big5_text.h"
+#include "sim/precise_number.h"
 
 namespace durorave {
 
-nlohmann::ordered_json LobbyJson(const RecordingLobbyWindow& window, const LobbyState& state) {
-  nlohmann::ordered_json grid = nlohmann::ordered_json::array();
+Event LobbyJson(const RecordingLobbyWindow& window, const LobbyState& state) {
+  Event grid = Event::array();
   for (int row = 1; row <= 9; ++row) grid.push_back(window.grid[row]);
   return {{"shown", window.shown},
           {"Label1", window.label1},
@@ -17,14 +18,14 @@ nlohmann::ordered_json LobbyJson(const RecordingLobbyWindow& window, const Lobby
           {"grid", grid}};
 }
 
-nlohmann::ordered_json RecordsJson(const PlayerRegistry& registry) {
-  nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+Event RecordsJson(const PlayerRegistry& registry) {
+  Event slots = Event::array();
   for (int slot = 1; slot <= 10; ++slot) {
     const TPlayerRec& rec = registry.PlayerRecs[slot];
     slots.push_back({{"Name", Big5ToUtf8(rec.Name.Bytes())},
                      {"Win", rec.Win},
                      {"Loss", rec.Loss},
-                     {"WinRate", rec.WinRate.Value()},
+                     {"WinRate", PreciseNumber(rec.WinRate.Value())},
                      {"HasPassword", rec.Password.Length > 0}});
   }
   return slots;

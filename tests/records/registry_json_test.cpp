@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/registry_fixture.h"
+#include "sim/precise_number.h"
 
 namespace durorave {
 namespace {
@@ -31,12 +32,10 @@ TEST(RegistryJson, RecordsShowTheTenSlotsAsText) {
   SetPlayer(registry, 10, "\xB3\xAF\xFF", 0, 0, 0);
   const nlohmann::ordered_json records = RecordsJson(registry);
   ASSERT_EQ(records.size(), 10u);
-  EXPECT_EQ(records[0].dump(), nlohmann::ordered_json({{"Name", "ANN"},
-                                                       {"Win", 3},
-                                                       {"Loss", 1},
-                                                       {"WinRate", Real48::Round(3.004L).Value()},
-                                                       {"HasPassword", true}})
-                                   .dump());
+  // The stored 3.004 to 17 significant digits.
+  EXPECT_EQ(DumpLine(records[0]),
+            R"({"Name":"ANN","Win":3,"Loss":1,"WinRate":3.0040000000008149,"HasPassword":true})");
+  EXPECT_EQ(DumpLine(records[9]["WinRate"]), "0.0");
   EXPECT_EQ(records[9]["Name"], "陳\uFFFD");
   EXPECT_EQ(records[9]["HasPassword"], false);
 }

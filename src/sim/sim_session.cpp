@@ -1,0 +1,302 @@
+#include "sim/sim_session.h"
+
+#include <map>
+
+#include "opponent/player_stakes.h"
+#include "platform/platform_error.h"
+#include "records/lobby.h"
+#include "records/password_prompt.h"
+#include "records/registration.h"
+#include "records/typed_text.h"
+#include "sim/precise_number.h"
+#include "sim/recording_password_prompt_window.h"
+#include "sim/recording_registration_window.h"
+#include "sim/registry_json.h"
+#include "sim/state_report.h"
+#include "table/music.h"
+#include "table/round_flow.h"
+#include "table/table_commands.h"
+
+namespace durorave {
+
+namespace {
+constexpr size_t kStakeBoxCharacters = 5;
+
+// The first n characters of UTF-8 text.
+std::string FirstCharacters(const std::string& text, size_t n) {
+  size_t i = 0;
+  for (size_t count = 0; i < text.size() && count < n; ++count) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.substr(0, i);
+}
+}  // namespace
+
+// A modal dialog of the lobby: the registration dialog or the password prompt.
+struct SimSession::Dialog {
+  std::unique_ptr<RecordingRegistrationWindow> registration;
+  std::unique_ptr<RecordingPasswordPromptWindow> prompt;
+
+  bool Closed() const { return registration ? registration->closed : prompt->closed; }
+  const char* ClassName() const { return registration ? "TNewRegForm" : "TAskPwdForm"; }
+};
+
+SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
+    : script_(script), out_(out), clock_(clock) {
+  auto record = [this](Event event) { Record(std::move(event)); };
+  lobby_.onEvent = record;
+  player_.onEvent = record;
+  lobby_.onCreateTableWindow = [this] { OpenTable(); };
+  lobby_.onRegistrationDialog = [this, record] {
+    auto dialog = std::make_unique<Dialog>();
+    dialog->registration = std::make_unique<RecordingRegistrationWindow>();
+    dialog->registration->onEvent = record;
+    RunDialog(std::move(dialog));
+  };
+  lobby_.onPasswordPrompt = [this, record] {
+    auto dialog = std::make_unique<Dialog>();
+    dialog->prompt = std::make_unique<RecordingPasswordPromptWindow>();
+    dialog->prompt->onEvent = record;
+    RunDialog(std::move(dialog));
+  };
+}
+
+SimSession::~SimSession() = default;
+
+template <typename Handler>
+void SimSession::Guard(Handler&& handler) {
+  try {
+    handler();
+  } catch (const PlatformError& error) {
+    Record({{"error", error.what()}});
+  }
+}
+
+void SimSession::Run() {
+  LobbyContext lobby{game_, registry_, lobbyState_, lobby_};
+  Guard([&] { FormCreate(lobby); });
+  pending_ = true;
+  Print();
+  while (!ended_) {
+    std::optional<std::string> line = script_.Next();
+    if (!line) break;
+    action_ = *line;
+    pending_ = true;
+    Act(*line);
+    CloseTableIfReleased();
+    if (pending_) Print();
+    if (lobby_.closed) ended_ = true;
+  }
+}
+
+void SimSession::Act(const std::string& line) {
+  const ActionWords words = SplitAction(line);
+  if (dialog_) return ActOnDialog(words);
+  if (words.verb == "answer") return Refuse("no question is asked");
+  if (words.verb == "select" || (words.verb == "click" && IsLobbyButton(words.name)))
+    return ActOnLobby(words);
+  if (words.verb == "click" || words.verb == "type" || words.verb == "menu" ||
+      words.verb == "tick" || words.verb == "trackend")
+    return ActOnTable(words);
+  Refuse("unknown action");
+}
+
+bool SimSession::IsLobbyButton(const std::string& name) {
+  return name == "BtStart" || name == "btNewPlayer" || name == "BtEndGame";
+}
+
+void SimSession::ActOnLobby(const ActionWords& words) {
+  if (!lobby_.shown) return Refuse("the lobby is hidden");
+  LobbyContext lobby{game_, registry_, lobbyState_, lobby_};
+  if (words.verb == "select") {
+    if (!words.text.empty()) return Refuse("malformed line");
+    int row = 0;
+    try {
+      size_t used = 0;
+      row = std::stoi(words.name, &used);
+      if (used != words.name.size()) row = 0;
+    } catch (const std::exception&) {
+      row = 0;
+    }
+    if (row < 1 || row > 9) return Refuse("no such row");
+    return Guard([&] { tableSelectCell(lobby, 1, row); });
+  }
+  if (!words.text.empty()) return Refuse("malformed line");
+  if (words.name == "BtEndGame") return Guard([&] { BtEndGameClick(lobby); });
+  const LobbyControl control =
+      words.name == "BtStart" ? LobbyControl::BtStart : LobbyControl::btNewPlayer;
+  if (!lobby_.IsEnabled(control)) return Refuse(words.name + " is disabled");
+  if (control == LobbyControl::BtStart) return Guard([&] { BtStartClick(lobby); });
+  Guard([&] { btNewPlayerClick(lobby); });
+}
+
+void SimSession::ActOnTable(const ActionWords& words) {
+  if (!table_) return Refuse("no table window");
+  TableContext& table = *table_;
+  RecordingTableWindow& window = *tableWindow_;
+  if (words.verb == "tick" || words.verb == "trackend") {
+    if (words.hasName) return Refuse("malformed line");
+    if (words.verb == "tick") return Guard([&] { Timer1Timer(table); });
+    if (player_.Mode() == PlayerMode::Playing) player_.TrackEnd();
+    return;
+  }
+  if (words.verb == "type") {
+    if (words.name != "EdFollowAmount") return Refuse("no such edit box in the table window");
+    if (!window.IsVisible(Control::EdFollowAmount)) return Refuse("EdFollowAmount is hidden");
+    window.SetText(Control::EdFollowAmount, FirstCharacters(words.text, kStakeBoxCharacters));
+    return;
+  }
+  if (!words.text.empty()) return Refuse("malformed line");
+  if (words.verb == "menu") return ChooseMenu(words.name);
+
+  static const std::map<std::string, Control> kClickable = {
+      {"BtRunGame", Control::BtRunGame},
+      {"BtDialogFollow", Control::BtDialogFollow},
+      {"BtRaise", Control::BtRaise},
+      {"Card1", Control::Card1},
+      {"Card6", Control::Card6}};
+  const auto it = kClickable.find(words.name);
+  if (it == kClickable.end()) return Refuse(words.name + " cannot be clicked");
+  if (!window.IsVisible(it->second)) return Refuse(words.name + " is hidden");
+  switch (it->second) {
+    case Control::BtRunGame:
+      return Guard([&] { BtRunGameClick(table); });
+    case Control::BtDialogFollow:
+      return Guard([&] { BtDialogFollowClick(table); });
+    case Control::BtRaise:
+      return Guard([&] { BtRaiseClick(table); });
+    case Control::Card1:
+      return Guard([&] { Card1Click(table); });
+    default:
+      return Guard([&] { Card6Click(table); });
+  }
+}
+
+void SimSession::ChooseMenu(const std::string& name) {
+  TableContext& table = *table_;
+  std::optional<MenuItem> item;
+  for (int i = 0; i <= static_cast<int>(MenuItem::AboutDurorave1); ++i)
+    if (MenuItemName(static_cast<MenuItem>(i)) == name) item = static_cast<MenuItem>(i);
+  if (!item) return Refuse("no such menu item");
+  if (!tableWindow_->IsMenuEnabled(*item)) return Refuse(name + " is disabled");
+  const int first = static_cast<int>(MenuItem::Music11);
+  const int index = static_cast<int>(*item);
+  if (index >= first && index < first + 10)
+    return Guard([&] { MusicItemClick(table, index - first + 1); });
+  switch (*item) {
+    case MenuItem::CutCard:
+      return Guard([&] { CutCardClick(table); });
+    case MenuItem::PlayerRec:
+      return Guard([&] { PlayerRecClick(table); });
+    case MenuItem::Exit1:
+      return Guard([&] { Exit1Click(table); });
+    case MenuItem::Mini1:
+      return Guard([&] { Mini1Click(table); });
+    case MenuItem::Max1:
+      return Guard([&] { Max1Click(table); });
+    case MenuItem::MusicRandom1:
+      return Guard([&] { MusicRandom1Click(table); });
+    case MenuItem::NoMusic1:
+      return Guard([&] { NoMusic1Click(table); });
+    case MenuItem::HowToPlay1:
+      return Guard([&] { HowToPlay1Click(table); });
+    default:
+      return Guard([&] { AboutDurorave1Click(table); });
+  }
+}
+
+void SimSession::ActOnDialog(const ActionWords& words) {
+  Dialog& dialog = *dialog_;
+  if (words.verb == "type") {
+    if (dialog.registration && words.name == "EdName")
+      return dialog.registration->TypeEdName(words.text);
+    if (dialog.registration && words.name == "EdPassword")
+      return dialog.registration->TypeEdPassword(words.text);
+    if (dialog.prompt && words.name == "Edit1") {
+      dialog.prompt->edit1 = words.text;
+      return;
+    }
+    return Refuse("no such edit box in " + std::string(dialog.ClassName()));
+  }
+  if (words.verb != "click" || !words.text.empty()) return Refuse("a dialog is open");
+  if (dialog.registration) {
+    RegistrationContext context{registry_, lobbyState_, lobby_, *dialog.registration, hashing_};
+    if (words.name == "BtOk") return Guard([&] { BtOkClick(context); });
+    if (words.name == "BtCancal") return Guard([&] { BtCancalClick(context); });
+  } else {
+    PasswordPromptContext context{registry_, lobbyState_, *dialog.prompt, hashing_};
+    if (words.name == "btOK") return Guard([&] { btOKClick(context); });
+    if (words.name == "btCancel") return Guard([&] { btCancelClick(context); });
+  }
+  Refuse("no such control in " + std::string(dialog.ClassName()));
+}
+
+void SimSession::RunDialog(std::unique_ptr<Dialog> dialog) {
+  dialog_ = std::move(dialog);
+  if (dialog_->registration) {
+    RegistrationContext context{registry_, lobbyState_, lobby_, *dialog_->registration, hashing_};
+    FormCreate(context);
+  }
+  // The line that opened the dialog is reported while it is open; each
+  // further line acts on it, and the line that closes it is reported once
+  // the action that opened it has finished.
+  Print();
+  while (!dialog_->Closed()) {
+    std::optional<std::string> line = script_.Next();
+    if (!line) {
+      // The script ended: the dialog is cancelled and nothing more is reported.
+      if (dialog_->registration) dialog_->registration->closed = true;
+      if (dialog_->prompt) dialog_->prompt->closed = true;
+      ended_ = true;
+      break;
+    }
+    action_ = *line;
+    pending_ = true;
+    ActOnDialog(SplitAction(*line));
+    if (!dialog_->Closed()) Print();
+  }
+  dialog_.reset();
+}
+
+void SimSession::OpenTable() {
+  tableWindow_ = std::make_unique<RecordingTableWindow>();
+  tableWindow_->onEvent = [this](Event event) { Record(std::move(event)); };
+  tableWindow_->answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
+  table_ = std::make_unique<TableContext>(
+      TableContext{game_, registry_, *tableWindow_, lobby_, player_, clock_});
+  Guard([&] { FormCreate(*table_); });
+}
+
+void SimSession::CloseTableIfReleased() {
+  if (!tableWindow_ || !tableWindow_->released) return;
+  player_.Release();
+  table_.reset();
+  tableWindow_.reset();
+}
+
+bool SimSession::AnswerFromScript() {
+  const std::optional<std::string> answer = script_.TakeAnswer();
+  return answer && *answer == "yes";
+}
+
+void SimSession::Refuse(const std::string& reason) { Record({{"refused", reason}}); }
+
+void SimSession::Print() {
+  Event line;
+  line["step"] = step_++;
+  line["action"] = action_;
+  line["events"] = events_;
+  line["dialog"] = dialog_ && !dialog_->Closed() ? Event(dialog_->ClassName()) : Event(nullptr);
+  line["game"] = GameReport(game_);
+  line["ai"] = AiReport(game_);
+  line["table"] = tableWindow_ ? TableReport(game_, *tableWindow_, player_) : Event(nullptr);
+  line["lobby"] = LobbyJson(lobby_, lobbyState_);
+  line["records"] = RecordsJson(registry_);
+  out_ << DumpLine(line) << '\n';
+  out_.flush();
+  events_.clear();
+  pending_ = false;
+}
+
+}  // namespace durorave

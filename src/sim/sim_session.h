@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "records/lobby_state.h"
+#include "records/password_storage.h"
+#include "records/player_record.h"
+#include "sim/event.h"
+#include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "sim/recording_table_window.h"
+#include "sim/script_reader.h"
+#include "table/game_state.h"
+#include "table/table_context.h"
+
+namespace durorave {
+
+// The whole program without a screen: the lobby, its dialogs, the table and
+// the music, driven by script lines, reporting one JSON line per action.
+class SimSession {
+ public:
+  SimSession(ScriptReader& script, std::ostream& out, Clock& clock);
+  ~SimSession();
+  // Start-up, then every action until the script ends or End Game is pressed.
+  void Run();
+
+ private:
+  struct Dialog;
+
+  void Act(const std::string& line);
+  void ActOnLobby(const ActionWords& words);
+  void ActOnTable(const ActionWords& words);
+  void ChooseMenu(const std::string& name);
+  void ActOnDialog(const ActionWords& words);
+  static bool IsLobbyButton(const std::string& name);
+  // Runs a handler; a platform error ends it and reaches the error handler.
+  template <typename Handler>
+  void Guard(Handler&& handler);
+  void Refuse(const std::string& reason);
+  void Record(Event event) { events_.push_back(std::move(event)); }
+  void Print();
+
+  void OpenTable();
+  void CloseTableIfReleased();
+  void RunDialog(std::unique_ptr<Dialog> dialog);
+  bool AnswerFromScript();
+
+  ScriptReader& script_;
+  std::ostream& out_;
+  Clock& clock_;
+
+  GameState game_;
+  PlayerRegistry registry_;
+  LobbyState lobbyState_;
+  PasswordHashing hashing_;
+  RecordingLobbyWindow lobby_;
+  RecordingMediaPlayer player_;
+  std::unique_ptr<RecordingTableWindow> tableWindow_;
+  std::unique_ptr<TableContext> table_;
+  std::unique_ptr<Dialog> dialog_;
+
+  int step_ = 0;
+  std::string action_;
+  bool pending_ = false;
+  std::vector<Event> events_;
+  bool ended_ = false;
+};
+
+}  // namespace durorave

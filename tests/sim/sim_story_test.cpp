@@ -1,0 +1,65 @@
+// Whole stories played through durorave-sim and compared line by line with
+// their expected output, each line checked by hand when it was written.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "sim_runner.h"
+#include "support/temporary_directory.h"
+
+namespace durorave::test {
+namespace {
+
+struct Story {
+  std::string name;
+  std::string seed;
+  std::vector<std::string> leaveOut;  // music files missing from the folder
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SimStory : public ::testing::TestWithParam<Story> {};
+
+TEST_P(SimStory, PrintsTheExpectedLines) {
+  const Story& story = GetParam();
+  const std::filesystem::path dir = std::filesystem::path(DURORAVE_STORIES_DIR);
+  const std::string script = ReadFile(dir / (story.name + ".script"));
+  std::istringstream expectedText(ReadFile(dir / (story.name + ".jsonl")));
+  TemporaryDirectory folder;
+  WriteMusicFiles(folder.path(), story.leaveOut);
+  const SimRun run = RunSim({"--seed", story.seed, "--dir", folder.path().string()}, script);
+  ASSERT_EQ(run.exitStatus, 0);
+
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(expectedText, line);)
+    if (!line.empty()) expected.push_back(line);
+  ASSERT_EQ(run.lines.size(), expected.size());
+  // Lines must match to the letter; the JSON difference only explains a mismatch.
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (run.lines[i] == expected[i]) continue;
+    const nlohmann::json want = nlohmann::json::parse(expected[i]);
+    const nlohmann::json got = nlohmann::json::parse(run.lines[i]);
+    FAIL() << "line " << i << " (" << want["action"]
+           << ") differs: " << nlohmann::json::diff(want, got).dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, SimStory,
+                         ::testing::Values(Story{"first_run", "45296789", {}},
+                                           Story{"missing_music", "45296789", {"07.MID"}},
+                                           Story{"register_fold_leave", "45296811", {}},
+                                           Story{"password", "45296789", {}},
+                                           Story{"all_in", "45296792", {}},
+                                           Story{"bankruptcy", "45296792", {}},
+                                           Story{"music", "45296789", {}}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace durorave::test
