@@ -468,6 +468,6 @@ ArrangedTune Arranger::Build() {
 
 }  // namespace
 
-ArrangedTune Arrange(const Tune& tune, uint32_t seed) { return Arranger(tune, seed).Build(); }
+ArrangedTune Arrange(const Tune& tune, uint32_t variation) { return Arranger(tune, variation).Build(); }
 
 }  // namespace durorave::tunes

@@ -62,7 +62,7 @@ struct ArrangedTune {
 
 // Harmonizes the melodies, adds an introduction and an ending that slows
 // down, and writes the tune with tracks for melody, second melody, chords,
-// bass and drums. The seed varies the loudness of notes a little.
-ArrangedTune Arrange(const Tune& tune, uint32_t seed);
+// bass and drums; variation makes small differences in the loudness of notes.
+ArrangedTune Arrange(const Tune& tune, uint32_t variation);
 
 }  // namespace durorave::tunes
