@@ -20,7 +20,8 @@ std::string Encode(const std::string& text);
 constexpr uint8_t kHashedPasswordMarker = 0x00;
 constexpr size_t kPasswordSaltBytes = 6;
 constexpr size_t kPasswordHashBytes = 8;
-// About 70 ms for one check on the machine this was tuned on.
+// About 70 ms for one check on the machine this was tuned on. Stored hashes
+// do not record the count, so changing it locks every hashed password out.
 constexpr int kPasswordIterations = 300000;
 
 struct PasswordHashing {

@@ -1,6 +1,7 @@
 #include "records/player_registry.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -40,7 +41,9 @@ void SortRec(PlayerRegistry& registry) {
 
 void PlayerLoss(PlayerRegistry& registry, int slot) {
   if (slot < 1 || slot > 10) throw std::out_of_range("PlayerLoss: no slot " + std::to_string(slot));
-  ++registry.PlayerRecs[slot].Loss;
+  int32_t& loss = registry.PlayerRecs[slot].Loss;
+  // A corrupt record file may hold any count; it must not wrap around.
+  if (loss < INT32_MAX) ++loss;
 }
 
 int FindPlayerRank(const PlayerRegistry& registry, const std::string& name) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform_error.h"
+#include "platform/working_directory.h"
 #include "records/player_registry.h"
 
 namespace durorave {
@@ -24,17 +25,6 @@ constexpr const char* kFileName = "DV.SAV";
 // wherever the game runs.
 [[noreturn]] void Fail(const std::string& what, int error) {
   throw PlatformError(what + " " + kFileName + ": " + std::strerror(error));
-}
-
-std::string WorkingDirectory() {
-  std::vector<char> buffer(256);
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE)
-      throw PlatformError(std::string("Cannot find the working directory: ") +
-                          std::strerror(errno));
-    buffer.resize(buffer.size() * 2);
-  }
-  return buffer.data();
 }
 
 std::string RecordFilePath(const std::string& directory) { return directory + "/" + kFileName; }

@@ -23,11 +23,13 @@ std::vector<std::string> Characters(const std::string& text) {
   return out;
 }
 
-// Appends the characters of typed one by one, each only if the whole text
-// still converts to Big5-HKSCS within limit bytes. Converting the whole text
+// Appends the characters of typed one by one, each only if it is no control
+// character (an edit box takes none) and the whole text still converts to
+// Big5-HKSCS within limit bytes. Converting the whole text
 // rather than each character keeps HKSCS's two-character codes intact.
 std::string Type(const std::string& typed, std::string text, size_t limit, bool upperCase) {
   for (std::string ch : Characters(typed)) {
+    if (ch.size() == 1 && (static_cast<unsigned char>(ch[0]) < 0x20 || ch[0] == 0x7F)) continue;
     if (upperCase && ch.size() == 1 && ch[0] >= 'a' && ch[0] <= 'z')
       ch[0] = static_cast<char>(ch[0] - 'a' + 'A');
     const std::optional<std::string> big5 = Utf8ToBig5(text + ch);

@@ -2,14 +2,22 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/message_kind.h"
 
 namespace durorave {
 
 // One thing a player would have noticed, in the headless driver's format;
 // keys keep the order they were written in.
 using Event = nlohmann::ordered_json;
+
+// "confirmation", "warning", ... as the driver reports a box's kind.
+std::string MessageKindName(MessageKind kind);
+// A message box with only OK, shown and dismissed.
+Event BoxEvent(MessageKind kind, const std::string& text);
 
 // What a recording stand-in noticed: kept in events, or handed to onEvent
 // when set, so that several stand-ins can share one log in order.

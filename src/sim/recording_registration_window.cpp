@@ -1,12 +1,11 @@
 #include "sim/recording_registration_window.h"
 
 #include "records/typed_text.h"
-#include "sim/recording_table_window.h"
 
 namespace durorave {
 
 void RecordingRegistrationWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  Record({{"box", MessageKindName(kind)}, {"text", text}});
+  Record(BoxEvent(kind, text));
 }
 
 void RecordingRegistrationWindow::TypeEdName(const std::string& text) { edName = TypedName(text); }

@@ -9,20 +9,6 @@ constexpr int kControlCount = static_cast<int>(Control::LabelPlayerMoney) + 1;
 constexpr int kMenuItemCount = static_cast<int>(MenuItem::AboutDurorave1) + 1;
 }  // namespace
 
-std::string MessageKindName(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::Information:
-      return "information";
-    case MessageKind::Warning:
-      return "warning";
-    case MessageKind::Error:
-      return "error";
-    case MessageKind::Confirmation:
-      return "confirmation";
-  }
-  return "";
-}
-
 RecordingTableWindow::RecordingTableWindow() {
   for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<Control>(i);

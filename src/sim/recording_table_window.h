@@ -66,7 +66,4 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   std::vector<std::string> menuCaption_;
 };
 
-// "confirmation", "warning", ... as the driver reports a box's kind.
-std::string MessageKindName(MessageKind kind);
-
 }  // namespace durorave

@@ -1,7 +1,6 @@
 #include "sim/registry_json.h"
 
 #include "records/big5_text.h"
-#include "sim/precise_number.h"
 
 namespace durorave {
 
@@ -25,7 +24,7 @@ Event RecordsJson(const PlayerRegistry& registry) {
     slots.push_back({{"Name", Big5ToUtf8(rec.Name.Bytes())},
                      {"Win", rec.Win},
                      {"Loss", rec.Loss},
-                     {"WinRate", PreciseNumber(rec.WinRate.Value())},
+                     {"WinRate", rec.WinRate.Value()},
                      {"HasPassword", rec.Password.Length > 0}});
   }
   return slots;

@@ -8,7 +8,7 @@
 #include "records/password_prompt.h"
 #include "records/registration.h"
 #include "records/typed_text.h"
-#include "sim/precise_number.h"
+#include "sim/json_line.h"
 #include "sim/recording_password_prompt_window.h"
 #include "sim/recording_registration_window.h"
 #include "sim/registry_json.h"

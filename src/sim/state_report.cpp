@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "sim/precise_number.h"
-
 namespace durorave {
 
 namespace {
@@ -51,7 +49,7 @@ Event AiReport(const GameState& g) {
           {"WholeCategoryDiff", a.WholeCategoryDiff},
           {"UpHighDiff", a.UpHighDiff},
           {"WholeHighDiff", a.WholeHighDiff},
-          {"WholeAvgDiff", PreciseNumber(a.WholeAvgDiff.Value())},
+          {"WholeAvgDiff", a.WholeAvgDiff.Value()},
           {"ComputerAvailable", a.ComputerAvailable}};
 }
 

@@ -1,7 +1,8 @@
 #include "table/music.h"
 
 #include <cstdio>
-#include <filesystem>
+
+#include "platform/working_directory.h"
 
 namespace durorave {
 
@@ -14,8 +15,8 @@ void CheckOnly(TableWindow& window, MenuItem checked) {
   window.SetMenuChecked(checked, true);
 }
 
-void StartTrack(TableContext& table, int index) {
-  table.Player.SetFileName(MusicFilePath(index + 1));
+// Plays the file the player is named on; the track is remembered only once it plays.
+void OpenAndPlay(TableContext& table, int index) {
   table.Player.Open();
   table.Player.Play();
   table.Game.MusicTrack = index;
@@ -29,9 +30,7 @@ std::string MusicFileName(int track) {
   return name;
 }
 
-std::string MusicFilePath(int track) {
-  return (std::filesystem::current_path() / MusicFileName(track)).string();
-}
+std::string MusicFilePath(int track) { return PathInWorkingDirectory(MusicFileName(track)); }
 
 void MarkCaption(TableContext& table, int n) {
   if (n >= 1 && n <= 10) {
@@ -52,9 +51,7 @@ void MusicItemClick(TableContext& table, int track) {
   table.Player.SetFileName(MusicFilePath(track));
   CheckOnly(table.Window, MusicItem(track));
   UnMarkCaption(table, table.Game.MusicTrack);
-  table.Player.Open();
-  table.Player.Play();
-  table.Game.MusicTrack = track - 1;
+  OpenAndPlay(table, track - 1);
 }
 
 void MusicRandom1Click(TableContext& table) {
@@ -65,7 +62,8 @@ void MusicRandom1Click(TableContext& table) {
     index = Random(table.Game.Random, 10);
     MarkCaption(table, index + 1);
   }
-  StartTrack(table, index);
+  table.Player.SetFileName(MusicFilePath(index + 1));
+  OpenAndPlay(table, index);
   CheckOnly(table.Window, MenuItem::MusicRandom1);
 }
 
@@ -86,7 +84,8 @@ void Timer1Timer(TableContext& table) {
       index = Random(table.Game.Random, 10);
       MarkCaption(table, index + 1);
     } while (index == table.Game.MusicTrack);
-    StartTrack(table, index);
+    table.Player.SetFileName(MusicFilePath(index + 1));
+    OpenAndPlay(table, index);
   } else {
     table.Player.Open();
     table.Player.Play();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/registry_fixture.h"
-#include "sim/precise_number.h"
+#include "sim/json_line.h"
 
 namespace durorave {
 namespace {

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "AB"},
                       // The Hong Kong supplementary character has one (FA60).
                       TextCase{"\U0002037E", "\U0002037E"},
+                      TextCase{"A\x01"
+                               "B\tC\x7F",
+                               "ABC"},
                       // HKSCS writes Ê with a macron as one two-byte code.
                       TextCase{"\u00CA\u0304", "\u00CA\u0304"}));
 
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypedPasswordCase,
     ::testing::Values(TextCase{"secret", "SECRET"}, TextCase{"MiXed 12!", "MIXED 12!"},
                       TextCase{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRST"},
-                      TextCase{"密碼abc", "密碼ABC"}, TextCase{"a😀b", "AB"}));
+                      TextCase{"密碼abc", "密碼ABC"}, TextCase{"a😀b", "AB"},
+                      TextCase{"a\rb", "AB"}));
 
 struct CutCase {
   std::string big5;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,8 +14,9 @@ namespace durorave::test {
 
 SimRun RunSim(const std::vector<std::string>& arguments, const std::string& script) {
   // The script goes through a file so that a large one cannot block the pipe.
-  char scriptPath[] = "/tmp/durorave-script-XXXXXX";
-  const int fd = mkstemp(scriptPath);
+  std::string scriptPath =
+      (std::filesystem::temp_directory_path() / "durorave-script-XXXXXX").string();
+  const int fd = mkstemp(scriptPath.data());
   if (fd < 0) throw std::runtime_error("cannot make a script file");
   close(fd);
   std::ofstream(scriptPath) << script;
@@ -38,7 +40,7 @@ SimRun RunSim(const std::vector<std::string>& arguments, const std::string& scri
   if (!current.empty()) run.lines.push_back(current);
   const int status = pclose(out);
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::remove(scriptPath);
+  std::remove(scriptPath.c_str());
   return run;
 }
 

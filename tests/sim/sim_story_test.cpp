@@ -18,6 +18,9 @@ struct Story {
   std::vector<std::string> leaveOut;  // music files missing from the folder
 };
 
+// Names the story in test output, instead of dumping its bytes.
+void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
