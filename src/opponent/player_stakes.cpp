@@ -156,12 +156,14 @@ bool CheckStake(TableContext& table, const std::string& text) {
   int32_t x = *number;
   game.BetAmount = x;
   if (x < 1) return false;
-  if (x + game.ToFollow < game.PlayerMoney && x < game.ComputerMoney) return true;
+  // Any int32 reads as a stake; added to what is owed it may not fit.
+  const int64_t staked = int64_t{x} + game.ToFollow;
+  if (staked < game.PlayerMoney && x < game.ComputerMoney) return true;
 
   std::string question;
-  if (x + game.ToFollow > game.PlayerMoney)
+  if (staked > game.PlayerMoney)
     question = "下注超越你所有金錢\r\r是否想一次 Show 晒？";
-  else if (x + game.ToFollow == game.PlayerMoney)
+  else if (staked == game.PlayerMoney)
     question = "下注相等於你所有金錢\r\r是否想一次 Show 晒？";
   else if (x > game.ComputerMoney)
     question = "下注超越我所有金錢\r\r是否想一次 Show 晒？";
@@ -169,8 +171,9 @@ bool CheckStake(TableContext& table, const std::string& text) {
     question = "下注相等於我所有金錢\r\r是否想一次 Show 晒？";
 
   // The most both sides can match.
-  x = game.ComputerMoney + game.ToFollow > game.PlayerMoney ? game.PlayerMoney - game.ToFollow
-                                                            : game.ComputerMoney;
+  x = int64_t{game.ComputerMoney} + game.ToFollow > game.PlayerMoney
+          ? game.PlayerMoney - game.ToFollow
+          : game.ComputerMoney;
   game.BetAmount = x;
 
   if (!table.Window.Ask(MessageKind::Confirmation, question)) return false;

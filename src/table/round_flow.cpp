@@ -1,5 +1,7 @@
 #include "table/round_flow.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "opponent/betting_dialogue.h"
@@ -30,6 +32,11 @@ int32_t CompareWholeHands(TableContext& table) {
   DescribeHand(table.Window, computer.Category, computer.Ranks, 5, ComputerSide);
   DescribeHand(table.Window, player.Category, player.Ranks, 5, PlayerSide);
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
+}
+
+// A record's count of matches plus one; a corrupt count at the limit stays there.
+int32_t OneMore(int32_t count) {
+  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
@@ -274,10 +281,10 @@ void GameFinished(TableContext& table) {
   std::string message;
   if (game.PlayerMoney <= 0) {
     message = PlayerName(table) + " 已經破產\r\r是否希望\r\r東山復出，再戰江湖？";
-    ++current.Loss;
+    current.Loss = OneMore(current.Loss);
   } else if (game.ComputerMoney <= 0) {
     message = "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？";
-    ++current.Win;
+    current.Win = OneMore(current.Win);
   }
   if (window.Ask(MessageKind::Confirmation, message)) {
     for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCardFaceUp(p, false);
