@@ -34,6 +34,22 @@ int32_t CompareWholeHands(TableContext& table) {
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
 }
 
+// Both hole cards turned up, the whole hands compared, the winner named and
+// the pot divided. playerWins is what LabelWhoWin says when the player wins.
+void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
+  TableWindow& window = table.Window;
+  window.SetCardFaceUp(1, true);
+  window.SetCardFaceUp(6, true);
+  const int32_t result = CompareWholeHands(table);
+  if (result == 1)
+    window.SetText(Control::LabelWhoWin, "Computer Wins");
+  else if (result == 2)
+    window.SetText(Control::LabelWhoWin, playerWins);
+  else
+    window.SetText(Control::LabelWhoWin, "和局");
+  AnnounceResult(table, result);
+}
+
 // A record's count of matches plus one; a corrupt count at the limit stays there.
 int32_t OneMore(int32_t count) {
   return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
@@ -210,18 +226,8 @@ void LeadRule(TableContext& table, int32_t r) {
 }
 
 void Showdown(TableContext& table) {
-  TableWindow& window = table.Window;
-  window.SetCardFaceUp(1, true);
-  window.SetCardFaceUp(6, true);
-  window.SetVisible(Control::ImgChip5, true);
-  const int32_t result = CompareWholeHands(table);
-  if (result == 1)
-    window.SetText(Control::LabelWhoWin, "Computer Wins");
-  else if (result == 2)
-    window.SetText(Control::LabelWhoWin, PlayerName(table) + " Wins");
-  else
-    window.SetText(Control::LabelWhoWin, "和局");
-  AnnounceResult(table, result);
+  table.Window.SetVisible(Control::ImgChip5, true);
+  SettleAndAnnounce(table, PlayerName(table) + " Wins");
 }
 
 void BtDialogFollowClick(TableContext& table) {
@@ -260,17 +266,7 @@ void ShowAll(TableContext& table, int32_t amount) {
     window.SetVisible(CardControl(street + 6), true);
     window.RepaintAndPause(500);
   }
-  window.SetCardFaceUp(1, true);
-  window.SetCardFaceUp(6, true);
-
-  const int32_t result = CompareWholeHands(table);
-  if (result == 1)
-    window.SetText(Control::LabelWhoWin, "Computer Wins");
-  else if (result == 2)
-    window.SetText(Control::LabelWhoWin, "Player Wins");
-  else
-    window.SetText(Control::LabelWhoWin, "和局");
-  AnnounceResult(table, result);
+  SettleAndAnnounce(table, "Player Wins");
 }
 
 void GameFinished(TableContext& table) {
