@@ -176,10 +176,8 @@ void BtRunGameClick(TableContext& table) {
     ShowMoney(game, window);
   }
   if (game.BetState == 1 || game.BetState == 2 || game.BetState == 4) {
-    game.PlayerMoney -= game.ToFollow;
-    game.PotMoney += game.ToFollow;
+    MoveToPot(table, game.PlayerMoney, game.ToFollow);
     game.ToFollow = 0;
-    ShowMoney(game, window);
   }
 
   const StreetEvaluation e = EvaluateStreet(game.DealtCards, game.Street, game.Assessment);
