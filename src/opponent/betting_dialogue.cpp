@@ -29,6 +29,33 @@ void SetAmountText(GameState& game, int32_t amount) {
   game.AmountText = std::to_string(amount).substr(0, 6);
 }
 
+void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
+  bankroll -= amount;
+  table.Game.PotMoney += amount;
+  ShowMoney(table.Game, table.Window);
+}
+
+void OfferStake(TableWindow& window, const std::string& raiseCaption) {
+  window.SetVisible(Control::BtRaise, true);
+  window.SetText(Control::BtRaise, raiseCaption);
+  window.SetVisible(Control::EdFollowAmount, true);
+  window.SetText(Control::EdFollowAmount, "");
+  ShowMainButton(window, "退出此局");
+}
+
+ComputerStake ComputerStakes(TableContext& table, int32_t amount) {
+  GameState& game = table.Game;
+  if (amount >= game.Assessment.ComputerAvailable || amount >= game.PlayerMoney) {
+    game.BetAmount = std::min(game.Assessment.ComputerAvailable, game.PlayerMoney);
+    ComputerStakesAll(table, game.BetAmount);
+    return ComputerStake::Everything;
+  }
+  game.BetAmount = amount;
+  game.ComputerBetTotal += amount;
+  SetAmountText(game, amount);
+  return ComputerStake::AsProposed;
+}
+
 void ComputerBets(TableContext& table) {
   GameState& game = table.Game;
   TableWindow& window = table.Window;
@@ -40,28 +67,15 @@ void ComputerBets(TableContext& table) {
   }
   game.BetState = 1;
   const int32_t a = game.Move.Amount;
-  if (a >= game.Assessment.ComputerAvailable || a >= game.PlayerMoney) {
-    game.BetAmount = std::min(game.Assessment.ComputerAvailable, game.PlayerMoney);
-    ComputerStakesAll(table, game.BetAmount);
-    return;
-  }
-  game.BetAmount = a;
-  game.ComputerBetTotal += a;
-  SetAmountText(game, a);
+  if (ComputerStakes(table, a) == ComputerStake::Everything) return;
   window.SetText(Control::LabelMessg, "我下注 $" + game.AmountText + "\r輪到你");
   window.SetText(Control::BtDialogFollow, "跟 $" + game.AmountText);
   window.SetVisible(Control::BtDialogFollow, true);
-  window.SetVisible(Control::BtRaise, true);
-  window.SetText(Control::BtRaise, "加注 $");
-  window.SetVisible(Control::EdFollowAmount, true);
-  window.SetText(Control::EdFollowAmount, "");
-  ShowMainButton(window, "退出此局");
+  OfferStake(window, "加注 $");
   game.DealReady = false;
 
-  game.ComputerMoney -= a;
-  game.PotMoney += a;
+  MoveToPot(table, game.ComputerMoney, a);
   game.ToFollow = a;
-  ShowMoney(game, window);
 }
 
 void PlayerHasSay(TableContext& table) {
@@ -70,11 +84,7 @@ void PlayerHasSay(TableContext& table) {
   game.BetState = 3;
   window.SetText(Control::LabelMessg, "你話事\r下注多少？");
   window.SetVisible(Control::BtDialogFollow, false);
-  window.SetVisible(Control::BtRaise, true);
-  window.SetText(Control::BtRaise, "下注 $");
-  window.SetVisible(Control::EdFollowAmount, true);
-  window.SetText(Control::EdFollowAmount, "");
-  ShowMainButton(window, "退出此局");
+  OfferStake(window, "下注 $");
   game.DealReady = false;
 }
 
@@ -89,9 +99,7 @@ void ComputerStakesAll(TableContext& table, int32_t amount) {
   ShowMainButton(window, "退出此局");
   game.DealReady = false;
 
-  game.ComputerMoney -= amount + game.ToFollow;
-  game.PotMoney += amount + game.ToFollow;
-  ShowMoney(game, window);
+  MoveToPot(table, game.ComputerMoney, amount + game.ToFollow);
   game.ComputerAllIn = true;
 }
 

@@ -9,6 +9,20 @@ namespace durorave {
 
 // AmountText := the decimal text of amount, at most 6 characters.
 void SetAmountText(GameState& game, int32_t amount);
+// Moves amount from bankroll (ComputerMoney or PlayerMoney) into the pot and shows the money.
+void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount);
+// Offers the player a stake: the raise button with this caption, the stake
+// box empty, the main button to fold.
+void OfferStake(TableWindow& window, const std::string& raiseCaption);
+
+// What became of a stake the computer proposed.
+enum class ComputerStake {
+  AsProposed,  // BetAmount, ComputerBetTotal and AmountText hold it; nothing shown or paid yet
+  Everything,  // it reached a bankroll: the computer staked all (ComputerStakesAll)
+};
+// The computer bets or raises amount, or stakes everything when amount
+// reaches the money it can stake or the player's money.
+ComputerStake ComputerStakes(TableContext& table, int32_t amount);
 
 // The steps of a street's betting exchange: each moves the money, sets
 // BetState, has the computer speak in LabelMessg and arranges the answer

@@ -10,6 +10,7 @@ enum ComputerAction : uint8_t { Follow = 0, Raise = 1, Drop = 2 };
 struct ComputerMove {
   uint8_t Action = Follow;
   int32_t Amount = 0;
+  friend bool operator==(const ComputerMove&, const ComputerMove&) = default;
 };
 
 }  // namespace durorave

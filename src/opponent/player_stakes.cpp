@@ -1,10 +1,10 @@
 #include "opponent/player_stakes.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "opponent/betting_dialogue.h"
 #include "opponent/computer_decision.h"
-#include "opponent/money_display.h"
 #include "opponent/stake_number.h"
 #include "rules/hand_evaluation.h"
 #include "table/round_flow.h"
@@ -18,97 +18,63 @@ namespace {
 void ComputerFollowsStake(TableContext& table) {
   GameState& game = table.Game;
   table.Window.SetText(Control::LabelMessg, "好，我跟");
-  game.ComputerMoney -= game.ToFollow;
-  game.PotMoney += game.ToFollow;
+  MoveToPot(table, game.ComputerMoney, game.ToFollow);
   game.ComputerBetTotal += game.ToFollow;
   game.ToFollow = 0;
-  ShowMoney(game, table.Window);
   table.Window.RepaintAndPause(1500);
   FollowAndDeal(table);
 }
 
-// The computer's raise b, or staking everything when b reaches either bankroll.
-// Returns false when it staked everything.
-bool ComputerRaises(TableContext& table, int32_t b) {
+// A side pays what it owes and stakes x on top, which the other side then owes.
+void PayStake(TableContext& table, int32_t& bankroll, int32_t x) {
   GameState& game = table.Game;
-  if (b >= game.Assessment.ComputerAvailable || b >= game.PlayerMoney) {
-    game.BetAmount = std::min(game.Assessment.ComputerAvailable, game.PlayerMoney);
-    ComputerStakesAll(table, game.BetAmount);
-    return false;
-  }
-  game.BetAmount = b;
-  game.ComputerBetTotal += b;
-  SetAmountText(game, b);
-  return true;
-}
-
-void PayRaise(TableContext& table, int32_t b) {
-  GameState& game = table.Game;
-  game.ComputerMoney -= b + game.ToFollow;
-  game.PotMoney += b + game.ToFollow;
-  game.ToFollow = b;
-  ShowMoney(game, table.Window);
-}
-
-// The player's stake x on top of what is owed; shown at once, so that the
-// display is right even when the computer then drops out.
-void PayStake(TableContext& table, int32_t x) {
-  GameState& game = table.Game;
-  game.PlayerMoney -= game.ToFollow + x;
-  game.PotMoney += game.ToFollow + x;
+  MoveToPot(table, bankroll, game.ToFollow + x);
   game.ToFollow = x;
-  ShowMoney(game, table.Window);
 }
 
-void RaiseOverBet(TableContext& table) {
+// The computer's raise shown to the player: raised back over a raise, the
+// player may only follow or fold; over a bet, the player may raise once more.
+void ShowRaiseBack(TableWindow& window, const std::string& amountText) {
+  window.SetText(Control::LabelMessg, "我大番你 $" + amountText + "\r跟唔跟？");
+  window.SetVisible(Control::BtRaise, false);
+  window.SetVisible(Control::EdFollowAmount, false);
+  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
+  window.SetVisible(Control::BtRunGame, true);
+}
+
+void ShowRaiseOfBet(TableWindow& window, const std::string& amountText) {
+  window.SetText(Control::LabelMessg, "我大你 $" + amountText + "\r怕未？");
+  window.SetVisible(Control::BtDialogFollow, true);
+  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
+  OfferStake(window, "再加 $");
+}
+
+// How the computer's answer to the player's stake moves the exchange on.
+struct StakeAnswers {
+  int32_t stateWhenFollowed;
+  int32_t stateWhenRaised;
+  void (*showRaise)(TableWindow& window, const std::string& amountText);
+};
+
+constexpr StakeAnswers kRaiseOverBet{5, 2, ShowRaiseBack};
+constexpr StakeAnswers kBetWithTheSay{3, 4, ShowRaiseOfBet};  // followed, BetState stays 3
+
+// The player's stake BetAmount is paid; the computer, deciding on what it
+// has left after matching it, follows, raises or drops out.
+void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
-  PayStake(table, game.BetAmount);
+  PayStake(table, game.PlayerMoney, game.BetAmount);
   game.Assessment.ComputerAvailable = game.ComputerMoney - game.ToFollow;
   ComputerDecide(game, 3);
   if (game.Move.Action == Follow) {
-    game.BetState = 5;
+    game.BetState = answers.stateWhenFollowed;
     ComputerFollowsStake(table);
   } else if (game.Move.Action == Raise) {
-    game.BetState = 2;
+    game.BetState = answers.stateWhenRaised;
     const int32_t b = game.Move.Amount;
-    if (!ComputerRaises(table, b)) return;
-    window.SetText(Control::LabelMessg, "我大番你 $" + game.AmountText + "\r跟唔跟？");
-    window.SetVisible(Control::BtRaise, false);
-    window.SetVisible(Control::EdFollowAmount, false);
-    window.SetText(Control::BtDialogFollow, "跟 $" + game.AmountText);
-    window.SetVisible(Control::BtRunGame, true);
-    PayRaise(table, b);
-  } else {
-    ComputerFolds(table);
-  }
-}
-
-void BetWithTheSay(TableContext& table) {
-  GameState& game = table.Game;
-  TableWindow& window = table.Window;
-  // Nothing is owed when the player has the say.
-  game.PlayerMoney -= game.BetAmount;
-  game.PotMoney += game.BetAmount;
-  ShowMoney(game, window);
-  game.ToFollow = game.BetAmount;
-  game.Assessment.ComputerAvailable = game.ComputerMoney - game.ToFollow;
-  ComputerDecide(game, 3);
-  if (game.Move.Action == Follow) {
-    ComputerFollowsStake(table);
-  } else if (game.Move.Action == Raise) {
-    game.BetState = 4;
-    const int32_t b = game.Move.Amount;
-    if (!ComputerRaises(table, b)) return;
-    window.SetText(Control::LabelMessg, "我大你 $" + game.AmountText + "\r怕未？");
-    window.SetVisible(Control::BtDialogFollow, true);
-    window.SetText(Control::BtDialogFollow, "跟 $" + game.AmountText);
-    window.SetVisible(Control::BtRaise, true);
-    window.SetText(Control::BtRaise, "再加 $");
-    window.SetVisible(Control::EdFollowAmount, true);
-    window.SetText(Control::EdFollowAmount, "");
-    window.SetVisible(Control::BtRunGame, true);
-    PayRaise(table, b);
+    if (ComputerStakes(table, b) == ComputerStake::Everything) return;
+    answers.showRaise(table.Window, game.AmountText);
+    PayStake(table, game.ComputerMoney, b);
   } else {
     ComputerFolds(table);
   }
@@ -116,7 +82,7 @@ void BetWithTheSay(TableContext& table) {
 
 void RaiseAgain(TableContext& table) {
   GameState& game = table.Game;
-  PayStake(table, game.BetAmount);
+  PayStake(table, game.PlayerMoney, game.BetAmount);
   // The computer only follows or drops now; what it can stake is not looked at again.
   ComputerDecide(game, 2);
   if (game.Move.Action == Follow) {
@@ -142,9 +108,9 @@ void PlayerRaises(TableContext& table) {
   if (state != 1 && state != 3 && state != 4) return;
   if (!CheckStake(table, table.Window.Text(Control::EdFollowAmount))) return;
   if (state == 1)
-    RaiseOverBet(table);
+    ComputerAnswersStake(table, kRaiseOverBet);
   else if (state == 3)
-    BetWithTheSay(table);
+    ComputerAnswersStake(table, kBetWithTheSay);
   else
     RaiseAgain(table);
 }
@@ -156,12 +122,14 @@ bool CheckStake(TableContext& table, const std::string& text) {
   int32_t x = *number;
   game.BetAmount = x;
   if (x < 1) return false;
-  if (x + game.ToFollow < game.PlayerMoney && x < game.ComputerMoney) return true;
+  // Any int32 reads as a stake; added to what is owed it may not fit.
+  const int64_t staked = int64_t{x} + game.ToFollow;
+  if (staked < game.PlayerMoney && x < game.ComputerMoney) return true;
 
   std::string question;
-  if (x + game.ToFollow > game.PlayerMoney)
+  if (staked > game.PlayerMoney)
     question = "下注超越你所有金錢\r\r是否想一次 Show 晒？";
-  else if (x + game.ToFollow == game.PlayerMoney)
+  else if (staked == game.PlayerMoney)
     question = "下注相等於你所有金錢\r\r是否想一次 Show 晒？";
   else if (x > game.ComputerMoney)
     question = "下注超越我所有金錢\r\r是否想一次 Show 晒？";
@@ -169,8 +137,9 @@ bool CheckStake(TableContext& table, const std::string& text) {
     question = "下注相等於我所有金錢\r\r是否想一次 Show 晒？";
 
   // The most both sides can match.
-  x = game.ComputerMoney + game.ToFollow > game.PlayerMoney ? game.PlayerMoney - game.ToFollow
-                                                            : game.ComputerMoney;
+  x = int64_t{game.ComputerMoney} + game.ToFollow > game.PlayerMoney
+          ? game.PlayerMoney - game.ToFollow
+          : game.ComputerMoney;
   game.BetAmount = x;
 
   if (!table.Window.Ask(MessageKind::Confirmation, question)) return false;

@@ -19,6 +19,8 @@ struct StreetAssessment {
   Real48 WholeAvgDiff;
   // The money the computer can still stake, set by the betting just before a decision.
   int32_t ComputerAvailable = 0;
+
+  friend bool operator==(const StreetAssessment&, const StreetAssessment&) = default;
 };
 
 }  // namespace durorave

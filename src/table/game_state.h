@@ -50,6 +50,8 @@ struct GameState {
 
   // The music track last started (0..9), 100 before any in a new table.
   int32_t MusicTrack = 0;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace durorave

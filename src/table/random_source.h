@@ -8,6 +8,7 @@ namespace durorave {
 // music: a 32-bit linear congruential state, so a seed always replays.
 struct RandomSource {
   uint32_t State = 0;
+  friend bool operator==(const RandomSource&, const RandomSource&) = default;
 };
 
 constexpr int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;

@@ -1,5 +1,7 @@
 #include "table/round_flow.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "opponent/betting_dialogue.h"
@@ -30,6 +32,27 @@ int32_t CompareWholeHands(TableContext& table) {
   DescribeHand(table.Window, computer.Category, computer.Ranks, 5, ComputerSide);
   DescribeHand(table.Window, player.Category, player.Ranks, 5, PlayerSide);
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
+}
+
+// Both hole cards turned up, the whole hands compared, the winner named and
+// the pot divided. playerWins is what LabelWhoWin says when the player wins.
+void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
+  TableWindow& window = table.Window;
+  window.SetCardFaceUp(1, true);
+  window.SetCardFaceUp(6, true);
+  const int32_t result = CompareWholeHands(table);
+  if (result == 1)
+    window.SetText(Control::LabelWhoWin, "Computer Wins");
+  else if (result == 2)
+    window.SetText(Control::LabelWhoWin, playerWins);
+  else
+    window.SetText(Control::LabelWhoWin, "和局");
+  AnnounceResult(table, result);
+}
+
+// A record's count of matches plus one; a corrupt count at the limit stays there.
+int32_t OneMore(int32_t count) {
+  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
@@ -153,10 +176,8 @@ void BtRunGameClick(TableContext& table) {
     ShowMoney(game, window);
   }
   if (game.BetState == 1 || game.BetState == 2 || game.BetState == 4) {
-    game.PlayerMoney -= game.ToFollow;
-    game.PotMoney += game.ToFollow;
+    MoveToPot(table, game.PlayerMoney, game.ToFollow);
     game.ToFollow = 0;
-    ShowMoney(game, window);
   }
 
   const StreetEvaluation e = EvaluateStreet(game.DealtCards, game.Street, game.Assessment);
@@ -203,18 +224,8 @@ void LeadRule(TableContext& table, int32_t r) {
 }
 
 void Showdown(TableContext& table) {
-  TableWindow& window = table.Window;
-  window.SetCardFaceUp(1, true);
-  window.SetCardFaceUp(6, true);
-  window.SetVisible(Control::ImgChip5, true);
-  const int32_t result = CompareWholeHands(table);
-  if (result == 1)
-    window.SetText(Control::LabelWhoWin, "Computer Wins");
-  else if (result == 2)
-    window.SetText(Control::LabelWhoWin, PlayerName(table) + " Wins");
-  else
-    window.SetText(Control::LabelWhoWin, "和局");
-  AnnounceResult(table, result);
+  table.Window.SetVisible(Control::ImgChip5, true);
+  SettleAndAnnounce(table, PlayerName(table) + " Wins");
 }
 
 void BtDialogFollowClick(TableContext& table) {
@@ -253,17 +264,7 @@ void ShowAll(TableContext& table, int32_t amount) {
     window.SetVisible(CardControl(street + 6), true);
     window.RepaintAndPause(500);
   }
-  window.SetCardFaceUp(1, true);
-  window.SetCardFaceUp(6, true);
-
-  const int32_t result = CompareWholeHands(table);
-  if (result == 1)
-    window.SetText(Control::LabelWhoWin, "Computer Wins");
-  else if (result == 2)
-    window.SetText(Control::LabelWhoWin, "Player Wins");
-  else
-    window.SetText(Control::LabelWhoWin, "和局");
-  AnnounceResult(table, result);
+  SettleAndAnnounce(table, "Player Wins");
 }
 
 void GameFinished(TableContext& table) {
@@ -274,10 +275,10 @@ void GameFinished(TableContext& table) {
   std::string message;
   if (game.PlayerMoney <= 0) {
     message = PlayerName(table) + " 已經破產\r\r是否希望\r\r東山復出，再戰江湖？";
-    ++current.Loss;
+    current.Loss = OneMore(current.Loss);
   } else if (game.ComputerMoney <= 0) {
     message = "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？";
-    ++current.Win;
+    current.Win = OneMore(current.Win);
   }
   if (window.Ask(MessageKind::Confirmation, message)) {
     for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCardFaceUp(p, false);

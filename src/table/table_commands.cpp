@@ -45,7 +45,6 @@ void Card6Click(TableContext& table) {
 
 void Exit1Click(TableContext& table) {
   if (!table.Window.Ask(MessageKind::Warning, "中途離場，棄權當輸\r\r真的要走?")) return;
-  table.Game.MatchNumber = 0;
   PlayerLoss(table.Registry, kCurrentPlayerSlot);
   CloseTable(table);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "opponent/player_stakes.h"
@@ -97,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         AllInCase{1000, 18800, 200, 900, "下注超越你所有金錢\r\r是否想一次 Show 晒？", 800},
         AllInCase{1000, 500, 200, 900, "下注超越你所有金錢\r\r是否想一次 Show 晒？", 500},
         AllInCase{9000, 500, 0, 600, "下注超越我所有金錢\r\r是否想一次 Show 晒？", 500},
-        AllInCase{9000, 500, 0, 500, "下注相等於我所有金錢\r\r是否想一次 Show 晒？", 500}),
+        AllInCase{9000, 500, 0, 500, "下注相等於我所有金錢\r\r是否想一次 Show 晒？", 500},
+        // Added to what is owed, the largest number that reads goes past the int32 limit.
+        AllInCase{1000, 18800, 200, std::numeric_limits<int32_t>::max(),
+                  "下注超越你所有金錢\r\r是否想一次 Show 晒？", 800}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(TableTest, AStakeBelowBothBankrollsStandsWithoutAQuestion) {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <random>
-#include <tuple>
 
 #include "opponent/player_stakes.h"
 #include "support/card_notation.h"
@@ -35,24 +34,14 @@ void Table::SteerRandom(const std::function<void(Table&)>& action,
   ADD_FAILURE() << "no random state gives the wanted outcome";
 }
 
-namespace {
-
-auto Variables(const GameState& g) {
-  const StreetAssessment& a = g.Assessment;
-  return std::tie(
-      g.ComputerMoney, g.PlayerMoney, g.PotMoney, g.ToFollow, g.BetAmount, g.ComputerWinnings,
-      g.PlayerWinnings, g.ComputerBetTotal, g.RoundOpen, g.DealReady, g.BetState, g.Street,
-      g.ComputerAllIn, g.CanFlipComputerHole, g.CanFlipPlayerHole, g.LastWinner, g.MatchNumber,
-      g.AmountText, g.DealtCards, g.Random.State, g.ComputerValue, g.BetBase, g.Move.Action,
-      g.Move.Amount, g.MusicTrack, a.PlayerShowsGroups, a.UpResult, a.WholeResult, a.UpCategoryDiff,
-      a.WholeCategoryDiff, a.UpHighDiff, a.WholeHighDiff, a.WholeAvgDiff, a.ComputerAvailable);
-}
-
-}  // namespace
-
 ::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
-  if (Variables(a) == Variables(b)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the game state differs";
+  if (a == b) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << "the game state differs";
+  if (a.DealtCards != b.DealtCards) failure << "; the cards differ";
+  if (a.Random != b.Random) failure << "; the random state differs";
+  if (a.Assessment != b.Assessment) failure << "; the computer's assessment differs";
+  if (a.Move != b.Move) failure << "; the computer's move differs";
+  return failure;
 }
 
 ::testing::AssertionResult SameTable(const RecordingTableWindow& a, const RecordingTableWindow& b) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "opponent/player_stakes.h"
 #include "records/record_file.h"
@@ -105,6 +106,34 @@ TEST_F(WholeMatch, ThePlayerGoesBrokePlaysAgainAndWinsTheNext) {
   EXPECT_EQ(saved.PlayerRecs[1].Loss, 1);
   EXPECT_DOUBLE_EQ(saved.PlayerRecs[1].WinRate.Value(), Real48::Round(1.002L).Value());
 }
+
+struct CorruptCount {
+  const char* name;
+  bool playerBroke;
+};
+
+class CountAtTheLimit : public WholeMatch, public ::testing::WithParamInterface<CorruptCount> {};
+
+// A record file may hold any count; the match's result does not wrap it around.
+TEST_P(CountAtTheLimit, StaysThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  TPlayerRec& current = t.registry.PlayerRecs[kCurrentPlayerSlot];
+  current.Win = kMax;
+  current.Loss = kMax;
+  anotherMatch_ = true;
+  Open();
+  (GetParam().playerBroke ? t.game.PlayerMoney : t.game.ComputerMoney) = 0;
+  t.Do(BtRunGameClick);
+  ASSERT_EQ(bankruptcies_.size(), 1u);
+  EXPECT_EQ(current.Win, kMax);
+  EXPECT_EQ(current.Loss, kMax);
+  EXPECT_EQ(t.game.MatchNumber, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bankruptcies, CountAtTheLimit,
+                         ::testing::Values(CorruptCount{"PlayerBroke", true},
+                                           CorruptCount{"ComputerBroke", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace durorave::test

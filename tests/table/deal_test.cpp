@@ -38,6 +38,7 @@ TEST(RandomSource, ZeroRangeAdvancesAndGivesZero) {
 struct DealCase {
   int64_t seed;
   std::array<Card, 10> cards;
+  std::array<TCardSuit, 10> widgetSuits;  // the card widget's own suit order
 };
 
 class DealFromSeed : public ::testing::TestWithParam<DealCase> {};
@@ -53,34 +54,24 @@ TEST_P(DealFromSeed, DealsTheExpectedCardsAndSetsTheWidgets) {
     EXPECT_EQ(game.DealtCards[p], expected) << "position " << p;
     EXPECT_EQ(window.CardValue(p),
               static_cast<TCardValue>(expected.Rank == 14 ? 0 : expected.Rank - 1));
-    EXPECT_EQ(window.CardSuit(p), game.SuitToCardSuit[expected.Suit]);
+    EXPECT_EQ(window.CardSuit(p), GetParam().widgetSuits[p - 1]) << "position " << p;
   }
 }
 
+using enum TCardSuit;
+
 // Seed 1 draws one card a second time, which is drawn again, and deals an ace first.
-INSTANTIATE_TEST_SUITE_P(KnownSeeds, DealFromSeed,
-                         ::testing::Values(DealCase{45296789,
-                                                    {{{7, 2},
-                                                      {5, 1},
-                                                      {10, 2},
-                                                      {2, 3},
-                                                      {11, 1},
-                                                      {3, 4},
-                                                      {13, 4},
-                                                      {13, 2},
-                                                      {3, 3},
-                                                      {12, 3}}}},
-                                           DealCase{1,
-                                                    {{{14, 4},
-                                                      {3, 2},
-                                                      {9, 2},
-                                                      {6, 1},
-                                                      {7, 1},
-                                                      {11, 1},
-                                                      {4, 4},
-                                                      {5, 4},
-                                                      {5, 3},
-                                                      {11, 3}}}}));
+INSTANTIATE_TEST_SUITE_P(
+    KnownSeeds, DealFromSeed,
+    ::testing::Values(
+        DealCase{
+            45296789,
+            {{{7, 2}, {5, 1}, {10, 2}, {2, 3}, {11, 1}, {3, 4}, {13, 4}, {13, 2}, {3, 3}, {12, 3}}},
+            {Clubs, Diamonds, Clubs, Hearts, Diamonds, Spades, Spades, Clubs, Hearts, Hearts}},
+        DealCase{
+            1,
+            {{{14, 4}, {3, 2}, {9, 2}, {6, 1}, {7, 1}, {11, 1}, {4, 4}, {5, 4}, {5, 3}, {11, 3}}},
+            {Spades, Clubs, Clubs, Diamonds, Diamonds, Diamonds, Spades, Spades, Hearts, Hearts}}));
 
 TEST(Deal, NeverRepeatsACardAndNeverKeepsRankOne) {
   GameState game;
