@@ -39,11 +39,11 @@ void SortRec(PlayerRegistry& registry) {
       if (recs[k].WinRate > recs[k - 1].WinRate) std::swap(recs[k], recs[k - 1]);
 }
 
+int32_t OneMore(int32_t count) { return count < INT32_MAX ? count + 1 : count; }
+
 void PlayerLoss(PlayerRegistry& registry, int slot) {
   if (slot < 1 || slot > 10) throw std::out_of_range("PlayerLoss: no slot " + std::to_string(slot));
-  int32_t& loss = registry.PlayerRecs[slot].Loss;
-  // A corrupt record file may hold any count; it must not wrap around.
-  if (loss < INT32_MAX) ++loss;
+  registry.PlayerRecs[slot].Loss = OneMore(registry.PlayerRecs[slot].Loss);
 }
 
 int FindPlayerRank(const PlayerRegistry& registry, const std::string& name) {

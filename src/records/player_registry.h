@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "records/player_record.h"
@@ -16,6 +17,8 @@ const std::string& RankingHeader(int column);
 void CalWinRate(PlayerRegistry& registry);
 // Bubble sort of all ten slots by WinRate, highest first; equal rates keep their order.
 void SortRec(PlayerRegistry& registry);
+// A count of matches plus one; a corrupt count at the limit stays there.
+int32_t OneMore(int32_t count);
 void PlayerLoss(PlayerRegistry& registry, int slot);
 // The last slot 1..9 whose name equals name (Big5 bytes), or 10; an empty
 // name is never found.

@@ -1,12 +1,12 @@
 #include "table/round_flow.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "opponent/betting_dialogue.h"
 #include "opponent/money_display.h"
 #include "records/big5_text.h"
+#include "records/player_registry.h"
 #include "rules/hand_description.h"
 #include "rules/hand_evaluation.h"
 #include "table/deal.h"
@@ -48,11 +48,6 @@ void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
   else
     window.SetText(Control::LabelWhoWin, "和局");
   AnnounceResult(table, result);
-}
-
-// A record's count of matches plus one; a corrupt count at the limit stays there.
-int32_t OneMore(int32_t count) {
-  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
 }
 
 void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
