@@ -17,12 +17,13 @@
 #include <string>
 #include <thread>
 
+#include "audio/fluidsynth_player.h"
+#include "lobby/lobby_table_host.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_table_window.h"
-#include "table/fluidsynth_player.h"
-#include "table/music.h"
+#include "table/table_screen.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ int main(int argc, char** argv) {
   PlayerRegistry registry;
   RecordingTableWindow window;
   RecordingLobbyWindow lobby;
+  LobbyTableHost host(lobby);
   FluidSynthPlayer player;
   SystemClock clock;
-  TableContext table{game, registry, window, lobby, player, clock};
+  TableContext table{game, registry, window, host, player, clock};
   SeedRandom(game.Random, clock.TimeOfDayMs());
 
   auto announce = [&] {
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     if (player.Mode() != PlayerMode::Stopped) continue;
     if (count > 0 && ++ended >= count) break;
     try {
-      Timer1Timer(table);
+      MusicTimerTick(table);
       announce();
     } catch (const PlatformError& e) {
       // As the game's error box would: say it and go on.

@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "resources/picture_resource.h"
-#include "widgets/card_widget.h"
-#include "widgets/chip_widget.h"
-#include "widgets/table_fonts.h"
+#include "ui/card_widget.h"
+#include "ui/chip_widget.h"
+#include "ui/picture_resource.h"
+#include "ui/table_fonts.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr int kMargin = 8;
 constexpr int kColumnStep = 76;
 constexpr int kRowStep = 102;
 
-TCard* PlaceCard(QWidget* table, QPoint where, int value, int suit, bool faceUp,
-                 bool selected = false) {
-  auto* card = new TCard(table);
+CardWidget* PlaceCard(QWidget* table, QPoint where, int value, int suit, bool faceUp,
+                      bool selected = false) {
+  auto* card = new CardWidget(table);
   card->move(where);
   card->SetCard(static_cast<TCardValue>(value));
   card->SetSuit(static_cast<TCardSuit>(suit));
@@ -34,7 +34,7 @@ TCard* PlaceCard(QWidget* table, QPoint where, int value, int suit, bool faceUp,
 }
 
 void PlaceChip(QWidget* table, QPoint where, TChipType type, int value) {
-  auto* chip = new TChip(table);
+  auto* chip = new ChipWidget(table);
   chip->move(where);
   chip->SetChipType(type);
   chip->SetChipValue(value);

@@ -9,13 +9,16 @@ namespace {
 
 // The base value of a hand whose category differs from what the player shows,
 // by the up-card result U and the whole-hand result W.
-int32_t CategoryBase(int32_t up, int32_t whole) {
-  if (up == 2 && whole == 1) return 100;
-  if (up == 1 && whole == 1) return 75;
-  if (up == 0 && whole == 1) return 60;
-  if (up == 0 && whole == 2) return 55;
-  if (up == 2 && whole == 0) return 45;
-  if (up == 2 && whole == 2) return 20;
+int32_t CategoryBase(HandOrder up, HandOrder whole) {
+  constexpr HandOrder kMine = HandOrder::FirstHigher;
+  constexpr HandOrder kTheirs = HandOrder::SecondHigher;
+  constexpr HandOrder kEqual = HandOrder::Equal;
+  if (up == kTheirs && whole == kMine) return 100;
+  if (up == kMine && whole == kMine) return 75;
+  if (up == kEqual && whole == kMine) return 60;
+  if (up == kEqual && whole == kTheirs) return 55;
+  if (up == kTheirs && whole == kEqual) return 45;
+  if (up == kTheirs && whole == kTheirs) return 20;
   return 50;
 }
 
@@ -67,10 +70,9 @@ int32_t CandidateIndex(int32_t draw) {
 
 }  // namespace
 
-int32_t ComputerHandValue(GameState& game) {
-  const StreetAssessment& a = game.Assessment;
-  const int32_t up = a.UpResult;
-  const int32_t whole = a.WholeResult;
+int32_t ComputerHandValue(const StreetAssessment& a, int32_t street) {
+  const HandOrder up = a.UpResult;
+  const HandOrder whole = a.WholeResult;
   int32_t v;
   if (a.UpCategoryDiff != 0 || a.WholeCategoryDiff != 0) {
     const int32_t c = CategoryBase(up, whole);
@@ -80,44 +82,43 @@ int32_t ComputerHandValue(GameState& game) {
     v = 50 + 2 * (a.UpHighDiff + a.WholeHighDiff);
   }
   v += static_cast<int32_t>(std::trunc(a.WholeAvgDiff.Value() * 1.5));
-  if (a.PlayerShowsGroups == 1 && game.Street >= 2 && game.Street <= 4) {
-    if (whole == 2)
+  if (a.PlayerShowsGroups && street >= 2 && street <= 4) {
+    if (whole == HandOrder::SecondHigher)
       v /= 2;
-    else if (whole == 1)
+    else if (whole == HandOrder::FirstHigher)
       v *= 5;
   }
-  if (game.Street == 4 && up == 2 && whole == 2) v = 0;
-  game.ComputerValue = v;
+  if (street == 4 && up == HandOrder::SecondHigher && whole == HandOrder::SecondHigher) v = 0;
   return v;
 }
 
-void ComputerDecide(GameState& game, int mode) {
-  const int32_t v = ComputerHandValue(game);
+ComputerDecision DecideComputerMove(const DecisionInput& in, RandomSource& random) {
+  const int32_t v = ComputerHandValue(in.Assessment, in.Street);
 
-  Thresholds t = StreetThresholds(game.Street);
-  const long double k = StakeFactor(game.ToFollow, game.ComputerMoney);
+  Thresholds t = StreetThresholds(in.Street);
+  const long double k = StakeFactor(in.ToFollow, in.ComputerMoney);
   t.Follow = Scale(t.Follow, k);
   t.Bet = Scale(t.Bet, k);
 
-  uint8_t action;
-  if (mode == 3) {
+  using enum ComputerAction;
+  ComputerAction action;
+  if (in.Mode == DecisionMode::AnswerStake) {
     action = v > t.Raise ? Raise : v > t.Follow ? Follow : Drop;
   } else {
     action = v > t.Bet ? Follow : Drop;
-    if ((game.Street == 1 && game.ComputerBetTotal > 100) ||
-        (game.Street == 2 && game.ComputerBetTotal > 5000))
+    if ((in.Street == 1 && in.ComputerBetTotal > 100) ||
+        (in.Street == 2 && in.ComputerBetTotal > 5000))
       action = Follow;
   }
 
-  int32_t b = std::min(game.PlayerMoney, game.Assessment.ComputerAvailable);
-  if (game.PlayerMoney < 500) b += 300;
+  int32_t b = std::min(in.PlayerMoney, in.Assessment.ComputerAvailable);
+  if (in.PlayerMoney < 500) b += 300;
   // Only an ante that drove a bankroll below 0 can make the base negative.
   b = std::max(b, 0);
-  game.BetBase = b;
 
   const int32_t candidates[6] = {Scale(b, 0.4L), Scale(b, 0.7L), b,
                                  Scale(b, 1.3L), Scale(b, 1.6L), 5 * b};
-  const int32_t chosen = candidates[CandidateIndex(Random(game.Random, 20))];
+  const int32_t chosen = candidates[CandidateIndex(Random(random, 20))];
 
   int32_t range;
   if (v > 100)
@@ -131,8 +132,7 @@ void ComputerDecide(GameState& game, int mode) {
   else
     range = b / 200;
 
-  game.Move.Action = action;
-  game.Move.Amount = Random(game.Random, range) + 1;
+  return {v, b, {action, Random(random, range) + 1}};
 }
 
 }  // namespace durorave

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records/real48.h"
+#include "core/real48.h"
 
 namespace durorave {
 
@@ -23,7 +23,7 @@ struct ShortString15 {
 
 #pragma pack(push, 1)
 // One 52-byte player record, laid out in memory exactly as in the record file.
-struct TPlayerRec {
+struct PlayerRecord {
   ShortString15 Name;  // Big5 bytes
   int32_t Win = 0;
   int32_t Loss = 0;
@@ -33,14 +33,14 @@ struct TPlayerRec {
   std::array<uint8_t, 2> Padding{};
 };
 #pragma pack(pop)
-static_assert(sizeof(TPlayerRec) == 52, "the record file holds 52-byte records");
+static_assert(sizeof(PlayerRecord) == 52, "the record file holds 52-byte records");
 static_assert(std::endian::native == std::endian::little,
               "records are copied to and from the file as they are");
 
 // The registry: slots 1..9 are the ranking, slot 10 the current player.
 // Element 0 is unused so that slot numbers index directly.
 struct PlayerRegistry {
-  std::array<TPlayerRec, 11> PlayerRecs{};
+  std::array<PlayerRecord, 11> PlayerRecs{};
 };
 
 constexpr int kCurrentPlayerSlot = 10;

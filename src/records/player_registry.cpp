@@ -21,7 +21,7 @@ const std::string& RankingHeader(int column) {
 }
 
 void CalWinRate(PlayerRegistry& registry) {
-  TPlayerRec& rec = registry.PlayerRecs[kCurrentPlayerSlot];
+  PlayerRecord& rec = registry.PlayerRecs[kCurrentPlayerSlot];
   const int32_t w = rec.Win;
   const int32_t l = rec.Loss;
   const int32_t d = l == 0 ? 1 : l;
@@ -55,7 +55,7 @@ int FindPlayerRank(const PlayerRegistry& registry, const std::string& name) {
 }
 
 void ClearRec(PlayerRegistry& registry, int slot) {
-  TPlayerRec& rec = registry.PlayerRecs.at(slot);
+  PlayerRecord& rec = registry.PlayerRecs.at(slot);
   rec.Name.Length = 0;
   rec.Win = rec.Loss = rec.Spare = 0;
   rec.WinRate = Real48();
@@ -69,7 +69,7 @@ void InitRecs(PlayerRegistry& registry) {
 Ranking DisplayRec(const PlayerRegistry& registry) {
   Ranking rows;
   for (int r = 1; r <= 9; ++r) {
-    const TPlayerRec& rec = registry.PlayerRecs[r];
+    const PlayerRecord& rec = registry.PlayerRecs[r];
     rows[r - 1] = {RankTitle(r), Big5ToUtf8(rec.Name.Bytes()),
                    std::to_string(rec.Win) + ":" + std::to_string(rec.Loss)};
   }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_files.h"
 #include "platform/platform_error.h"
-#include "platform/working_directory.h"
 #include "records/player_registry.h"
 
 namespace durorave {
@@ -83,8 +83,8 @@ void Save(const PlayerRegistry& registry, RecordFileWriter& writer) {
 
   std::array<uint8_t, kRecordFileBytes> bytes{};
   for (int slot = 1; slot <= 10; ++slot)
-    std::memcpy(bytes.data() + (slot - 1) * sizeof(TPlayerRec), &registry.PlayerRecs[slot],
-                sizeof(TPlayerRec));
+    std::memcpy(bytes.data() + (slot - 1) * sizeof(PlayerRecord), &registry.PlayerRecs[slot],
+                sizeof(PlayerRecord));
 
   std::string temporary = path + ".XXXXXX";
   FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
@@ -125,10 +125,10 @@ int RecordFileWriter::Sync(int fd) { return ::fsync(fd); }
 int RecordFileWriter::Rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int LoadRecords(PlayerRegistry& registry, const uint8_t* data, size_t size) {
-  const int count = static_cast<int>(std::min<size_t>(size / sizeof(TPlayerRec), 10));
+  const int count = static_cast<int>(std::min<size_t>(size / sizeof(PlayerRecord), 10));
   for (int slot = 1; slot <= count; ++slot) {
-    TPlayerRec& rec = registry.PlayerRecs[slot];
-    std::memcpy(&rec, data + (slot - 1) * sizeof(TPlayerRec), sizeof(TPlayerRec));
+    PlayerRecord& rec = registry.PlayerRecs[slot];
+    std::memcpy(&rec, data + (slot - 1) * sizeof(PlayerRecord), sizeof(PlayerRecord));
     rec.Name.Length = std::min<uint8_t>(rec.Name.Length, 15);
     rec.Password.Length = std::min<uint8_t>(rec.Password.Length, 15);
   }

@@ -9,7 +9,7 @@
 
 namespace durorave {
 
-constexpr size_t kRecordFileBytes = 10 * sizeof(TPlayerRec);
+constexpr size_t kRecordFileBytes = 10 * sizeof(PlayerRecord);
 
 // The record file DV.SAV in the current working directory: the ten slots,
 // 52 bytes each, nothing else. Failures throw PlatformError.

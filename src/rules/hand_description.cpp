@@ -4,11 +4,11 @@
 
 namespace durorave {
 
-std::string CategoryName(int32_t category) {
+std::string CategoryName(HandCategory category) {
   static const std::array<const char*, 9> kNames = {
       "All Singles", "Pair", "Two Pairs", "三條", "蛇", "花", "Full House", "四條", "同花順"};
-  if (category < 1 || category > 9) return {};
-  return kNames[category - 1];
+  const auto index = static_cast<size_t>(category) - 1;
+  return index < kNames.size() ? kNames[index] : "";
 }
 
 std::string RankText(const RankList& ranks, int n) {
@@ -28,14 +28,6 @@ std::string RankText(const RankList& ranks, int n) {
   }
   if (!text.empty()) text.pop_back();
   return text;
-}
-
-void DescribeHand(TableWindow& window, int32_t category, const RankList& ranks, int n,
-                  int32_t side) {
-  const Control label = side == ComputerSide ? Control::LabelScore1 : Control::LabelScore2;
-  const std::string rankText = RankText(ranks, n);
-  if (category >= 1 && category <= 9) window.SetText(label, CategoryName(category));
-  window.SetText(label, window.Text(label) + "\r" + rankText);
 }
 
 }  // namespace durorave

@@ -108,32 +108,33 @@ StraightRun FindStraight(const DealtCardArray& cards, CardSet set, int n) {
     return true;
   };
   if (n == 5 && m == 6) {
-    if (is({1, 2, 3, 4, 5, 14})) s = {1, {5, 4, 3, 2, 1}};
-    if (is({1, 10, 11, 12, 13, 14})) s = {1, {14, 13, 12, 11, 10}};
+    if (is({1, 2, 3, 4, 5, 14})) s = {true, {5, 4, 3, 2, 1}};
+    if (is({1, 10, 11, 12, 13, 14})) s = {true, {14, 13, 12, 11, 10}};
   } else if (n == 4 && m == 5) {
-    if (is({1, 2, 3, 4, 14})) s = {1, {14, 4, 3, 2, 0}};
-    if (is({1, 11, 12, 13, 14})) s = {1, {14, 13, 12, 11, 0}};
+    if (is({1, 2, 3, 4, 14})) s = {true, {14, 4, 3, 2, 0}};
+    if (is({1, 11, 12, 13, 14})) s = {true, {14, 13, 12, 11, 0}};
   } else if (m == static_cast<size_t>(n) && consecutive()) {
-    s.Flag = 1;
+    s.Found = true;
     for (size_t i = 0; i < m; ++i) s.Ranks[i] = run[i];
   }
   return s;
 }
 
-uint8_t FindFlush(const DealtCardArray& cards, CardSet set, int n) {
-  if (n < 4) return 0;
+bool FindFlush(const DealtCardArray& cards, CardSet set, int n) {
+  if (n < 4) return false;
   for (int32_t count : CountSuits(cards, set))
-    if (count == n) return 1;
-  return 0;
+    if (count == n) return true;
+  return false;
 }
 
 ClassifiedHand ClassifyHand(const DealtCardArray& cards, CardSet set, int n) {
   const Groups g = FindGroups(cards, set, n);
   const StraightRun s = FindStraight(cards, set, n);
-  const bool flush = FindFlush(cards, set, n) != 0;
+  const bool flush = FindFlush(cards, set, n);
+  using enum HandCategory;
   ClassifiedHand hand;
   const RankList* from = &g.Ranks;
-  if (flush && s.Flag) {
+  if (flush && s.Found) {
     hand.Category = StraightFlush;
     from = &s.Ranks;
   } else if (g.Fours == 1) {
@@ -142,7 +143,7 @@ ClassifiedHand ClassifyHand(const DealtCardArray& cards, CardSet set, int n) {
     hand.Category = FullHouse;
   } else if (flush) {
     hand.Category = Flush;
-  } else if (s.Flag) {
+  } else if (s.Found) {
     hand.Category = Straight;
     from = &s.Ranks;
   } else if (g.Threes == 1) {
@@ -156,17 +157,17 @@ ClassifiedHand ClassifyHand(const DealtCardArray& cards, CardSet set, int n) {
   return hand;
 }
 
-Comparison CompareHands(int32_t categoryA, int32_t categoryB, int n, const RankList& ranksA,
-                        const RankList& ranksB) {
+Comparison CompareHands(HandCategory categoryA, HandCategory categoryB, int n,
+                        const RankList& ranksA, const RankList& ranksB) {
   Comparison c;
-  c.CategoryDiff = categoryA - categoryB;
+  c.CategoryDiff = static_cast<int32_t>(categoryA) - static_cast<int32_t>(categoryB);
   if (categoryA != categoryB) {
-    c.Result = categoryA > categoryB ? 1 : 2;
+    c.Result = categoryA > categoryB ? HandOrder::FirstHigher : HandOrder::SecondHigher;
     return c;
   }
   for (int i = 0; i < n && i < 5; ++i) {
     if (ranksA[i] != ranksB[i]) {
-      c.Result = ranksA[i] > ranksB[i] ? 1 : 2;
+      c.Result = ranksA[i] > ranksB[i] ? HandOrder::FirstHigher : HandOrder::SecondHigher;
       return c;
     }
   }
@@ -190,7 +191,8 @@ Real48 AvgRank(const RankList& ranks, int n) {
 
 StreetEvaluation EvaluateStreet(const DealtCardArray& cards, int32_t k, StreetAssessment& a) {
   StreetEvaluation e;
-  auto showsGroups = [](int32_t category) -> uint8_t {
+  auto showsGroups = [](HandCategory category) {
+    using enum HandCategory;
     return category == Pair || category == TwoPairs || category == ThreeOfAKind ||
            category == FullHouse || category == FourOfAKind;
   };

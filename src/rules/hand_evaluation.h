@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "records/real48.h"
+#include "core/card.h"
+#include "core/real48.h"
 #include "rules/street_assessment.h"
-#include "table/card.h"
 
 namespace durorave {
 
@@ -14,7 +14,8 @@ using CardSet = uint16_t;
 constexpr CardSet kComputerHand = 62;  // positions 1..5
 constexpr CardSet kPlayerHand = 1984;  // positions 6..10
 
-enum HandCategory : int32_t {
+// The numbers are the categories' order and what the driver reports.
+enum class HandCategory : int32_t {
   AllSingles = 1,
   Pair,
   TwoPairs,
@@ -40,17 +41,17 @@ struct Groups {
 };
 
 struct StraightRun {
-  uint8_t Flag = 0;
+  bool Found = false;
   RankList Ranks{};
 };
 
 struct ClassifiedHand {
-  int32_t Category = AllSingles;
+  HandCategory Category = HandCategory::AllSingles;
   RankList Ranks{};
 };
 
 struct Comparison {
-  int32_t Result = 0;  // 1 A higher, 2 B higher, 0 equal
+  HandOrder Result = HandOrder::Equal;
   int32_t CategoryDiff = 0;
 };
 
@@ -58,10 +59,10 @@ RankHistogram CountRanks(const DealtCardArray& cards, CardSet set);
 SuitHistogram CountSuits(const DealtCardArray& cards, CardSet set);
 Groups FindGroups(const DealtCardArray& cards, CardSet set, int n);
 StraightRun FindStraight(const DealtCardArray& cards, CardSet set, int n);
-uint8_t FindFlush(const DealtCardArray& cards, CardSet set, int n);
+bool FindFlush(const DealtCardArray& cards, CardSet set, int n);
 ClassifiedHand ClassifyHand(const DealtCardArray& cards, CardSet set, int n);
-Comparison CompareHands(int32_t categoryA, int32_t categoryB, int n, const RankList& ranksA,
-                        const RankList& ranksB);
+Comparison CompareHands(HandCategory categoryA, HandCategory categoryB, int n,
+                        const RankList& ranksA, const RankList& ranksB);
 // Highest of the first n slots, a 1 counting as 14.
 int32_t MaxRank(const RankList& ranks, int n);
 // Mean of the first n slots, rounded to the six-byte real.
@@ -69,7 +70,7 @@ Real48 AvgRank(const RankList& ranks, int n);
 
 // What a street's evaluation gives the round flow, besides the assessment.
 struct StreetEvaluation {
-  int32_t Result = 0;  // up-card comparison: 1 computer higher, 2 player, 0 equal
+  HandOrder Result = HandOrder::Equal;  // the up-cards: First is the computer
   ClassifiedHand ComputerUp;
   ClassifiedHand PlayerUp;
   ClassifiedHand ComputerWhole;

@@ -2,16 +2,19 @@
 
 #include <cstdint>
 
-#include "records/real48.h"
+#include "core/real48.h"
 
 namespace durorave {
+
+// How two hands compare; the numbers are what the driver reports.
+enum class HandOrder : int32_t { Equal = 0, FirstHigher = 1, SecondHigher = 2 };
 
 // How the computer's cards stand against the player's up-cards on a street;
 // what the computer decides on.
 struct StreetAssessment {
-  uint8_t PlayerShowsGroups = 0;
-  int32_t UpResult = 0;
-  int32_t WholeResult = 0;
+  bool PlayerShowsGroups = false;
+  HandOrder UpResult = HandOrder::Equal;  // the computer is First
+  HandOrder WholeResult = HandOrder::Equal;
   int32_t UpCategoryDiff = 0;
   int32_t WholeCategoryDiff = 0;
   int32_t UpHighDiff = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "records/lobby_window.h"
+#include "lobby/lobby_window.h"
 #include "sim/event.h"
 
 namespace durorave {
@@ -17,8 +17,8 @@ namespace durorave {
 class RecordingLobbyWindow : public LobbyWindow, public EventRecorder {
  public:
   void SetCell(int column, int row, const std::string& text) override { grid[row][column] = text; }
-  std::string Label1Text() const override { return label1; }
-  void SetLabel1Text(const std::string& text) override { label1 = text; }
+  std::string ChosenNameText() const override { return label1; }
+  void SetChosenNameText(const std::string& text) override { label1 = text; }
   void SetEnabled(LobbyControl control, bool enabled) override { this->enabled[control] = enabled; }
   void Move(LobbyControl control, int left, int top) override { positions[control] = {left, top}; }
   int ScreenWidth() const override { return screenWidth; }

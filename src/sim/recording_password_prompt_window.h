@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "records/password_prompt_window.h"
+#include "lobby/password_prompt_window.h"
 #include "sim/event.h"
 
 namespace durorave {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "records/registration_window.h"
+#include "lobby/registration_window.h"
 #include "sim/event.h"
 
 namespace durorave {

@@ -15,8 +15,6 @@ RecordingTableWindow::RecordingTableWindow() {
     visible_[c] = InitiallyVisible(c);
     text_[c] = InitialText(c);
   }
-  cardValue_.fill(TCardValue::Ace);
-  cardSuit_.fill(TCardSuit::Clubs);
   for (int i = 0; i < kMenuItemCount; ++i) {
     const auto item = static_cast<MenuItem>(i);
     menuEnabled_.push_back(InitiallyEnabled(item));
@@ -35,10 +33,6 @@ void RecordingTableWindow::SetText(Control control, const std::string& text) {
 std::string RecordingTableWindow::Text(Control control) const { return text_.at(control); }
 void RecordingTableWindow::SetCardFaceUp(int position, bool faceUp) { faceUp_[position] = faceUp; }
 bool RecordingTableWindow::IsCardFaceUp(int position) const { return faceUp_[position]; }
-void RecordingTableWindow::SetCardValue(int position, TCardValue value) {
-  cardValue_[position] = value;
-}
-void RecordingTableWindow::SetCardSuit(int position, TCardSuit suit) { cardSuit_[position] = suit; }
 
 void RecordingTableWindow::SetMenuEnabled(MenuItem item, bool enabled) {
   menuEnabled_[static_cast<size_t>(item)] = enabled;

@@ -25,8 +25,7 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   std::string Text(Control control) const override;
   void SetCardFaceUp(int position, bool faceUp) override;
   bool IsCardFaceUp(int position) const override;
-  void SetCardValue(int position, TCardValue value) override;
-  void SetCardSuit(int position, TCardSuit suit) override;
+  void SetCard(int position, Card card) override { cards_[position] = card; }
   void SetMenuEnabled(MenuItem item, bool enabled) override;
   void SetMenuChecked(MenuItem item, bool checked) override;
   bool IsMenuChecked(MenuItem item) const override;
@@ -43,8 +42,8 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   void ReleaseTable() override { released = true; }
 
   bool IsMenuEnabled(MenuItem item) const { return menuEnabled_[static_cast<size_t>(item)]; }
-  TCardValue CardValue(int position) const { return cardValue_[position]; }
-  TCardSuit CardSuit(int position) const { return cardSuit_[position]; }
+  // The card a position shows when face up.
+  Card CardAt(int position) const { return cards_[position]; }
 
   // Answers for Ask, taken from the front; an empty queue answers No.
   std::deque<bool> answers;
@@ -59,8 +58,7 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   std::map<Control, bool> visible_;
   std::map<Control, std::string> text_;
   std::array<bool, 11> faceUp_{};
-  std::array<TCardValue, 11> cardValue_{};
-  std::array<TCardSuit, 11> cardSuit_{};
+  std::array<Card, 11> cards_{};
   std::vector<bool> menuEnabled_;
   std::vector<bool> menuChecked_;
   std::vector<std::string> menuCaption_;

@@ -20,7 +20,7 @@ Event LobbyJson(const RecordingLobbyWindow& window, const LobbyState& state) {
 Event RecordsJson(const PlayerRegistry& registry) {
   Event slots = Event::array();
   for (int slot = 1; slot <= 10; ++slot) {
-    const TPlayerRec& rec = registry.PlayerRecs[slot];
+    const PlayerRecord& rec = registry.PlayerRecs[slot];
     slots.push_back({{"Name", Big5ToUtf8(rec.Name.Bytes())},
                      {"Win", rec.Win},
                      {"Loss", rec.Loss},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/lobby_state.h"
+#include "lobby/lobby_state.h"
 #include "records/player_record.h"
 #include "sim/event.h"
 #include "sim/recording_lobby_window.h"

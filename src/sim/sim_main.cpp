@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "core/random_source.h"
 #include "platform/system_clock.h"
 #include "sim/fixed_clock.h"
 #include "sim/script_reader.h"
 #include "sim/sim_session.h"
-#include "table/random_source.h"
 
 namespace {
 

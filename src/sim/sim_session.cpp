@@ -1,21 +1,16 @@
 #include "sim/sim_session.h"
 
-#include <map>
+#include <optional>
 
-#include "opponent/player_stakes.h"
-#include "platform/platform_error.h"
-#include "records/lobby.h"
-#include "records/password_prompt.h"
-#include "records/registration.h"
-#include "records/typed_text.h"
+#include "lobby/lobby_screen.h"
+#include "lobby/password_prompt_screen.h"
+#include "lobby/registration_screen.h"
 #include "sim/json_line.h"
 #include "sim/recording_password_prompt_window.h"
 #include "sim/recording_registration_window.h"
 #include "sim/registry_json.h"
 #include "sim/state_report.h"
-#include "table/music.h"
-#include "table/round_flow.h"
-#include "table/table_commands.h"
+#include "table/table_screen.h"
 
 namespace durorave {
 
@@ -64,18 +59,9 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
 
 SimSession::~SimSession() = default;
 
-template <typename Handler>
-void SimSession::Guard(Handler&& handler) {
-  try {
-    handler();
-  } catch (const PlatformError& error) {
-    Record({{"error", error.what()}});
-  }
-}
-
 void SimSession::Run() {
   LobbyContext lobby{game_, registry_, lobbyState_, lobby_};
-  Guard([&] { FormCreate(lobby); });
+  Guard([&] { OpenLobby(lobby); });
   pending_ = true;
   Print();
   while (!ended_) {
@@ -123,12 +109,11 @@ void SimSession::ActOnLobby(const ActionWords& words) {
     return Guard([&] { tableSelectCell(lobby, 1, row); });
   }
   if (!words.text.empty()) return Refuse("malformed line");
-  if (words.name == "BtEndGame") return Guard([&] { BtEndGameClick(lobby); });
-  const LobbyControl control =
-      words.name == "BtStart" ? LobbyControl::BtStart : LobbyControl::btNewPlayer;
+  const LobbyControl control = words.name == "BtEndGame" ? LobbyControl::BtEndGame
+                               : words.name == "BtStart" ? LobbyControl::BtStart
+                                                         : LobbyControl::btNewPlayer;
   if (!lobby_.IsEnabled(control)) return Refuse(words.name + " is disabled");
-  if (control == LobbyControl::BtStart) return Guard([&] { BtStartClick(lobby); });
-  Guard([&] { btNewPlayerClick(lobby); });
+  Guard([&] { ClickLobbyControl(lobby, control); });
 }
 
 void SimSession::ActOnTable(const ActionWords& words) {
@@ -137,7 +122,7 @@ void SimSession::ActOnTable(const ActionWords& words) {
   RecordingTableWindow& window = *tableWindow_;
   if (words.verb == "tick" || words.verb == "trackend") {
     if (words.hasName) return Refuse("malformed line");
-    if (words.verb == "tick") return Guard([&] { Timer1Timer(table); });
+    if (words.verb == "tick") return Guard([&] { MusicTimerTick(table); });
     if (player_.Mode() == PlayerMode::Playing) player_.TrackEnd();
     return;
   }
@@ -150,60 +135,17 @@ void SimSession::ActOnTable(const ActionWords& words) {
   if (!words.text.empty()) return Refuse("malformed line");
   if (words.verb == "menu") return ChooseMenu(words.name);
 
-  static const std::map<std::string, Control> kClickable = {
-      {"BtRunGame", Control::BtRunGame},
-      {"BtDialogFollow", Control::BtDialogFollow},
-      {"BtRaise", Control::BtRaise},
-      {"Card1", Control::Card1},
-      {"Card6", Control::Card6}};
-  const auto it = kClickable.find(words.name);
-  if (it == kClickable.end()) return Refuse(words.name + " cannot be clicked");
-  if (!window.IsVisible(it->second)) return Refuse(words.name + " is hidden");
-  switch (it->second) {
-    case Control::BtRunGame:
-      return Guard([&] { BtRunGameClick(table); });
-    case Control::BtDialogFollow:
-      return Guard([&] { BtDialogFollowClick(table); });
-    case Control::BtRaise:
-      return Guard([&] { BtRaiseClick(table); });
-    case Control::Card1:
-      return Guard([&] { Card1Click(table); });
-    default:
-      return Guard([&] { Card6Click(table); });
-  }
+  const std::optional<Control> control = ControlNamed(words.name);
+  if (!control || !IsClickable(*control)) return Refuse(words.name + " cannot be clicked");
+  if (!window.IsVisible(*control)) return Refuse(words.name + " is hidden");
+  Guard([&] { ClickControl(table, *control); });
 }
 
 void SimSession::ChooseMenu(const std::string& name) {
-  TableContext& table = *table_;
-  std::optional<MenuItem> item;
-  for (int i = 0; i <= static_cast<int>(MenuItem::AboutDurorave1); ++i)
-    if (MenuItemName(static_cast<MenuItem>(i)) == name) item = static_cast<MenuItem>(i);
+  const std::optional<MenuItem> item = MenuItemNamed(name);
   if (!item) return Refuse("no such menu item");
   if (!tableWindow_->IsMenuEnabled(*item)) return Refuse(name + " is disabled");
-  const int first = static_cast<int>(MenuItem::Music11);
-  const int index = static_cast<int>(*item);
-  if (index >= first && index < first + 10)
-    return Guard([&] { MusicItemClick(table, index - first + 1); });
-  switch (*item) {
-    case MenuItem::CutCard:
-      return Guard([&] { CutCardClick(table); });
-    case MenuItem::PlayerRec:
-      return Guard([&] { PlayerRecClick(table); });
-    case MenuItem::Exit1:
-      return Guard([&] { Exit1Click(table); });
-    case MenuItem::Mini1:
-      return Guard([&] { Mini1Click(table); });
-    case MenuItem::Max1:
-      return Guard([&] { Max1Click(table); });
-    case MenuItem::MusicRandom1:
-      return Guard([&] { MusicRandom1Click(table); });
-    case MenuItem::NoMusic1:
-      return Guard([&] { NoMusic1Click(table); });
-    case MenuItem::HowToPlay1:
-      return Guard([&] { HowToPlay1Click(table); });
-    default:
-      return Guard([&] { AboutDurorave1Click(table); });
-  }
+  Guard([&] { ChooseMenuItem(*table_, *item); });
 }
 
 void SimSession::ActOnDialog(const ActionWords& words) {
@@ -222,12 +164,12 @@ void SimSession::ActOnDialog(const ActionWords& words) {
   if (words.verb != "click" || !words.text.empty()) return Refuse("a dialog is open");
   if (dialog.registration) {
     RegistrationContext context{registry_, lobbyState_, lobby_, *dialog.registration, hashing_};
-    if (words.name == "BtOk") return Guard([&] { BtOkClick(context); });
-    if (words.name == "BtCancal") return Guard([&] { BtCancalClick(context); });
+    if (words.name == "BtOk") return Guard([&] { ConfirmRegistration(context); });
+    if (words.name == "BtCancal") return Guard([&] { CancelRegistration(context); });
   } else {
     PasswordPromptContext context{registry_, lobbyState_, *dialog.prompt, hashing_};
-    if (words.name == "btOK") return Guard([&] { btOKClick(context); });
-    if (words.name == "btCancel") return Guard([&] { btCancelClick(context); });
+    if (words.name == "btOK") return Guard([&] { ConfirmPassword(context); });
+    if (words.name == "btCancel") return Guard([&] { CancelPasswordPrompt(context); });
   }
   Refuse("no such control in " + std::string(dialog.ClassName()));
 }
@@ -236,7 +178,7 @@ void SimSession::RunDialog(std::unique_ptr<Dialog> dialog) {
   dialog_ = std::move(dialog);
   if (dialog_->registration) {
     RegistrationContext context{registry_, lobbyState_, lobby_, *dialog_->registration, hashing_};
-    FormCreate(context);
+    ClearRegistration(context);
   }
   // The line that opened the dialog is reported while it is open; each
   // further line acts on it, and the line that closes it is reported once
@@ -264,8 +206,8 @@ void SimSession::OpenTable() {
   tableWindow_->onEvent = [this](Event event) { Record(std::move(event)); };
   tableWindow_->answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
   table_ = std::make_unique<TableContext>(
-      TableContext{game_, registry_, *tableWindow_, lobby_, player_, clock_});
-  Guard([&] { FormCreate(*table_); });
+      TableContext{game_, registry_, *tableWindow_, tableHost_, player_, clock_});
+  Guard([&] { StartMatch(*table_); });
 }
 
 void SimSession::CloseTableIfReleased() {

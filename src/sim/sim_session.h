@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_table_host.h"
 #include "platform/clock.h"
-#include "records/lobby_state.h"
+#include "platform/handler_guard.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
 #include "sim/event.h"
@@ -22,7 +25,7 @@ namespace durorave {
 
 // The whole program without a screen: the lobby, its dialogs, the table and
 // the music, driven by script lines, reporting one JSON line per action.
-class SimSession {
+class SimSession : private ErrorBox {
  public:
   SimSession(ScriptReader& script, std::ostream& out, Clock& clock);
   ~SimSession();
@@ -38,9 +41,9 @@ class SimSession {
   void ChooseMenu(const std::string& name);
   void ActOnDialog(const ActionWords& words);
   static bool IsLobbyButton(const std::string& name);
-  // Runs a handler; a platform error ends it and reaches the error handler.
-  template <typename Handler>
-  void Guard(Handler&& handler);
+  // Runs a handler as the application does, with errors shown once.
+  void Guard(const std::function<void()>& handler) { RunHandler(*this, handler); }
+  void ShowError(const std::string& text) override { Record({{"error", text}}); }
   void Refuse(const std::string& reason);
   void Record(Event event) { events_.push_back(std::move(event)); }
   void Print();
@@ -59,6 +62,7 @@ class SimSession {
   LobbyState lobbyState_;
   PasswordHashing hashing_;
   RecordingLobbyWindow lobby_;
+  LobbyTableHost tableHost_{lobby_};
   RecordingMediaPlayer player_;
   std::unique_ptr<RecordingTableWindow> tableWindow_;
   std::unique_ptr<TableContext> table_;

@@ -1,15 +1,39 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/card.h"
+#include "core/random_source.h"
 #include "opponent/computer_move.h"
 #include "rules/street_assessment.h"
-#include "table/card.h"
-#include "table/random_source.h"
 
 namespace durorave {
+
+// Where a street's betting exchange stands. The numbers are what the driver
+// reports.
+enum class BetState : int32_t {
+  NoExchange = 0,             // before the first deal, or after a fold
+  ComputerBet = 1,            // the computer bet (or staked all); the player answers
+  ComputerRaisedBack = 2,     // over the player's raise of its bet
+  PlayerHasSay = 3,           // the player must bet; stays when the computer follows
+  ComputerRaisedPlayer = 4,   // over the player's bet with the say
+  ComputerFollowedRaise = 5,  // the player's raise of its bet
+  ComputerFollowedRaiseAgain = 6,
+};
+
+// The player owes ToFollow for a bet or raise of the computer's.
+constexpr bool PlayerOwes(BetState s) {
+  return s == BetState::ComputerBet || s == BetState::ComputerRaisedBack ||
+         s == BetState::ComputerRaisedPlayer;
+}
+// The raise button may put in a stake of the player's.
+constexpr bool PlayerMayStake(BetState s) {
+  return s == BetState::ComputerBet || s == BetState::PlayerHasSay ||
+         s == BetState::ComputerRaisedPlayer;
+}
+
+enum class Winner : int32_t { None = 0, Computer = 1, Player = 2 };
 
 // The whole game of the card table. One instance lives for the program's
 // run; every logic function takes the state it acts on.
@@ -27,19 +51,16 @@ struct GameState {
   // Where the round stands.
   bool RoundOpen = false;
   bool DealReady = false;
-  int32_t BetState = 0;
+  durorave::BetState BetState = durorave::BetState::NoExchange;
   int32_t Street = 0;
   bool ComputerAllIn = false;
   bool CanFlipComputerHole = false;
   bool CanFlipPlayerHole = false;
-  int32_t LastWinner = 0;  // 0 none yet, 1 computer, 2 player
+  Winner LastWinner = Winner::None;  // of the last decided round
   int32_t MatchNumber = 0;
   std::string AmountText;  // at most 6 characters
 
   DealtCardArray DealtCards{};
-  // Game rank 1..14 and suit 1..4 to the card widget's value and suit.
-  std::array<TCardValue, 15> RankToCardValue{};
-  std::array<TCardSuit, 5> SuitToCardSuit{};
   RandomSource Random;
 
   // The computer's view of the street and its last decision.

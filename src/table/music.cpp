@@ -1,8 +1,7 @@
 #include "table/music.h"
 
-#include <cstdio>
-
-#include "platform/working_directory.h"
+#include "platform/game_files.h"
+#include "table/table_screen.h"
 
 namespace durorave {
 
@@ -23,14 +22,6 @@ void OpenAndPlay(TableContext& table, int index) {
 }
 
 }  // namespace
-
-std::string MusicFileName(int track) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%02d.MID", track);
-  return name;
-}
-
-std::string MusicFilePath(int track) { return PathInWorkingDirectory(MusicFileName(track)); }
 
 void MarkCaption(TableContext& table, int n) {
   if (n >= 1 && n <= 10) {
@@ -76,7 +67,7 @@ void NoMusic1Click(TableContext& table) {
   UnMarkCaption(table, table.Game.MusicTrack);
 }
 
-void Timer1Timer(TableContext& table) {
+void MusicTimerTick(TableContext& table) {
   if (table.Player.Mode() != PlayerMode::Stopped) return;
   if (table.Window.IsMenuChecked(MenuItem::MusicRandom1)) {
     int index;

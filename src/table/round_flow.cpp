@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "opponent/betting_dialogue.h"
-#include "opponent/money_display.h"
+#include "core/deal.h"
 #include "records/big5_text.h"
 #include "records/player_registry.h"
-#include "rules/hand_description.h"
 #include "rules/hand_evaluation.h"
-#include "table/deal.h"
-#include "table/music.h"
+#include "table/betting_dialogue.h"
+#include "table/money_display.h"
+#include "table/score_captions.h"
 #include "table/table_closing.h"
+#include "table/table_screen.h"
 
 namespace durorave {
 
@@ -25,12 +25,12 @@ std::string PlayerName(const TableContext& table) {
 }
 
 // Classifies both whole hands, describes them and compares them.
-int32_t CompareWholeHands(TableContext& table) {
+HandOrder CompareWholeHands(TableContext& table) {
   const DealtCardArray& cards = table.Game.DealtCards;
   const ClassifiedHand computer = ClassifyHand(cards, kComputerHand, 5);
   const ClassifiedHand player = ClassifyHand(cards, kPlayerHand, 5);
-  DescribeHand(table.Window, computer.Category, computer.Ranks, 5, ComputerSide);
-  DescribeHand(table.Window, player.Category, player.Ranks, 5, PlayerSide);
+  DescribeHand(table.Window, computer.Category, computer.Ranks, 5, HandSide::Computer);
+  DescribeHand(table.Window, player.Category, player.Ranks, 5, HandSide::Player);
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
 }
 
@@ -40,10 +40,10 @@ void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
   TableWindow& window = table.Window;
   window.SetCardFaceUp(1, true);
   window.SetCardFaceUp(6, true);
-  const int32_t result = CompareWholeHands(table);
-  if (result == 1)
+  const HandOrder result = CompareWholeHands(table);
+  if (result == HandOrder::FirstHigher)
     window.SetText(Control::LabelWhoWin, "Computer Wins");
-  else if (result == 2)
+  else if (result == HandOrder::SecondHigher)
     window.SetText(Control::LabelWhoWin, playerWins);
   else
     window.SetText(Control::LabelWhoWin, "和局");
@@ -51,8 +51,8 @@ void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
 }
 
 void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
-  DescribeHand(table.Window, e.ComputerUp.Category, e.ComputerUp.Ranks, n, ComputerSide);
-  DescribeHand(table.Window, e.PlayerUp.Category, e.PlayerUp.Ranks, n, PlayerSide);
+  DescribeHand(table.Window, e.ComputerUp.Category, e.ComputerUp.Ranks, n, HandSide::Computer);
+  DescribeHand(table.Window, e.PlayerUp.Category, e.PlayerUp.Ranks, n, HandSide::Player);
 }
 
 // Streets 2 to 4: the street's two up-cards and its pot picture.
@@ -68,11 +68,15 @@ void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e)
 
 }  // namespace
 
-void FormCreate(TableContext& table) {
+void DealCards(GameState& game, TableWindow& window) {
+  game.DealtCards = DealTenCards(game.Random);
+  for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCard(p, game.DealtCards[p]);
+}
+
+void StartMatch(TableContext& table) {
   GameState& game = table.Game;
   TableWindow& window = table.Window;
   window.SetMaximized(window.ScreenIs640Wide());
-  FillCardTables(game);
   window.SetVisible(Control::Chip41, false);
   window.SetVisible(Control::Chip42, false);
   for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetVisible(CardControl(p), true);
@@ -89,7 +93,7 @@ void FormCreate(TableContext& table) {
 
   ++game.MatchNumber;
   game.RoundOpen = false;
-  game.BetState = 0;
+  game.BetState = BetState::NoExchange;
   game.CanFlipComputerHole = false;
   game.CanFlipPlayerHole = false;
   window.SetVisible(Control::LabelPotMoney, false);
@@ -123,7 +127,7 @@ void ClearTable(TableContext& table) {
   window.SetVisible(Control::EdFollowAmount, false);
   window.SetVisible(Control::BtRunGame, true);
   window.SetText(Control::BtRunGame, "派牌 $5");
-  window.SetText(Control::LbPlayerName, table.Lobby.Label1Text());
+  window.SetText(Control::LbPlayerName, table.Host.PlayerDisplayName());
 
   game.ComputerMoney += game.ComputerWinnings;
   game.PlayerMoney += game.PlayerWinnings;
@@ -143,7 +147,7 @@ void ClearTable(TableContext& table) {
   game.CanFlipComputerHole = false;
   game.CanFlipPlayerHole = true;
   game.Street = 0;
-  game.BetState = 0;
+  game.BetState = BetState::NoExchange;
   window.SetMenuEnabled(MenuItem::CutCard, true);
   window.SetVisible(Control::LabelPotMoney, false);
 }
@@ -156,21 +160,21 @@ void BtRunGameClick(TableContext& table) {
     return;
   }
   if (!game.DealReady) {
-    if (game.BetState > 0)
+    if (game.BetState != BetState::NoExchange)
       PlayerFolds(table);
     else
       ClearTable(table);  // the press after the player folded
     return;
   }
 
-  if (game.BetState == 0) {
+  if (game.BetState == BetState::NoExchange) {
     // The ante is taken however little a bankroll holds.
     game.ComputerMoney -= 5;
     game.PlayerMoney -= 5;
     game.PotMoney += 10;
     ShowMoney(game, window);
   }
-  if (game.BetState == 1 || game.BetState == 2 || game.BetState == 4) {
+  if (PlayerOwes(game.BetState)) {
     MoveToPot(table, game.PlayerMoney, game.ToFollow);
     game.ToFollow = 0;
   }
@@ -198,20 +202,20 @@ void BtRunGameClick(TableContext& table) {
   }
 }
 
-void LeadRule(TableContext& table, int32_t r) {
+void LeadRule(TableContext& table, HandOrder upCards) {
   GameState& game = table.Game;
   TableWindow& window = table.Window;
-  if (r == 1) {
+  if (upCards == HandOrder::FirstHigher) {
     window.SetText(Control::LabelWhoWin, "Computer 話事");
     ComputerBets(table);
-  } else if (r == 2) {
+  } else if (upCards == HandOrder::SecondHigher) {
     window.SetText(Control::LabelWhoWin, PlayerName(table) + " 話事");
     PlayerHasSay(table);
   } else {
     // On a tie the dealer has the say: on street 1 the winner of the last
     // decided round, later always the computer.
     window.SetText(Control::LabelWhoWin, "和，莊話事");
-    if (game.Street == 1 && game.LastWinner == 2)
+    if (game.Street == 1 && game.LastWinner == Winner::Player)
       PlayerHasSay(table);
     else
       ComputerBets(table);
@@ -225,8 +229,7 @@ void Showdown(TableContext& table) {
 
 void BtDialogFollowClick(TableContext& table) {
   const GameState& game = table.Game;
-  const bool owes = game.BetState == 1 || game.BetState == 2 || game.BetState == 4;
-  if (!game.RoundOpen || game.DealReady || !owes) return;
+  if (!game.RoundOpen || game.DealReady || !PlayerOwes(game.BetState)) return;
   FollowAndDeal(table);
 }
 
@@ -265,7 +268,7 @@ void ShowAll(TableContext& table, int32_t amount) {
 void GameFinished(TableContext& table) {
   GameState& game = table.Game;
   TableWindow& window = table.Window;
-  TPlayerRec& current = table.Registry.PlayerRecs[kCurrentPlayerSlot];
+  PlayerRecord& current = table.Registry.PlayerRecs[kCurrentPlayerSlot];
   window.SetVisible(Control::LabelPotMoney, false);
   std::string message;
   if (game.PlayerMoney <= 0) {
@@ -277,7 +280,7 @@ void GameFinished(TableContext& table) {
   }
   if (window.Ask(MessageKind::Confirmation, message)) {
     for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCardFaceUp(p, false);
-    FormCreate(table);
+    StartMatch(table);
   } else {
     CloseTable(table);
   }

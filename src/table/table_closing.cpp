@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/platform_error.h"
-#include "records/lobby.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
 
@@ -23,8 +22,7 @@ void CloseTable(TableContext& table) {
   } catch (const PlatformError&) {
     failedSave = std::current_exception();
   }
-  ShowRanking(table.Lobby, DisplayRec(table.Registry));
-  table.Lobby.Show();
+  table.Host.TableClosed(DisplayRec(table.Registry));
   table.Window.ReleaseTable();
   if (failedSave) std::rethrow_exception(failedSave);
 }

@@ -1,8 +1,7 @@
-#include "table/table_commands.h"
-
 #include "records/player_registry.h"
-#include "table/deal.h"
+#include "table/round_flow.h"
 #include "table/table_closing.h"
+#include "table/table_screen.h"
 
 namespace durorave {
 
@@ -23,7 +22,9 @@ void TurnOver(TableWindow& window, int position) {
 void CutCardClick(TableContext& table) {
   const GameState& game = table.Game;
   // The command is enabled only while the round is set up and nothing is dealt.
-  if (!game.RoundOpen || !game.DealReady || game.BetState != 0 || game.Street != 0) return;
+  if (!game.RoundOpen || !game.DealReady || game.BetState != BetState::NoExchange ||
+      game.Street != 0)
+    return;
   TableWindow& window = table.Window;
   TurnUpCards(window, false);
   for (int p = kFirstPosition; p <= kLastPosition; ++p) {

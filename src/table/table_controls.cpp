@@ -22,6 +22,18 @@ std::string_view ControlName(Control control) { return kControlNames[static_cast
 
 std::string_view MenuItemName(MenuItem item) { return kMenuItemNames[static_cast<int>(item)]; }
 
+std::optional<Control> ControlNamed(std::string_view name) {
+  for (size_t i = 0; i < kControlNames.size(); ++i)
+    if (kControlNames[i] == name) return static_cast<Control>(i);
+  return std::nullopt;
+}
+
+std::optional<MenuItem> MenuItemNamed(std::string_view name) {
+  for (size_t i = 0; i < kMenuItemNames.size(); ++i)
+    if (kMenuItemNames[i] == name) return static_cast<MenuItem>(i);
+  return std::nullopt;
+}
+
 Control ChipControl(int number) {
   if (number < 1 || number > 42 || number == 11 || number == 21 || number == 31)
     throw std::out_of_range("no chip with that number");

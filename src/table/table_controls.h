@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace durorave {
@@ -111,6 +112,9 @@ enum class MenuItem {
 
 std::string_view ControlName(Control control);
 std::string_view MenuItemName(MenuItem item);
+// The control or menu item of that name, as the window and the driver call it.
+std::optional<Control> ControlNamed(std::string_view name);
+std::optional<MenuItem> MenuItemNamed(std::string_view name);
 
 // Card1 .. Card10 by table position.
 constexpr Control CardControl(int position) {

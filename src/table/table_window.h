@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/card.h"
 #include "platform/message_kind.h"
 #include "records/ranking.h"
-#include "table/card.h"
 #include "table/table_controls.h"
 
 namespace durorave {
@@ -24,8 +24,8 @@ class TableWindow {
   // Cards by table position 1..10.
   virtual void SetCardFaceUp(int position, bool faceUp) = 0;
   virtual bool IsCardFaceUp(int position) const = 0;
-  virtual void SetCardValue(int position, TCardValue value) = 0;
-  virtual void SetCardSuit(int position, TCardSuit suit) = 0;
+  // The card a position shows when face up.
+  virtual void SetCard(int position, Card card) = 0;
 
   virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
   virtual void SetMenuChecked(MenuItem item, bool checked) = 0;

@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace durorave;
   PlayerRegistry registry;
   const int loaded = LoadRecords(registry, data, size);
-  Require(loaded == static_cast<int>(std::min<size_t>(size / sizeof(TPlayerRec), 10)));
+  Require(loaded == static_cast<int>(std::min<size_t>(size / sizeof(PlayerRecord), 10)));
 
   for (int slot = 1; slot <= 10; ++slot) {
-    const TPlayerRec& rec = registry.PlayerRecs[slot];
+    const PlayerRecord& rec = registry.PlayerRecs[slot];
     Require(rec.Name.Length <= 15 && rec.Password.Length <= 15);
     Require(std::isfinite(rec.WinRate.Value()));
     const int rank = FindPlayerRank(registry, rec.Name.Bytes());

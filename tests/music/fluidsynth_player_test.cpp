@@ -1,4 +1,4 @@
-#include "table/fluidsynth_player.h"
+#include "audio/fluidsynth_player.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

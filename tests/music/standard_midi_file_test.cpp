@@ -1,4 +1,4 @@
-#include "table/standard_midi_file.h"
+#include "audio/standard_midi_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <set>
 
-#include "table/music.h"
-#include "table/standard_midi_file.h"
+#include "audio/standard_midi_file.h"
+#include "platform/game_files.h"
 
 namespace durorave {
 namespace {

@@ -148,7 +148,7 @@ TEST(SortRec, MovesWholeRecordsWithSpareAndPadding) {
   SetPlayer(registry, 10, "UP", 3, 1, 3.004L);
   registry.PlayerRecs[10].Spare = 77;
   registry.PlayerRecs[10].Padding = {0xAB, 0xCD};
-  const TPlayerRec moved = registry.PlayerRecs[10];
+  const PlayerRecord moved = registry.PlayerRecs[10];
   SortRec(registry);
   EXPECT_EQ(0, std::memcmp(&registry.PlayerRecs[1], &moved, sizeof moved));
 }
@@ -182,7 +182,7 @@ TEST(ShortString15, AssignKeepsWholeCharactersAndLeavesTheBytesPastTheLength) {
 TEST(ClearRec, EmptiesTheFieldsAndLeavesTheOtherBytes) {
   PlayerRegistry registry;
   SetPlayer(registry, 4, "ANN", 3, 1, 3.004L);
-  TPlayerRec& rec = registry.PlayerRecs[4];
+  PlayerRecord& rec = registry.PlayerRecs[4];
   rec.Spare = 5;
   SetRawBytes(rec.Password, "\xC1\xC2");
   rec.Padding = {1, 2};

@@ -87,7 +87,7 @@ TEST_P(ShortRecordFile, KeepsTheWholeRecordsReadAndFails) {
 
   const size_t whole = size / 52;
   for (size_t slot = 1; slot <= 10; ++slot) {
-    const TPlayerRec& rec = registry_.PlayerRecs[slot];
+    const PlayerRecord& rec = registry_.PlayerRecs[slot];
     if (slot <= whole)
       EXPECT_EQ(0, std::memcmp(&rec, file.data() + (slot - 1) * 52, 52)) << "slot " << slot;
     else
@@ -118,7 +118,7 @@ TEST_P(UnreadableRecordFile, IsLeftAloneWhileSlotsOneToNineStartEmpty) {
     ASSERT_EQ(mkfifo("DV.SAV", 0644), 0);
   }
   registry_ = Marked();
-  const TPlayerRec slot10 = registry_.PlayerRecs[10];
+  const PlayerRecord slot10 = registry_.PlayerRecs[10];
 
   EXPECT_THROW(ReadRecordFile(registry_), PlatformError);
   for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(registry_.PlayerRecs[slot].Name.Length, 0);

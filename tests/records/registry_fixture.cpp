@@ -8,7 +8,7 @@ namespace durorave {
 
 void SetPlayer(PlayerRegistry& registry, int slot, const std::string& name, int32_t win,
                int32_t loss, long double rate) {
-  TPlayerRec& rec = registry.PlayerRecs[slot];
+  PlayerRecord& rec = registry.PlayerRecs[slot];
   rec.Name.Assign(name);
   rec.Win = win;
   rec.Loss = loss;

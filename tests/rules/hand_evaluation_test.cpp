@@ -9,13 +9,18 @@
 namespace durorave {
 namespace {
 
+using enum HandCategory;
+constexpr HandOrder kEqual = HandOrder::Equal;
+constexpr HandOrder kFirst = HandOrder::FirstHigher;
+constexpr HandOrder kSecond = HandOrder::SecondHigher;
+
 using test::Classify;
 using test::Deal;
 
 // Classifies every hand of n cards from a full deck, counting each category.
-std::map<int32_t, int64_t> CountEveryHand(int n) {
+std::map<HandCategory, int64_t> CountEveryHand(int n) {
   DealtCardArray cards{};
-  std::map<int32_t, int64_t> counts;
+  std::map<HandCategory, int64_t> counts;
   int chosen[5];
   const CardSet set = test::Positions(1, n);
   auto recurse = [&](auto&& self, int depth, int from) -> void {
@@ -34,7 +39,7 @@ std::map<int32_t, int64_t> CountEveryHand(int n) {
 }
 
 TEST(ClassifyHand, EveryFiveCardHandFallsIntoTheStandardCounts) {
-  const std::map<int32_t, int64_t> expected = {
+  const std::map<HandCategory, int64_t> expected = {
       {StraightFlush, 40}, {FourOfAKind, 624}, {FullHouse, 3744},
       {Flush, 5108},       {Straight, 10200},  {ThreeOfAKind, 54912},
       {TwoPairs, 123552},  {Pair, 1098240},    {AllSingles, 1302540}};
@@ -54,7 +59,7 @@ TEST(ClassifyHand, EveryFiveCardHandFallsIntoTheStandardCounts) {
 //   one pair        13 x C(4,2) x C(12,2) x 4^2                =  82368
 //   no pair         C(13,4) x 4^4 - 11 x 4^4 - 4 x C(13,4) + 44 = 177408
 TEST(ClassifyHand, EveryFourCardHandFallsIntoTheDerivedCounts) {
-  const std::map<int32_t, int64_t> expected = {
+  const std::map<HandCategory, int64_t> expected = {
       {StraightFlush, 44},  {FourOfAKind, 13}, {Flush, 2816}, {Straight, 2772},
       {ThreeOfAKind, 2496}, {TwoPairs, 2808},  {Pair, 82368}, {AllSingles, 177408}};
   EXPECT_EQ(CountEveryHand(4), expected);
@@ -62,7 +67,7 @@ TEST(ClassifyHand, EveryFourCardHandFallsIntoTheDerivedCounts) {
 
 struct ClassifyCase {
   const char* hand;
-  int32_t category;
+  HandCategory category;
   RankList ranks;  // only the first n slots are compared
 };
 
@@ -103,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CompareCase {
   const char* a;
   const char* b;
-  int32_t result;
+  HandOrder result;
 };
 
 class CompareExamples : public ::testing::TestWithParam<CompareCase> {};
@@ -115,22 +120,23 @@ TEST_P(CompareExamples, OrdersHandsBySlotsAndNeverBySuit) {
   const int n = static_cast<int>((std::string_view(c.a).size() + 1) / 3);
   const Comparison got = CompareHands(a.Category, b.Category, n, a.Ranks, b.Ranks);
   EXPECT_EQ(got.Result, c.result) << c.a << " vs " << c.b;
-  EXPECT_EQ(got.CategoryDiff, a.Category - b.Category);
+  EXPECT_EQ(got.CategoryDiff, static_cast<int32_t>(a.Category) - static_cast<int32_t>(b.Category));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CompareExamples,
-                         ::testing::Values(CompareCase{"Ac", "As", 0}, CompareCase{"Kc", "Ah", 2},
-                                           CompareCase{"7c 7d", "Ah Kd", 1},
-                                           CompareCase{"5c 6d 7h 8s", "9c 9d 9h 2s", 1},
-                                           CompareCase{"Ac 2d 3h 4s", "Tc Jd Qh Ks", 1},
-                                           CompareCase{"Ac 2d 3h 4s", "Jc Qd Kh As", 2},
-                                           CompareCase{"2c 3d 4h 5s Ac", "4c 5d 6h 7s 8c", 1},
-                                           CompareCase{"2c 3d 4h 5s Ac", "5c 6d 7h 8s 9c", 2},
-                                           CompareCase{"Tc Jd Qh Ks Ac", "9c Td Jh Qs Kc", 1},
-                                           CompareCase{"3c 3d 3h As Ac", "4c 4d 4h 2s 2c", 2},
-                                           CompareCase{"Kc Kd 2h 2s Ac", "Kh Ks 2c 2d Qc", 1},
-                                           CompareCase{"Kc Kd 2h 2s Qc", "Kh Ks 2c 2d Qd", 0},
-                                           CompareCase{"Ah 9h 7h 4h 2h", "Ac 9c 7c 4c 3c", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CompareExamples,
+    ::testing::Values(CompareCase{"Ac", "As", kEqual}, CompareCase{"Kc", "Ah", kSecond},
+                      CompareCase{"7c 7d", "Ah Kd", kFirst},
+                      CompareCase{"5c 6d 7h 8s", "9c 9d 9h 2s", kFirst},
+                      CompareCase{"Ac 2d 3h 4s", "Tc Jd Qh Ks", kFirst},
+                      CompareCase{"Ac 2d 3h 4s", "Jc Qd Kh As", kSecond},
+                      CompareCase{"2c 3d 4h 5s Ac", "4c 5d 6h 7s 8c", kFirst},
+                      CompareCase{"2c 3d 4h 5s Ac", "5c 6d 7h 8s 9c", kSecond},
+                      CompareCase{"Tc Jd Qh Ks Ac", "9c Td Jh Qs Kc", kFirst},
+                      CompareCase{"3c 3d 3h As Ac", "4c 4d 4h 2s 2c", kSecond},
+                      CompareCase{"Kc Kd 2h 2s Ac", "Kh Ks 2c 2d Qc", kFirst},
+                      CompareCase{"Kc Kd 2h 2s Qc", "Kh Ks 2c 2d Qd", kEqual},
+                      CompareCase{"Ah 9h 7h 4h 2h", "Ac 9c 7c 4c 3c", kSecond}));
 
 TEST(MaxRankAndAvgRank, ReadAnAceAsFourteenForTheMaximumOnly) {
   const RankList lowStraight = {5, 4, 3, 2, 1};
@@ -156,18 +162,18 @@ TEST(EvaluateStreet, FillsTheAssessmentForEachStreet) {
   const DealtCardArray cards = Deal("Ah 7c 7d 2s 9h", "3c Kd Ks 4h 5d");
   StreetAssessment a;
   StreetEvaluation e = EvaluateStreet(cards, 0, a);  // 7 against K; whole A-7
-  EXPECT_EQ(e.Result, 2);
-  EXPECT_EQ(a.UpResult, 2);
-  EXPECT_EQ(a.WholeResult, 1);  // the whole hand's first slot, the ace, beats the king
+  EXPECT_EQ(e.Result, kSecond);
+  EXPECT_EQ(a.UpResult, kSecond);
+  EXPECT_EQ(a.WholeResult, kFirst);  // the whole hand's first slot, the ace, beats the king
   EXPECT_EQ(a.UpCategoryDiff, 0);
   EXPECT_EQ(a.UpHighDiff, 7 - 13);
   EXPECT_EQ(a.WholeHighDiff, 14 - 13);
   EXPECT_EQ(a.WholeAvgDiff.Value(), (14 + 7) / 2.0 - 13);
-  EXPECT_EQ(a.PlayerShowsGroups, 0);
+  EXPECT_FALSE(a.PlayerShowsGroups);
 
   e = EvaluateStreet(cards, 1, a);  // 7-7 against K-K
-  EXPECT_EQ(e.Result, 2);
-  EXPECT_EQ(a.PlayerShowsGroups, 1);
+  EXPECT_EQ(e.Result, kSecond);
+  EXPECT_TRUE(a.PlayerShowsGroups);
   EXPECT_EQ(a.UpCategoryDiff, 0);
   EXPECT_EQ(a.WholeCategoryDiff, 0);
   EXPECT_EQ(e.ComputerWhole.Category, Pair);
@@ -176,19 +182,19 @@ TEST(EvaluateStreet, FillsTheAssessmentForEachStreet) {
 TEST(EvaluateStreet, ShowdownComparesWholeHandsAndLeavesTheRestAlone) {
   const DealtCardArray cards = Deal("Ah 7c 7d 2s 9h", "3c Kd Ks 4h 5d");
   StreetAssessment a;
-  a.UpResult = 11;
-  a.WholeResult = 12;
+  a.UpResult = static_cast<HandOrder>(11);
+  a.WholeResult = static_cast<HandOrder>(12);
   a.WholeCategoryDiff = 13;
   a.UpHighDiff = 14;
   a.WholeHighDiff = 15;
   a.WholeAvgDiff = Real48::Round(2.5L);
   a.ComputerAvailable = 16;
   const StreetEvaluation e = EvaluateStreet(cards, 4, a);
-  EXPECT_EQ(e.Result, 2);  // kings beat sevens
+  EXPECT_EQ(e.Result, kSecond);  // kings beat sevens
   EXPECT_EQ(a.UpCategoryDiff, 0);
-  EXPECT_EQ(a.PlayerShowsGroups, 1);
-  EXPECT_EQ(a.UpResult, 11);
-  EXPECT_EQ(a.WholeResult, 12);
+  EXPECT_TRUE(a.PlayerShowsGroups);
+  EXPECT_EQ(a.UpResult, static_cast<HandOrder>(11));
+  EXPECT_EQ(a.WholeResult, static_cast<HandOrder>(12));
   EXPECT_EQ(a.WholeCategoryDiff, 13);
   EXPECT_EQ(a.UpHighDiff, 14);
   EXPECT_EQ(a.WholeHighDiff, 15);

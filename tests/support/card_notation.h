@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/card.h"
 #include "rules/hand_evaluation.h"
-#include "table/card.h"
 
 namespace durorave::test {
 

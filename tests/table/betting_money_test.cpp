@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "opponent/player_stakes.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {
@@ -67,7 +68,7 @@ TEST_F(BettingMoney, PlayerWithTheSayBetsAndTheComputerFollows) {
   t.Do(BtRunGameClick);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "ANN 話事");
   EXPECT_EQ(t.Text(Control::LabelMessg), "你話事\r下注多少？");
-  EXPECT_EQ(t.game.BetState, 3);
+  EXPECT_EQ(t.game.BetState, BetState::PlayerHasSay);
   EXPECT_FALSE(t.Visible(Control::BtDialogFollow));
   EXPECT_EQ(t.Text(Control::BtRaise), "下注 $");
 
@@ -76,7 +77,7 @@ TEST_F(BettingMoney, PlayerWithTheSayBetsAndTheComputerFollows) {
   ASSERT_TRUE(seenPause_);
   ExpectMoney(atPause_, 9895, 9895, 210);
   EXPECT_EQ(atPause_.ComputerBetTotal, 100);
-  EXPECT_EQ(atPause_.BetState, 3);
+  EXPECT_EQ(atPause_.BetState, BetState::PlayerHasSay);
   EXPECT_EQ(atPause_.ToFollow, 0);
   EXPECT_EQ(messageAtPause_, "好，我跟");
   EXPECT_FALSE(nextStreetShownAtPause_);
@@ -86,7 +87,7 @@ TEST_F(BettingMoney, PlayerWithTheSayBetsAndTheComputerFollows) {
   EXPECT_TRUE(t.Visible(Control::Card3));
   EXPECT_TRUE(t.Visible(Control::Card8));
   ExpectMoney(t.game, 9895, 9895, 210);
-  EXPECT_EQ(t.game.BetState, 3);
+  EXPECT_EQ(t.game.BetState, BetState::PlayerHasSay);
   EXPECT_EQ(Pauses().size(), 1u);
 }
 
@@ -95,7 +96,8 @@ TEST_F(BettingMoney, ComputerBetsFiftyAndFollowsTheRaiseOfAHundred) {
   NewRound("Qs Kc 9d 3c 4d", "2h Jh Jd 7s 6c");
   t.SteerRandom([](Table& x) { x.Do(BtRunGameClick); },
                 [](const Table& x) {
-                  return x.game.BetState == 1 && !x.game.ComputerAllIn && x.game.BetAmount == 50;
+                  return x.game.BetState == BetState::ComputerBet && !x.game.ComputerAllIn &&
+                         x.game.BetAmount == 50;
                 });
   t.Do(BtRunGameClick);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "Computer 話事");
@@ -114,12 +116,12 @@ TEST_F(BettingMoney, ComputerBetsFiftyAndFollowsTheRaiseOfAHundred) {
   ASSERT_TRUE(seenPause_);
   ExpectMoney(atPause_, 9845, 9845, 310);
   EXPECT_EQ(atPause_.ComputerBetTotal, 150);
-  EXPECT_EQ(atPause_.BetState, 5);
+  EXPECT_EQ(atPause_.BetState, BetState::ComputerFollowedRaise);
 
   // Street 2 is dealt without a payment by the player; the pair gives the player the say.
   EXPECT_EQ(t.game.Street, 2);
   ExpectMoney(t.game, 9845, 9845, 310);
-  EXPECT_EQ(t.game.BetState, 3);
+  EXPECT_EQ(t.game.BetState, BetState::PlayerHasSay);
 }
 
 TEST_F(BettingMoney, ARaiseTheComputerDropsIsShownAtOnce) {
@@ -127,7 +129,7 @@ TEST_F(BettingMoney, ARaiseTheComputerDropsIsShownAtOnce) {
   // Once the player shows two jacks the computer gives up.
   NewRound("2h Kc 3d 4c 5d", "6s Jh Jd 7s 8c");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 1);
+  ASSERT_EQ(t.game.BetState, BetState::ComputerBet);
   const int32_t bet = t.game.ToFollow;
   t.Stake("100");
   ASSERT_EQ(t.Text(Control::BtRunGame), "OK");
@@ -142,7 +144,7 @@ TEST_F(BettingMoney, FollowingPaysWhatIsOwedAndDealsAtOnce) {
   Open();
   NewRound("Qs Kc 9d 3c 4d", "2h Jh Jd 7s 6c");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 1);
+  ASSERT_EQ(t.game.BetState, BetState::ComputerBet);
   const GameState before = t.game;
   t.Do(BtDialogFollowClick);
   EXPECT_EQ(t.game.PlayerMoney, before.PlayerMoney - before.ToFollow);
@@ -165,16 +167,16 @@ TEST_F(BettingMoney, ComputerDroppingAfterTheAntesLeavesThePlayerTen) {
   EXPECT_EQ(t.game.ComputerWinnings, 0);
   EXPECT_FALSE(t.game.RoundOpen);
   EXPECT_TRUE(t.game.CanFlipComputerHole);
-  EXPECT_EQ(t.game.LastWinner, 2);
-  EXPECT_EQ(t.game.BetState, 0);
+  EXPECT_EQ(t.game.LastWinner, Winner::Player);
+  EXPECT_EQ(t.game.BetState, BetState::NoExchange);
 
   t.Do(BtRunGameClick);
   ExpectMoney(t.game, 9995, 10005, 0);
 }
 
 struct FirstTieCase {
-  int32_t lastWinner;
-  int32_t betState;  // 3: the player has the say; 0: the computer had it and dropped out
+  Winner lastWinner;
+  BetState betState;  // the player has the say, or the computer had it and dropped out
 };
 
 class FirstStreetTie : public BettingMoney, public ::testing::WithParamInterface<FirstTieCase> {};
@@ -189,33 +191,34 @@ TEST_P(FirstStreetTie, TheWinnerOfTheLastRoundDeals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastWinner, FirstStreetTie,
-                         ::testing::Values(FirstTieCase{0, 0}, FirstTieCase{1, 0},
-                                           FirstTieCase{2, 3}));
+                         ::testing::Values(FirstTieCase{Winner::None, BetState::NoExchange},
+                                           FirstTieCase{Winner::Computer, BetState::NoExchange},
+                                           FirstTieCase{Winner::Player, BetState::PlayerHasSay}));
 
 TEST_F(BettingMoney, ATieOnALaterStreetAlwaysGivesTheComputerTheSay) {
   Open();
-  t.game.LastWinner = 2;
+  t.game.LastWinner = Winner::Player;
   NewRound("2d 3c 9h 4c 5d", "Jh 3d 9s 7s 8c");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 3);
+  ASSERT_EQ(t.game.BetState, BetState::PlayerHasSay);
   t.Stake("1");
   ASSERT_EQ(t.game.Street, 2);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "和，莊話事");
-  EXPECT_EQ(t.game.BetState, 1);
+  EXPECT_EQ(t.game.BetState, BetState::ComputerBet);
 }
 
 TEST_F(BettingMoney, ATiedShowdownSplitsAnOddPotWithTheOddDollarToTheComputer) {
   Open();
-  t.game.LastWinner = 1;
+  t.game.LastWinner = Winner::Computer;
   NewRound("As Kd Qh 9c 7s", "Ah Ks Qd 9d 7c");
   t.Do(BtRunGameClick);
   for (int street = 1; street < 4; ++street) {
-    ASSERT_EQ(t.game.BetState, 1) << "street " << street;
+    ASSERT_EQ(t.game.BetState, BetState::ComputerBet) << "street " << street;
     EXPECT_EQ(t.Text(Control::LabelWhoWin), "和，莊話事");
     t.Do(BtDialogFollowClick);
   }
   ASSERT_EQ(t.game.Street, 4);
-  ASSERT_EQ(t.game.BetState, 1);
+  ASSERT_EQ(t.game.BetState, BetState::ComputerBet);
   // No play makes an odd pot; put 1011 on the table once the player has followed.
   t.game.PotMoney = 1011 - t.game.ToFollow;
   t.game.PlayerMoney = 20000 - t.game.ComputerMoney - t.game.PotMoney;
@@ -226,7 +229,7 @@ TEST_F(BettingMoney, ATiedShowdownSplitsAnOddPotWithTheOddDollarToTheComputer) {
   EXPECT_EQ(t.Text(Control::LabelMessg), "難得一見，打成和局\r" + kPotWord + "1011 平分");
   EXPECT_EQ(t.game.PlayerWinnings, 505);
   EXPECT_EQ(t.game.ComputerWinnings, 506);
-  EXPECT_EQ(t.game.LastWinner, 1);
+  EXPECT_EQ(t.game.LastWinner, Winner::Computer);
   EXPECT_TRUE(t.window.IsCardFaceUp(1) && t.window.IsCardFaceUp(6));
   EXPECT_TRUE(t.Visible(Control::ImgChip5));
   EXPECT_FALSE(t.game.RoundOpen);
@@ -234,8 +237,8 @@ TEST_F(BettingMoney, ATiedShowdownSplitsAnOddPotWithTheOddDollarToTheComputer) {
 
 // The player follows every bet and raise and bets 1 with the say, until the round is decided.
 void PlayAlong(Table& x) {
-  for (int i = 0; i < 20 && x.game.RoundOpen && x.game.BetState != 0; ++i) {
-    if (x.game.BetState == 3)
+  for (int i = 0; i < 20 && x.game.RoundOpen && x.game.BetState != BetState::NoExchange; ++i) {
+    if (x.game.BetState == BetState::PlayerHasSay)
       x.Stake("1");
     else
       x.Do(BtDialogFollowClick);
@@ -258,7 +261,7 @@ TEST_F(BettingMoney, TheShowdownNamesThePlayer) {
             "哎唷，可惜\r" + kPotWord + std::to_string(t.game.PotMoney) + " 都歸你");
   EXPECT_EQ(t.game.PlayerWinnings, t.game.PotMoney);
   EXPECT_EQ(t.game.ComputerWinnings, 0);
-  EXPECT_EQ(t.game.LastWinner, 2);
+  EXPECT_EQ(t.game.LastWinner, Winner::Player);
   EXPECT_EQ(t.Text(Control::BtRunGame), "OK");
 }
 
@@ -276,7 +279,7 @@ TEST_F(BettingMoney, ComputerStakingAllIsSettledWhenThePlayerFollows) {
   EXPECT_FALSE(t.Visible(Control::BtRaise) || t.Visible(Control::EdFollowAmount));
   EXPECT_EQ(t.Text(Control::BtRunGame), "退出此局");
   EXPECT_EQ(t.game.BetAmount, 25);
-  EXPECT_EQ(t.game.BetState, 1);
+  EXPECT_EQ(t.game.BetState, BetState::ComputerBet);
   ExpectMoney(t.game, 19940, 25, 35);
 
   t.Do(BtDialogFollowClick);
@@ -294,7 +297,7 @@ TEST_F(BettingMoney, ThePlayersConfirmedAllInIsFollowedAndSettled) {
   Open();
   NewRound("9h 9c 9d 2c 3c", "4s Kd 5h 6s 7d");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 3);
+  ASSERT_EQ(t.game.BetState, BetState::PlayerHasSay);
   t.window.answers = {true};
   WatchPause(1500);
   t.Stake("99999");
@@ -303,7 +306,7 @@ TEST_F(BettingMoney, ThePlayersConfirmedAllInIsFollowedAndSettled) {
   ExpectMoney(atPause_, 9995, 9995, 10);
   ExpectMoney(t.game, 0, 0, 20000);
   EXPECT_EQ(t.game.BetAmount, 9995);
-  EXPECT_EQ(t.game.BetState, 3);
+  EXPECT_EQ(t.game.BetState, BetState::PlayerHasSay);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "Computer Wins");
   EXPECT_EQ(t.game.ComputerWinnings, 20000);
   const std::vector<Event> expected = {{{"box", "confirmation"},
@@ -361,7 +364,7 @@ TEST_F(BettingMoney, AnAnteBelowZeroIsHandedBackByThePlayersAllIn) {
   t.game.ComputerMoney = 19997;
   NewRound("9h 9c 9d 2c 3c", "4s Kd 5h 6s 7d");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 3);
+  ASSERT_EQ(t.game.BetState, BetState::PlayerHasSay);
   t.window.answers = {true};
   t.Stake("1");
   EXPECT_EQ(t.window.events.front()["text"], "下注超越你所有金錢\r\r是否想一次 Show 晒？");

@@ -1,11 +1,18 @@
-#include "opponent/computer_decision.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "table/computer_turn.h"
+
 namespace durorave {
 namespace {
+
+using enum ComputerAction;
+
+// Mode 3 answers a stake of the player's; the driver's other numbers only follow.
+DecisionMode ModeOf(int mode) {
+  return mode == 3 ? DecisionMode::AnswerStake : DecisionMode::BetOrDrop;
+}
 
 // An assessment of equal categories, so that V = 50 + 2 x high + Trunc(1.5 x avg);
 // an odd V takes an average difference of 1.0.
@@ -28,8 +35,8 @@ GameState Game(int32_t street, int32_t value, int32_t toFollow = 0, int32_t comp
   return game;
 }
 
-uint8_t Decide(GameState game, int mode) {
-  ComputerDecide(game, mode);
+ComputerAction Decide(GameState game, int mode) {
+  ComputerDecide(game, ModeOf(mode));
   EXPECT_EQ(game.ComputerValue,
             game.Assessment.UpHighDiff * 2 + 50 +
                 static_cast<int32_t>(std::trunc(game.Assessment.WholeAvgDiff.Value() * 1.5)));
@@ -41,7 +48,7 @@ uint8_t Decide(GameState game, int mode) {
 struct HandValueCase {
   const char* name;
   int32_t street;
-  uint8_t groups;
+  bool groups;
   int32_t up, whole, upCategory, wholeCategory, upHigh, wholeHigh;
   long double avg;
   int32_t value;
@@ -55,15 +62,14 @@ TEST_P(HandValue, ComesFromTheAssessment) {
   game.Street = c.street;
   StreetAssessment& a = game.Assessment;
   a.PlayerShowsGroups = c.groups;
-  a.UpResult = c.up;
-  a.WholeResult = c.whole;
+  a.UpResult = static_cast<HandOrder>(c.up);
+  a.WholeResult = static_cast<HandOrder>(c.whole);
   a.UpCategoryDiff = c.upCategory;
   a.WholeCategoryDiff = c.wholeCategory;
   a.UpHighDiff = c.upHigh;
   a.WholeHighDiff = c.wholeHigh;
   a.WholeAvgDiff = Real48::Round(c.avg);
-  EXPECT_EQ(ComputerHandValue(game), c.value);
-  EXPECT_EQ(game.ComputerValue, c.value);
+  EXPECT_EQ(ComputerHandValue(game.Assessment, game.Street), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,14 +162,14 @@ TEST(StakeRatio, ABankrollOfMinusOneDividesByZero) {
 TEST(Overrides, TheMatchsBetTotalMakesTheComputerBet) {
   struct Case {
     int32_t street, betTotal, mode;
-    uint8_t action;
+    ComputerAction action;
   } cases[] = {{1, 150, 2, Follow}, {1, 100, 2, Drop},   {2, 5001, 2, Follow},
                {2, 5000, 2, Drop},  {3, 99999, 2, Drop}, {1, 150, 3, Drop},
                {2, 9000, 3, Drop},  {1, 150, 0, Follow}, {1, 150, 7, Follow}};
   for (const Case& c : cases) {
     GameState game = Game(c.street, 0);
     game.ComputerBetTotal = c.betTotal;
-    ComputerDecide(game, c.mode);
+    ComputerDecide(game, ModeOf(c.mode));
     EXPECT_EQ(game.Move.Action, c.action)
         << "street " << c.street << " total " << c.betTotal << " mode " << c.mode;
   }
@@ -195,7 +201,7 @@ TEST(BetBase, SmallerOfPlayerMoneyAndWhatTheComputerCanStake) {
     GameState game = Game(2, 60);
     game.PlayerMoney = c.playerMoney;
     game.Assessment.ComputerAvailable = c.available;
-    ComputerDecide(game, 2);
+    ComputerDecide(game, ModeOf(2));
     EXPECT_EQ(game.BetBase, c.base) << c.playerMoney << " / " << c.available;
     if (c.base == 0) {
       EXPECT_EQ(game.Move.Amount, 1);
@@ -214,15 +220,15 @@ TEST(WorkedExample, ABetOfUpToTenPercentMoreThanTheChosenCandidate) {
     game.ComputerMoney = 9000;
     game.PlayerMoney = 10000;
     StreetAssessment& a = game.Assessment;
-    a.UpResult = 1;
+    a.UpResult = HandOrder::FirstHigher;
     a.UpCategoryDiff = 1;
-    a.WholeResult = 1;
+    a.WholeResult = HandOrder::FirstHigher;
     a.WholeCategoryDiff = 1;
     a.WholeAvgDiff = Real48::Round(1.0L);
     a.ComputerAvailable = 9000;
     const uint32_t state = StateDrawing(firstDrawOfIndex[i]);
     game.Random.State = state;
-    ComputerDecide(game, 2);
+    ComputerDecide(game, ModeOf(2));
     EXPECT_EQ(game.ComputerValue, 151);
     EXPECT_EQ(game.Move.Action, Follow);
     EXPECT_EQ(game.BetBase, 9000);
@@ -239,7 +245,7 @@ TEST(Candidates, EveryDrawMapsToItsCandidate) {
     game.Assessment.ComputerAvailable = 1000;
     const uint32_t state = StateDrawing(r);
     game.Random.State = state;
-    ComputerDecide(game, 2);
+    ComputerDecide(game, ModeOf(2));
     EXPECT_EQ(game.Move.Amount, SecondDraw(state, ranges[indexOfDraw[r]])) << "draw " << r;
   }
 }
@@ -258,7 +264,7 @@ TEST(Candidates, ExtendedPrecisionMakesNinetyTimesOnePointThree116) {
   GameState game = Game(1, 101);
   game.Assessment.ComputerAvailable = 90;
   game.Random.State = state;
-  ComputerDecide(game, 2);
+  ComputerDecide(game, ModeOf(2));
   EXPECT_EQ(game.BetBase, 90);
   EXPECT_EQ(game.Move.Amount, SecondDraw(state, 127));
 }
@@ -274,7 +280,7 @@ TEST(Amount, TheRangeShrinksWithTheHandValue) {
     GameState game = Game(3, c.value);
     game.Assessment.ComputerAvailable = 9000;
     game.Random.State = state;
-    ComputerDecide(game, 3);
+    ComputerDecide(game, ModeOf(3));
     EXPECT_EQ(game.Move.Amount, SecondDraw(state, c.range)) << "V " << c.value;
   }
 }
@@ -288,7 +294,7 @@ TEST(Amount, AlwaysTwoDrawsAndAtLeastOne) {
     RandomSource expected{12345};
     Random(expected, 20);
     Random(expected, 1);
-    ComputerDecide(game, 2);
+    ComputerDecide(game, ModeOf(2));
     EXPECT_EQ(game.Random.State, expected.State) << "V " << value;
     EXPECT_EQ(game.Move.Amount, 1) << "V " << value;
   }

@@ -1,4 +1,4 @@
-#include "opponent/money_display.h"
+#include "table/money_display.h"
 
 #include <gtest/gtest.h>
 

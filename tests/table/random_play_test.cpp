@@ -3,9 +3,9 @@
 #include <iostream>
 #include <random>
 
-#include "opponent/player_stakes.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
-#include "table/table_commands.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {
@@ -23,8 +23,8 @@ void ExpectScreenMatchesState(const Table& t) {
   EXPECT_EQ(t.Text(Control::LabelComputerMoney), std::to_string(g.ComputerMoney));
   EXPECT_EQ(t.Text(Control::LabelPlayerMoney), "$" + std::to_string(g.PlayerMoney));
   EXPECT_EQ(t.Text(Control::LabelPotMoney), "$" + std::to_string(g.PotMoney));
-  ASSERT_GE(g.BetState, 0);
-  ASSERT_LE(g.BetState, 6);
+  ASSERT_GE(g.BetState, BetState::NoExchange);
+  ASSERT_LE(g.BetState, BetState::ComputerFollowedRaiseAgain);
 
   if (!g.RoundOpen) {  // A. match start, or G. round decided
     EXPECT_TRUE(main == "開始牌局" || main == "OK") << main;
@@ -34,11 +34,11 @@ void ExpectScreenMatchesState(const Table& t) {
     }
   } else if (g.DealReady) {  // B. round set up
     EXPECT_EQ(main, "派牌 $5");
-    EXPECT_EQ(g.BetState, 0);
+    EXPECT_EQ(g.BetState, BetState::NoExchange);
     EXPECT_EQ(g.Street, 0);
     EXPECT_FALSE(follow || raise || stake);
     EXPECT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
-  } else if (g.BetState == 0) {  // H. player folded
+  } else if (g.BetState == BetState::NoExchange) {  // H. player folded
     EXPECT_EQ(main, "玩下一局");
     EXPECT_FALSE(follow || raise || stake);
     EXPECT_TRUE(g.CanFlipComputerHole);
@@ -47,33 +47,34 @@ void ExpectScreenMatchesState(const Table& t) {
     EXPECT_EQ(main, "退出此局");
     EXPECT_FALSE(t.window.IsMenuEnabled(MenuItem::CutCard));
     if (g.ComputerAllIn) {  // C'. computer staked all
-      EXPECT_TRUE(g.BetState == 1 || g.BetState == 2 || g.BetState == 4) << g.BetState;
+      EXPECT_TRUE(PlayerOwes(g.BetState)) << static_cast<int>(g.BetState);
       EXPECT_TRUE(follow && !raise && !stake);
       EXPECT_EQ(t.Text(Control::LabelMessg), "一次 Show 晒\r有冇膽跟？");
       EXPECT_EQ(t.Text(Control::BtDialogFollow), "跟 $" + std::to_string(g.BetAmount));
       return;
     }
     switch (g.BetState) {
-      case 1:  // C. computer has bet
+      case BetState::ComputerBet:  // C. computer has bet
         EXPECT_TRUE(follow && raise && stake);
         EXPECT_EQ(t.Text(Control::BtRaise), "加注 $");
         EXPECT_EQ(t.Text(Control::BtDialogFollow), "跟 $" + g.AmountText);
         break;
-      case 2:  // E. computer raised back
+      case BetState::ComputerRaisedBack:  // E. computer raised back
         EXPECT_TRUE(follow && !raise && !stake);
         EXPECT_EQ(t.Text(Control::BtDialogFollow), "跟 $" + g.AmountText);
         break;
-      case 3:  // D. player has the say
+      case BetState::PlayerHasSay:  // D. player has the say
         EXPECT_TRUE(!follow && raise && stake);
         EXPECT_EQ(t.Text(Control::BtRaise), "下注 $");
         break;
-      case 4:  // F. computer raised the player's bet
+      case BetState::ComputerRaisedPlayer:  // F. computer raised the player's bet
         EXPECT_TRUE(follow && raise && stake);
         EXPECT_EQ(t.Text(Control::BtRaise), "再加 $");
         EXPECT_EQ(t.Text(Control::BtDialogFollow), "跟 $" + g.AmountText);
         break;
       default:
-        ADD_FAILURE() << "BetState " << g.BetState << " left waiting for the player";
+        ADD_FAILURE() << "BetState " << static_cast<int>(g.BetState)
+                      << " left waiting for the player";
     }
   }
 }
@@ -96,7 +97,7 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
     int expectedWins = 0;
     int expectedLosses = 0;
     t.game = GameState();
-    t.game.LastWinner = chance(3);
+    t.game.LastWinner = static_cast<Winner>(chance(3));
     t.registry = PlayerRegistry();
     t.registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("ANN");
     t.window = PausingTableWindow();
@@ -116,7 +117,7 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
       }
       return chance(2) == 0;
     };
-    t.Do(FormCreate);
+    t.Do(StartMatch);
 
     for (int step = 0; step < 400 && !t.window.released; ++step) {
       // The main button folds while the player is asked to answer; a player

@@ -3,8 +3,9 @@
 #include <limits>
 #include <optional>
 
-#include "opponent/player_stakes.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {
@@ -29,7 +30,7 @@ TEST_P(StakeEntry, ReadsTheTypedStake) {
   t.Do(BtRunGameClick);
   t.SetCards("Td Jh 9s 3c 4d", "2h Kc Qd 7s 6c");
   t.Do(BtRunGameClick);
-  ASSERT_EQ(t.game.BetState, 3);
+  ASSERT_EQ(t.game.BetState, BetState::PlayerHasSay);
   t.game.BetAmount = kUntouched;
   const GameState before = t.game;
 
@@ -42,7 +43,7 @@ TEST_P(StakeEntry, ReadsTheTypedStake) {
     EXPECT_EQ(t.game.BetAmount, c.betAmount.value_or(kUntouched));
     EXPECT_EQ(t.game.PlayerMoney, before.PlayerMoney);
     EXPECT_EQ(t.game.PotMoney, before.PotMoney);
-    EXPECT_EQ(t.game.BetState, 3);
+    EXPECT_EQ(t.game.BetState, BetState::PlayerHasSay);
     EXPECT_EQ(t.Text(Control::LabelMessg), "你話事\r下注多少？");
     EXPECT_EQ(t.Text(Control::EdFollowAmount), c.text);
   }

@@ -5,7 +5,7 @@
 #include "platform/platform_error.h"
 #include "records/player_registry.h"
 #include "table/round_flow.h"
-#include "table/table_commands.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {

@@ -1,16 +1,16 @@
-#include "table/table_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
-#include "opponent/player_stakes.h"
+#include "core/deal.h"
 #include "platform/platform_error.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "table/deal.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {
@@ -24,7 +24,7 @@ class TableCommands : public TableTest {
     t.Do(BtRunGameClick);
     t.SetCards("Qs Kc 9d 3c 4d", "2h Jh Jd 7s 6c");
     t.Do(BtRunGameClick);
-    ASSERT_EQ(t.game.BetState, 1);
+    ASSERT_EQ(t.game.BetState, BetState::ComputerBet);
     ASSERT_FALSE(t.game.ComputerAllIn);
   }
 };
@@ -49,7 +49,7 @@ TEST_F(TableCommands, MatchStartSetsMoneyButtonsAndMusic) {
 TEST_F(TableCommands, AMusicFailureEndsTheMatchStartWhenAllElseIsDone) {
   std::filesystem::remove("01.MID");
   TableContext context = t.Context();
-  EXPECT_THROW(FormCreate(context), PlatformError);
+  EXPECT_THROW(StartMatch(context), PlatformError);
   EXPECT_EQ(t.game.MatchNumber, 1);
   EXPECT_EQ(t.game.PlayerMoney, 10000);
   EXPECT_EQ(t.game.Random.State, 45296789u);
@@ -60,18 +60,16 @@ TEST_F(TableCommands, TheCutBeforeTheFirstDealDealsAgainFromAFullDeck) {
   Open();
   t.Do(BtRunGameClick);
   ASSERT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
-  GameState expected = t.game;
-  RecordingTableWindow scratch;
-  DealCards(expected, scratch);
+  RandomSource random = t.game.Random;
+  const DealtCardArray expected = DealTenCards(random);
 
   t.Do(CutCardClick);
   EXPECT_EQ(t.window.events, std::vector<Event>(10, {{"pause", 100}}));
-  EXPECT_EQ(t.game.DealtCards, expected.DealtCards);
+  EXPECT_EQ(t.game.DealtCards, expected);
   for (int p = 1; p <= 10; ++p) {
     EXPECT_FALSE(t.Visible(CardControl(p)));
     EXPECT_EQ(t.window.IsCardFaceUp(p), p != 1 && p != 6);
-    EXPECT_EQ(t.window.CardValue(p), scratch.CardValue(p));
-    EXPECT_EQ(t.window.CardSuit(p), scratch.CardSuit(p));
+    EXPECT_EQ(t.window.CardAt(p), expected[p]);
   }
   EXPECT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
 

@@ -3,10 +3,11 @@
 #include <fstream>
 #include <random>
 
-#include "opponent/player_stakes.h"
 #include "support/card_notation.h"
 #include "table/music.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
+#include "table/table_screen.h"
 
 namespace durorave::test {
 
@@ -68,6 +69,6 @@ void TableTest::SetUp() {
 
 void TableTest::TearDown() { dir_.reset(); }
 
-void TableTest::Open() { t.Do(FormCreate); }
+void TableTest::Open() { t.Do(StartMatch); }
 
 }  // namespace durorave::test

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "lobby/lobby_table_host.h"
 #include "records/player_record.h"
 #include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
@@ -37,8 +39,12 @@ struct Table {
   RecordingLobbyWindow lobby;
   RecordingMediaPlayer player;
   FixedClock clock{45296789};
+  std::optional<LobbyTableHost> host;  // made anew for each context, so a copy hosts its own lobby
 
-  TableContext Context() { return {game, registry, window, lobby, player, clock}; }
+  TableContext Context() {
+    host.emplace(lobby);
+    return {game, registry, window, *host, player, clock};
+  }
 
   // Runs handler on this table.
   void Do(void (*handler)(TableContext&)) {

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "opponent/player_stakes.h"
 #include "records/record_file.h"
+#include "table/player_stakes.h"
 #include "table/round_flow.h"
+#include "table/table_screen.h"
 #include "table_fixture.h"
 
 namespace durorave::test {
@@ -40,7 +41,7 @@ class WholeMatch : public TableTest {
       else
         t.SetCards("6s 7s 8s 9s Ts", "2d 3c 4h Jd 5c");
       t.Do(BtRunGameClick);
-      ASSERT_EQ(t.game.BetState, 1) << "the computer bets on street 1";
+      ASSERT_EQ(t.game.BetState, BetState::ComputerBet) << "the computer bets on street 1";
       if (t.game.ComputerAllIn)
         t.Do(BtDialogFollowClick);
       else
@@ -51,7 +52,7 @@ class WholeMatch : public TableTest {
     FAIL() << "no bankruptcy in 100 rounds";
   }
 
-  const TPlayerRec& Current() const { return t.registry.PlayerRecs[kCurrentPlayerSlot]; }
+  const PlayerRecord& Current() const { return t.registry.PlayerRecs[kCurrentPlayerSlot]; }
 
   std::vector<std::string> bankruptcies_;
   bool anotherMatch_ = false;
@@ -117,7 +118,7 @@ class CountAtTheLimit : public WholeMatch, public ::testing::WithParamInterface<
 // A record file may hold any count; the match's result does not wrap it around.
 TEST_P(CountAtTheLimit, StaysThere) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  TPlayerRec& current = t.registry.PlayerRecs[kCurrentPlayerSlot];
+  PlayerRecord& current = t.registry.PlayerRecs[kCurrentPlayerSlot];
   current.Win = kMax;
   current.Loss = kMax;
   anotherMatch_ = true;

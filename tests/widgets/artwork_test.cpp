@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/platform_error.h"
-#include "resources/picture_resource.h"
 #include "table_surface.h"
+#include "ui/picture_resource.h"
 
 namespace durorave {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/card_widget.h"
+#include "ui/card_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "resources/picture_resource.h"
 #include "table_surface.h"
+#include "ui/picture_resource.h"
 
 namespace durorave {
 namespace {
@@ -16,21 +16,21 @@ namespace {
 using testing::Negative;
 using testing::Rgb;
 
-constexpr int kW = TCard::kWidth;
-constexpr int kH = TCard::kHeight;
+constexpr int kW = CardWidget::kWidth;
+constexpr int kH = CardWidget::kHeight;
 
 bool IsCorner(int x, int y) { return (x == 0 || x == kW - 1) && (y == 0 || y == kH - 1); }
 
 class CardTest : public ::testing::Test {
  protected:
   // A shown card at (left, top) of the table.
-  std::unique_ptr<TCard> NewCard(int left = 20, int top = 30) {
-    auto card = std::make_unique<TCard>(surface_.Table());
+  std::unique_ptr<CardWidget> NewCard(int left = 20, int top = 30) {
+    auto card = std::make_unique<CardWidget>(surface_.Table());
     card->move(left, top);
     card->show();
     return card;
   }
-  QImage Shown(const TCard& card) { return surface_.OnScreen(card.geometry()); }
+  QImage Shown(const CardWidget& card) { return surface_.OnScreen(card.geometry()); }
 
   // Checks that the card shows the picture cell at `origin`, each pixel passed
   // through `look`, and the table at its four corners.
@@ -97,7 +97,7 @@ TEST_F(CardTest, FaceDownShowsTheBackAndSelectedTheInvertedBack) {
 }
 
 TEST_F(CardTest, NewCardIsAFaceDownAceOfClubs) {
-  TCard card;
+  CardWidget card;
   EXPECT_EQ(card.Card(), TCardValue::Ace);
   EXPECT_EQ(card.Suit(), TCardSuit::Clubs);
   EXPECT_FALSE(card.ShowCard());
@@ -129,65 +129,64 @@ TEST_F(CardTest, FaceChangesShowOnlyOnceTheCardIsFaceUp) {
   testing::PaintCounter paints(card.get());
   card->SetCard(TCardValue::King);
   card->SetSuit(TCardSuit::Hearts);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, 0);
   ExpectComposite(Shown(*card), back_, {0, 0}, Rgb);
 
-  // Turned over, the card shows the King of the suit it holds, at once.
+  // Turned over, the card shows the King of the suit it holds.
   paints.count = 0;
   card->SetShowCard(true);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, 1);
   ExpectComposite(surface_.OnScreen(card->geometry()), faces_, {12 * kW, 2 * kH}, Rgb);
 }
 
 struct RepaintCase {
   const char* name;
-  std::function<void(TCard&)> prepare;
-  std::function<void(TCard&)> change;
+  std::function<void(CardWidget&)> prepare;
+  std::function<void(CardWidget&)> change;
   int repaints;
 };
 void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
 
 class CardRepaintTest : public CardTest, public ::testing::WithParamInterface<RepaintCase> {};
 
-TEST_P(CardRepaintTest, RepaintsAtOnceOnlyWhenItShouldChangeTheScreen) {
+TEST_P(CardRepaintTest, PaintsAgainOnlyWhenTheScreenShouldChange) {
   auto card = NewCard();
   GetParam().prepare(*card);
   testing::TableSurface::Settle();
   testing::PaintCounter paints(card.get());
   GetParam().change(*card);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, GetParam().repaints);
 }
 
-const auto kNothing = [](TCard&) {};
-const auto kFaceUp = [](TCard& c) { c.SetShowCard(true); };
+const auto kNothing = [](CardWidget&) {};
+const auto kFaceUp = [](CardWidget& c) { c.SetShowCard(true); };
 
 INSTANTIATE_TEST_SUITE_P(
     Setters, CardRepaintTest,
     ::testing::Values(
-        RepaintCase{"ShowCardSame", kNothing, [](TCard& c) { c.SetShowCard(false); }, 0},
-        RepaintCase{"ShowCardSameFaceUp", kFaceUp, [](TCard& c) { c.SetShowCard(true); }, 0},
-        RepaintCase{"ShowCardChanged", kNothing, [](TCard& c) { c.SetShowCard(true); }, 1},
-        RepaintCase{"SelectedCardSame", kNothing, [](TCard& c) { c.SetSelectedCard(false); }, 0},
-        RepaintCase{"SelectedCardChanged", kNothing, [](TCard& c) { c.SetSelectedCard(true); }, 1},
-        RepaintCase{"CardFaceDown", kNothing, [](TCard& c) { c.SetCard(TCardValue::Ten); }, 0},
-        RepaintCase{"CardFaceUp", kFaceUp, [](TCard& c) { c.SetCard(TCardValue::Ten); }, 1},
-        RepaintCase{"CardFaceUpSame", kFaceUp, [](TCard& c) { c.SetCard(TCardValue::Ace); }, 1},
-        RepaintCase{"SuitFaceDown", kNothing, [](TCard& c) { c.SetSuit(TCardSuit::Spades); }, 0},
-        RepaintCase{"SuitFaceUp", kFaceUp, [](TCard& c) { c.SetSuit(TCardSuit::Spades); }, 1}),
+        RepaintCase{"ShowCardSame", kNothing, [](CardWidget& c) { c.SetShowCard(false); }, 0},
+        RepaintCase{"ShowCardSameFaceUp", kFaceUp, [](CardWidget& c) { c.SetShowCard(true); }, 0},
+        RepaintCase{"ShowCardChanged", kNothing, [](CardWidget& c) { c.SetShowCard(true); }, 1},
+        RepaintCase{"SelectedCardSame", kNothing, [](CardWidget& c) { c.SetSelectedCard(false); },
+                    0},
+        RepaintCase{"SelectedCardChanged", kNothing, [](CardWidget& c) { c.SetSelectedCard(true); },
+                    1},
+        RepaintCase{"CardFaceDown", kNothing, [](CardWidget& c) { c.SetCard(TCardValue::Ten); }, 0},
+        RepaintCase{"CardFaceUp", kFaceUp, [](CardWidget& c) { c.SetCard(TCardValue::Ten); }, 1},
+        RepaintCase{"CardFaceUpSame", kFaceUp, [](CardWidget& c) { c.SetCard(TCardValue::Ace); },
+                    1},
+        RepaintCase{"SuitFaceDown", kNothing, [](CardWidget& c) { c.SetSuit(TCardSuit::Spades); },
+                    0},
+        RepaintCase{"SuitFaceUp", kFaceUp, [](CardWidget& c) { c.SetSuit(TCardSuit::Spades); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardTest, PicturesLiveFromTheFirstCardToTheLastAndLoadAgain) {
-  ASSERT_FALSE(TCard::PicturesLoaded());
-  auto first = NewCard();
-  auto second = NewCard(100, 30);
-  EXPECT_TRUE(TCard::PicturesLoaded());
-  first.reset();
-  EXPECT_TRUE(TCard::PicturesLoaded());
-  second.reset();
-  EXPECT_FALSE(TCard::PicturesLoaded());
-
+TEST_F(CardTest, ACardMadeAfterTheOthersWereGoneStillDrawsItsFace) {
+  NewCard().reset();
+  NewCard(100, 30).reset();
   auto again = NewCard();
-  EXPECT_TRUE(TCard::PicturesLoaded());
   again->SetCard(TCardValue::Queen);
   again->SetSuit(TCardSuit::Hearts);
   again->SetShowCard(true);
@@ -196,7 +195,7 @@ TEST_F(CardTest, PicturesLiveFromTheFirstCardToTheLastAndLoadAgain) {
 
 TEST_F(CardTest, ClickAnywhereReachesTheCardCornersIncludedButNotWhenHidden) {
   auto card = NewCard(20, 30);
-  QSignalSpy clicks(card.get(), &TCard::clicked);
+  QSignalSpy clicks(card.get(), &CardWidget::clicked);
   // Clicks on the window, so that Qt finds the control under the pointer.
   QWindow* window = surface_.Table()->windowHandle();
   QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 30));

@@ -1,4 +1,4 @@
-#include "widgets/chip_widget.h"
+#include "ui/chip_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "resources/picture_resource.h"
 #include "table_surface.h"
-#include "widgets/table_fonts.h"
+#include "ui/picture_resource.h"
+#include "ui/table_fonts.h"
 
 namespace durorave {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using testing::InDisc;
 using testing::Rgb;
 
-constexpr int kSize = TChip::kSize;
+constexpr int kSize = ChipWidget::kSize;
 
 struct Colours {
   QColor number;
@@ -32,8 +32,8 @@ const std::array<Colours, 5> kColours = {{{QColor(128, 0, 0), QColor(255, 255, 2
 
 class ChipTest : public ::testing::Test {
  protected:
-  std::unique_ptr<TChip> NewChip(QPoint where, TChipType type, int32_t value) {
-    auto chip = std::make_unique<TChip>(surface_.Table());
+  std::unique_ptr<ChipWidget> NewChip(QPoint where, TChipType type, int32_t value) {
+    auto chip = std::make_unique<ChipWidget>(surface_.Table());
     chip->move(where);
     chip->SetChipType(type);
     chip->SetChipValue(value);
@@ -137,37 +137,33 @@ TEST_F(ChipTest, InAStackTheLaterChipCoversTheEarlierAlsoAfterARepaint) {
 }
 
 TEST_F(ChipTest, NewChipIsARedTen) {
-  TChip chip;
+  ChipWidget chip;
   EXPECT_EQ(chip.ChipValue(), 10);
   EXPECT_EQ(chip.ChipType(), TChipType::RedChip);
   EXPECT_EQ(chip.NumberColor(), QColor(128, 0, 0));
   EXPECT_EQ(chip.ShadowColor(), QColor(255, 255, 255));
 }
 
-TEST_F(ChipTest, SettersRepaintAtOnceEvenWithTheSameValue) {
+TEST_F(ChipTest, SettersPaintAgainEvenWithTheSameValue) {
   auto chip = NewChip({40, 40}, TChipType::GreenChip, 10);
   testing::TableSurface::Settle();
   testing::PaintCounter paints(chip.get());
   chip->SetChipType(TChipType::GreenChip);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, 1);
   chip->SetChipValue(10);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, 2);
   chip->hide();
   chip->SetChipValue(20);
+  testing::TableSurface::Settle();
   EXPECT_EQ(paints.count, 2);
 }
 
-TEST_F(ChipTest, PicturesLiveFromTheFirstChipToTheLastAndLoadAgain) {
-  ASSERT_FALSE(TChip::PicturesLoaded());
-  auto first = NewChip({40, 40}, TChipType::RedChip, 100);
-  auto second = NewChip({80, 40}, TChipType::RedChip, 100);
-  first.reset();
-  EXPECT_TRUE(TChip::PicturesLoaded());
-  second.reset();
-  EXPECT_FALSE(TChip::PicturesLoaded());
-
+TEST_F(ChipTest, AChipMadeAfterTheOthersWereGoneStillDrawsItsFace) {
+  NewChip({40, 40}, TChipType::RedChip, 100).reset();
+  NewChip({80, 40}, TChipType::RedChip, 100).reset();
   auto again = NewChip({40, 40}, TChipType::WhiteChip, 1);
-  EXPECT_TRUE(TChip::PicturesLoaded());
   QImage expected = GreenTable();
   Compose(expected, {40, 40}, TChipType::WhiteChip, 1);
   EXPECT_EQ(surface_.OnScreen(again->geometry()), expected.copy(again->geometry()));

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "table_surface.h"
-#include "widgets/card_widget.h"
-#include "widgets/chip_widget.h"
+#include "ui/card_widget.h"
+#include "ui/chip_widget.h"
 
 namespace durorave {
 namespace {
@@ -26,12 +26,12 @@ class FixedSizeTest : public ::testing::TestWithParam<GeometryCase> {
 };
 
 TEST_P(FixedSizeTest, CardStaysSeventyOneByNinetySix) {
-  TCard card(surface_.Table());
+  CardWidget card(surface_.Table());
   ExpectKept(card, QSize(71, 96));
 }
 
 TEST_P(FixedSizeTest, ChipStaysThirtyTwoSquare) {
-  TChip chip(surface_.Table());
+  ChipWidget chip(surface_.Table());
   ExpectKept(chip, QSize(32, 32));
 }
 
@@ -42,13 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](QWidget& w) {
                                      w.resize(100, 50);
                                      w.move(5, 6);
-                                   }},
-                      GeometryCase{"SetBounds",
-                                   [](QWidget& w) {
-                                     if (auto* card = qobject_cast<TCard*>(&w))
-                                       card->SetBounds(5, 6, 100, 50);
-                                     if (auto* chip = qobject_cast<TChip*>(&w))
-                                       chip->SetBounds(5, 6, 100, 50);
                                    }},
                       GeometryCase{"Smaller", [](QWidget& w) { w.setGeometry(5, 6, 10, 8); }}),
     [](const auto& info) { return std::string(info.param.name); });

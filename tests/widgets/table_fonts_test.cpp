@@ -1,4 +1,4 @@
-#include "widgets/table_fonts.h"
+#include "ui/table_fonts.h"
 
 #include <gtest/gtest.h>
 

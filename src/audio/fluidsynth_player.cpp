@@ -1,0 +1,291 @@
+#include "audio/fluidsynth_player.h"
+
+#include <SDL.h>
+#include <fluidsynth.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "audio/standard_midi_file.h"
+#include "platform/platform_error.h"
+
+namespace durorave {
+
+namespace {
+
+// FluidSynth reports failures through its log, not through return values.
+// Its messages are kept, per thread, for the error texts of the calls that
+// failed instead of being printed.
+thread_local std::string lastFluidError;
+
+void KeepFluidError(int, const char* message, void*) { lastFluidError = message; }
+
+void CaptureFluidLog() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    fluid_set_log_function(FLUID_PANIC, KeepFluidError, nullptr);
+    fluid_set_log_function(FLUID_ERR, KeepFluidError, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  });
+}
+
+std::string TakeFluidError() {
+  std::string text = lastFluidError.empty() ? "no reason given" : lastFluidError;
+  lastFluidError.clear();
+  return text;
+}
+
+std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw PlatformError("Cannot open " + path + ": it is a folder");
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) throw PlatformError("Cannot open " + path + ": " + std::strerror(errno));
+  std::vector<unsigned char> bytes;
+  std::array<unsigned char, 16384> block;
+  size_t n;
+  while ((n = std::fread(block.data(), 1, block.size(), file)) > 0)
+    bytes.insert(bytes.end(), block.begin(), block.begin() + n);
+  const bool failed = std::ferror(file);
+  const int readError = errno;
+  std::fclose(file);
+  if (failed) throw PlatformError("Cannot read " + path + ": " + std::strerror(readError));
+  return bytes;
+}
+
+// Sound leaves the synthesizer for as long as an output exists.
+class Output {
+ public:
+  virtual ~Output() = default;
+};
+
+class DriverOutput : public Output {
+ public:
+  DriverOutput(fluid_audio_driver_t* driver, bool sdl) : driver_(driver), sdl_(sdl) {}
+  ~DriverOutput() override {
+    delete_fluid_audio_driver(driver_);
+    if (sdl_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+ private:
+  fluid_audio_driver_t* driver_;
+  bool sdl_;
+};
+
+// Renders in real time on a thread of its own and drops the sound: the file
+// player advances only while the synthesizer renders.
+class SilentOutput : public Output {
+ public:
+  explicit SilentOutput(fluid_synth_t* synth) : thread_([this, synth] { Run(synth); }) {}
+  ~SilentOutput() override {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Run(fluid_synth_t* synth) {
+    constexpr int kFrames = 512;
+    double rate = 44100;
+    fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
+    const auto period = std::chrono::duration<double>(kFrames / rate);
+    std::array<float, kFrames> left, right;
+    auto next = std::chrono::steady_clock::now();
+    while (!stop_) {
+      fluid_synth_write_float(synth, kFrames, left.data(), 0, 1, right.data(), 0, 1);
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+std::unique_ptr<Output> OpenOutput(const AudioOutput& output, fluid_settings_t* settings,
+                                   fluid_synth_t* synth) {
+  std::string failures;
+  for (const std::string& name : output.Drivers) {
+    if (name == "none") return std::make_unique<SilentOutput>(synth);
+    fluid_settings_setstr(settings, "audio.driver", name.c_str());
+    if (name == "file") {
+      fluid_settings_setstr(settings, "audio.file.name", output.FileName.c_str());
+      fluid_settings_setstr(settings, "audio.file.type", "raw");
+    }
+    // FluidSynth's SDL2 driver expects the program to have started SDL's audio.
+    const bool sdl = name == "sdl2";
+    if (sdl && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failures += "; sdl2: " + std::string(SDL_GetError());
+      continue;
+    }
+    if (fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth))
+      return std::make_unique<DriverOutput>(driver, sdl);
+    if (sdl) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    failures += "; " + name + ": " + TakeFluidError();
+  }
+  throw PlatformError("No audio output could be opened" +
+                      (failures.empty() ? std::string(".") : " (" + failures.substr(2) + ")."));
+}
+
+}  // namespace
+
+AudioOutput AudioOutputFromEnvironment() {
+  AudioOutput output;
+  const char* driver = std::getenv("DURORAVE_AUDIO_DRIVER");
+  if (driver && *driver) output.Drivers = {driver};
+  const char* file = std::getenv("DURORAVE_AUDIO_FILE");
+  if (file && *file) output.FileName = file;
+  return output;
+}
+
+// The synthesizer and its sound font live as long as the player.
+struct FluidSynthPlayer::Engine {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+
+  explicit Engine(const std::string& soundFont) {
+    CaptureFluidLog();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(soundFont, error))
+      throw PlatformError("No General MIDI sound font at " + soundFont +
+                          " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).");
+    settings = new_fluid_settings();
+    // FluidSynth's default gain leaves General MIDI files very quiet.
+    if (settings) fluid_settings_setnum(settings, "synth.gain", 0.5);
+    if (settings) synth = new_fluid_synth(settings);
+    if (!synth) {
+      if (settings) delete_fluid_settings(settings);
+      throw PlatformError("The synthesizer could not start: " + TakeFluidError());
+    }
+    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+      const std::string reason = TakeFluidError();
+      delete_fluid_synth(synth);
+      delete_fluid_settings(settings);
+      throw PlatformError("Cannot load the sound font " + soundFont + ": " + reason);
+    }
+  }
+  ~Engine() {
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+  }
+};
+
+// One run through the open file: its file player, and the output that makes
+// the synthesizer render. The output starts last and stops first, since the
+// player may not be changed while the synthesizer renders.
+struct FluidSynthPlayer::Track {
+  fluid_synth_t* synth;
+  fluid_player_t* player = nullptr;
+  std::unique_ptr<Output> output;
+
+  Track(Engine& engine, const AudioOutput& where, const std::vector<unsigned char>& midi)
+      : synth(engine.synth) {
+    player = new_fluid_player(synth);
+    if (!player) throw PlatformError("The MIDI player could not start: " + TakeFluidError());
+    if (fluid_player_add_mem(player, midi.data(), midi.size()) != FLUID_OK) {
+      const std::string reason = TakeFluidError();
+      delete_fluid_player(player);
+      throw PlatformError("The MIDI player cannot take the file: " + reason);
+    }
+    try {
+      output = OpenOutput(where, engine.settings, synth);
+    } catch (...) {
+      delete_fluid_player(player);
+      throw;
+    }
+  }
+  ~Track() {
+    output.reset();
+    delete_fluid_player(player);
+    // Notes still sounding must not carry over into the next file.
+    fluid_synth_system_reset(synth);
+  }
+};
+
+FluidSynthPlayer::FluidSynthPlayer(AudioOutput output, std::string soundFont)
+    : output_(std::move(output)), soundFont_(std::move(soundFont)) {}
+
+FluidSynthPlayer::~FluidSynthPlayer() { Close(); }
+
+void FluidSynthPlayer::Open() {
+  Close();
+  std::vector<unsigned char> bytes = ReadWholeFile(fileName_);
+  try {
+    ParseStandardMidiFile(bytes);
+  } catch (const MidiFormatError& error) {
+    throw PlatformError("Cannot play " + fileName_ + ": not a standard MIDI file (" + error.what() +
+                        ")");
+  }
+  if (!engine_) engine_ = std::make_unique<Engine>(soundFont_);
+  midi_ = std::move(bytes);
+  try {
+    StartTrack();
+  } catch (...) {
+    midi_.clear();
+    throw;
+  }
+}
+
+void FluidSynthPlayer::StartTrack() {
+  track_ = std::make_unique<Track>(*engine_, output_, midi_);
+  played_ = false;
+}
+
+void FluidSynthPlayer::EndTrack() { track_.reset(); }
+
+void FluidSynthPlayer::Play() {
+  if (!track_) return;
+  // FluidSynth's player cannot rewind reliably (after a seek to 0 the notes
+  // at tick 0 stay silent), so a second start plays the file in a fresh one.
+  if (played_) {
+    EndTrack();
+    try {
+      StartTrack();
+    } catch (...) {
+      midi_.clear();
+      throw;
+    }
+  }
+  fluid_player_play(track_->player);
+  played_ = true;
+}
+
+void FluidSynthPlayer::Stop() {
+  if (track_) fluid_player_stop(track_->player);
+}
+
+void FluidSynthPlayer::Close() {
+  EndTrack();
+  midi_.clear();
+  played_ = false;
+}
+
+bool FluidSynthPlayer::IsOpen() const { return track_ != nullptr; }
+
+PlayerMode FluidSynthPlayer::Mode() const {
+  if (!track_) return PlayerMode::NotReady;
+  switch (fluid_player_get_status(track_->player)) {
+    case FLUID_PLAYER_READY:
+      return PlayerMode::Open;
+    case FLUID_PLAYER_PLAYING:
+    case FLUID_PLAYER_STOPPING:
+      return PlayerMode::Playing;
+    default:
+      return PlayerMode::Stopped;
+  }
+}
+
+int FluidSynthPlayer::CurrentTick() const {
+  return track_ ? fluid_player_get_current_tick(track_->player) : 0;
+}
+
+}  // namespace durorave

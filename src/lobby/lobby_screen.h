@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_window.h"
+#include "records/player_record.h"
+#include "table/game_state.h"
+
+namespace durorave {
+
+// What every handler of the lobby works on.
+struct LobbyContext {
+  GameState& Game;
+  PlayerRegistry& Registry;
+  LobbyState& State;
+  LobbyWindow& Window;
+};
+
+// Everything the lobby window may ask of the game. Run each through RunHandler.
+
+// The lobby window has been created. A record-file error ends it where it
+// arose and reaches the caller, who shows it; the lobby opens all the same.
+void OpenLobby(LobbyContext& lobby);
+// Row 1..9 of the ranking chosen: that player becomes slot 10 and the name label.
+void tableSelectCell(LobbyContext& lobby, int column, int row);
+// Opens the table for the chosen player once the password rule allows it.
+// A failed save (PlatformError) leaves the registry as it was.
+void BtStartClick(LobbyContext& lobby);
+void btNewPlayerClick(LobbyContext& lobby);
+void BtEndGameClick(LobbyContext& lobby);
+// A click on BtStart, btNewPlayer or BtEndGame; Label1 takes none.
+void ClickLobbyControl(LobbyContext& lobby, LobbyControl control);
+
+}  // namespace durorave

@@ -1,0 +1,61 @@
+#include "table/money_display.h"
+
+#include <string>
+
+namespace durorave {
+
+namespace {
+
+// A pile of nine or ten chips numbered first .. last, the highest number at
+// the bottom: shows the d lowest chips on screen. A digit outside 0..9 has no
+// pile size and leaves the pile as it was.
+void ShowPile(TableWindow& window, int first, int last, int d) {
+  if (d < 0 || d > 9) return;
+  for (int n = first; n <= last; ++n) window.SetVisible(ChipControl(n), n > last - d);
+}
+
+}  // namespace
+
+void ShowMoney(const GameState& game, TableWindow& window) {
+  window.SetText(Control::LabelComputerMoney, std::to_string(game.ComputerMoney));
+  window.SetText(Control::LabelPlayerMoney, "$" + std::to_string(game.PlayerMoney));
+  window.SetText(Control::LabelPotMoney, "$" + std::to_string(game.PotMoney));
+
+  // The amount the four digit piles show, and the blue five-thousand chips.
+  const int32_t p = game.PlayerMoney;
+  int32_t d = p;
+  int blueChips = 0;
+  bool inRange = true;  // 10000 .. 20000, where the blue chips take part
+  if (p == 10000 || p == 20000) {
+    d = 9999;
+    blueChips = p == 20000 ? 2 : 0;
+  } else if (p > 10000 && p < 15000) {
+    d = p - 5000;
+    blueChips = 1;
+  } else if (p >= 15000 && p < 20000) {
+    // Both blue chips, so that the piles always add up to the money.
+    d = p - 10000;
+    blueChips = 2;
+  } else {
+    inRange = false;
+  }
+
+  const int32_t thousands = d / 1000;
+  const int32_t hundreds = (d - 1000 * thousands) / 100;
+  const int32_t tens = (d - 1000 * thousands - 100 * hundreds) / 10;
+  const int32_t ones = d - 1000 * thousands - 100 * hundreds - 10 * tens;
+  ShowPile(window, 1, 10, ones);
+  ShowPile(window, 12, 20, tens);
+  ShowPile(window, 22, 30, hundreds);
+  ShowPile(window, 32, 40, thousands);
+
+  window.SetVisible(Control::Chip42, blueChips >= 1);
+  window.SetVisible(Control::Chip41, blueChips == 2);
+  // The top white chip completes ten ones for 10000 and 20000.
+  if (p == 10000 || p == 20000)
+    window.SetVisible(Control::Chip1, true);
+  else if (!inRange)
+    window.SetVisible(Control::Chip1, false);
+}
+
+}  // namespace durorave

@@ -1,0 +1,161 @@
+#include "table/player_stakes.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "rules/hand_evaluation.h"
+#include "table/betting_dialogue.h"
+#include "table/computer_turn.h"
+#include "table/round_flow.h"
+#include "table/stake_number.h"
+#include "table/table_screen.h"
+
+namespace durorave {
+
+namespace {
+
+// The computer matches the player's stake; after a pause the next street
+// comes by itself.
+void ComputerFollowsStake(TableContext& table) {
+  GameState& game = table.Game;
+  table.Window.SetText(Control::LabelMessg, "好，我跟");
+  MoveToPot(table, game.ComputerMoney, game.ToFollow);
+  game.ComputerBetTotal += game.ToFollow;
+  game.ToFollow = 0;
+  table.Window.RepaintAndPause(1500);
+  FollowAndDeal(table);
+}
+
+// A side pays what it owes and stakes x on top, which the other side then owes.
+void PayStake(TableContext& table, int32_t& bankroll, int32_t x) {
+  GameState& game = table.Game;
+  MoveToPot(table, bankroll, game.ToFollow + x);
+  game.ToFollow = x;
+}
+
+// The computer's raise shown to the player: raised back over a raise, the
+// player may only follow or fold; over a bet, the player may raise once more.
+void ShowRaiseBack(TableWindow& window, const std::string& amountText) {
+  window.SetText(Control::LabelMessg, "我大番你 $" + amountText + "\r跟唔跟？");
+  window.SetVisible(Control::BtRaise, false);
+  window.SetVisible(Control::EdFollowAmount, false);
+  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
+  window.SetVisible(Control::BtRunGame, true);
+}
+
+void ShowRaiseOfBet(TableWindow& window, const std::string& amountText) {
+  window.SetText(Control::LabelMessg, "我大你 $" + amountText + "\r怕未？");
+  window.SetVisible(Control::BtDialogFollow, true);
+  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
+  OfferStake(window, "再加 $");
+}
+
+// How the computer's answer to the player's stake moves the exchange on.
+struct StakeAnswers {
+  BetState stateWhenFollowed;
+  BetState stateWhenRaised;
+  void (*showRaise)(TableWindow& window, const std::string& amountText);
+};
+
+constexpr StakeAnswers kRaiseOverBet{BetState::ComputerFollowedRaise, BetState::ComputerRaisedBack,
+                                     ShowRaiseBack};
+// Followed, the player keeps the say.
+constexpr StakeAnswers kBetWithTheSay{BetState::PlayerHasSay, BetState::ComputerRaisedPlayer,
+                                      ShowRaiseOfBet};
+
+// The player's stake BetAmount is paid; the computer, deciding on what it
+// has left after matching it, follows, raises or drops out.
+void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
+  GameState& game = table.Game;
+  PayStake(table, game.PlayerMoney, game.BetAmount);
+  game.Assessment.ComputerAvailable = game.ComputerMoney - game.ToFollow;
+  ComputerDecide(game, DecisionMode::AnswerStake);
+  if (game.Move.Action == ComputerAction::Follow) {
+    game.BetState = answers.stateWhenFollowed;
+    ComputerFollowsStake(table);
+  } else if (game.Move.Action == ComputerAction::Raise) {
+    game.BetState = answers.stateWhenRaised;
+    const int32_t b = game.Move.Amount;
+    if (ComputerStakes(table, b) == ComputerStake::Everything) return;
+    answers.showRaise(table.Window, game.AmountText);
+    PayStake(table, game.ComputerMoney, b);
+  } else {
+    ComputerFolds(table);
+  }
+}
+
+void RaiseAgain(TableContext& table) {
+  GameState& game = table.Game;
+  PayStake(table, game.PlayerMoney, game.BetAmount);
+  // The computer only follows or drops now; what it can stake is not looked at again.
+  ComputerDecide(game, DecisionMode::BetOrDrop);
+  if (game.Move.Action == ComputerAction::Follow) {
+    game.BetState = BetState::ComputerFollowedRaiseAgain;
+    ComputerFollowsStake(table);
+  } else {
+    ComputerFolds(table);
+  }
+}
+
+}  // namespace
+
+void BtRaiseClick(TableContext& table) {
+  GameState& game = table.Game;
+  if (!game.RoundOpen || game.DealReady || game.ComputerAllIn || !PlayerMayStake(game.BetState))
+    return;
+  EvaluateStreet(game.DealtCards, game.Street, game.Assessment);
+  PlayerRaises(table);
+}
+
+void PlayerRaises(TableContext& table) {
+  const BetState state = table.Game.BetState;
+  if (!PlayerMayStake(state)) return;
+  if (!CheckStake(table, table.Window.Text(Control::EdFollowAmount))) return;
+  if (state == BetState::ComputerBet)
+    ComputerAnswersStake(table, kRaiseOverBet);
+  else if (state == BetState::PlayerHasSay)
+    ComputerAnswersStake(table, kBetWithTheSay);
+  else
+    RaiseAgain(table);
+}
+
+bool CheckStake(TableContext& table, const std::string& text) {
+  GameState& game = table.Game;
+  const std::optional<int32_t> number = ReadStakeNumber(text);
+  if (!number) return false;
+  int32_t x = *number;
+  game.BetAmount = x;
+  if (x < 1) return false;
+  // Any int32 reads as a stake; added to what is owed it may not fit.
+  const int64_t staked = int64_t{x} + game.ToFollow;
+  if (staked < game.PlayerMoney && x < game.ComputerMoney) return true;
+
+  std::string question;
+  if (staked > game.PlayerMoney)
+    question = "下注超越你所有金錢\r\r是否想一次 Show 晒？";
+  else if (staked == game.PlayerMoney)
+    question = "下注相等於你所有金錢\r\r是否想一次 Show 晒？";
+  else if (x > game.ComputerMoney)
+    question = "下注超越我所有金錢\r\r是否想一次 Show 晒？";
+  else
+    question = "下注相等於我所有金錢\r\r是否想一次 Show 晒？";
+
+  // The most both sides can match.
+  x = int64_t{game.ComputerMoney} + game.ToFollow > game.PlayerMoney
+          ? game.PlayerMoney - game.ToFollow
+          : game.ComputerMoney;
+  game.BetAmount = x;
+
+  if (!table.Window.Ask(MessageKind::Confirmation, question)) return false;
+  ComputerDecide(game, DecisionMode::BetOrDrop);
+  if (game.Move.Action == ComputerAction::Follow) {
+    table.Window.SetText(Control::LabelMessg, "好，我跟");
+    table.Window.RepaintAndPause(1500);
+    ShowAll(table, x);
+  } else {
+    ComputerFolds(table);
+  }
+  return false;
+}
+
+}  // namespace durorave

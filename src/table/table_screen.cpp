@@ -1,0 +1,63 @@
+#include "table/table_screen.h"
+
+namespace durorave {
+
+bool IsClickable(Control control) {
+  switch (control) {
+    case Control::BtRunGame:
+    case Control::BtDialogFollow:
+    case Control::BtRaise:
+    case Control::Card1:
+    case Control::Card6:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ClickControl(TableContext& table, Control control) {
+  switch (control) {
+    case Control::BtRunGame:
+      return BtRunGameClick(table);
+    case Control::BtDialogFollow:
+      return BtDialogFollowClick(table);
+    case Control::BtRaise:
+      return BtRaiseClick(table);
+    case Control::Card1:
+      return Card1Click(table);
+    case Control::Card6:
+      return Card6Click(table);
+    default:
+      return;
+  }
+}
+
+void ChooseMenuItem(TableContext& table, MenuItem item) {
+  const int first = static_cast<int>(MenuItem::Music11);
+  const int index = static_cast<int>(item);
+  if (index >= first && index < first + 10) return MusicItemClick(table, index - first + 1);
+  switch (item) {
+    case MenuItem::CutCard:
+      return CutCardClick(table);
+    case MenuItem::PlayerRec:
+      return PlayerRecClick(table);
+    case MenuItem::Exit1:
+      return Exit1Click(table);
+    case MenuItem::Mini1:
+      return Mini1Click(table);
+    case MenuItem::Max1:
+      return Max1Click(table);
+    case MenuItem::MusicRandom1:
+      return MusicRandom1Click(table);
+    case MenuItem::NoMusic1:
+      return NoMusic1Click(table);
+    case MenuItem::HowToPlay1:
+      return HowToPlay1Click(table);
+    case MenuItem::AboutDurorave1:
+      return AboutDurorave1Click(table);
+    default:
+      return;
+  }
+}
+
+}  // namespace durorave

@@ -1,0 +1,85 @@
+#include "ui/chip_widget.h"
+
+#include <QPainter>
+#include <array>
+
+#include "ui/picture_resource.h"
+#include "ui/table_fonts.h"
+
+namespace durorave {
+
+namespace {
+
+struct NumberColours {
+  QColor number;
+  QColor shadow;
+};
+
+constexpr QColor kMaroon(128, 0, 0);
+constexpr QColor kNavy(0, 0, 128);
+constexpr QColor kGray(128, 128, 128);
+constexpr QColor kSilver(192, 192, 192);
+constexpr QColor kWhite(255, 255, 255);
+
+// By chip type: red, blue, white, green, yellow.
+constexpr std::array<NumberColours, 5> kNumberColours = {{
+    {kMaroon, kWhite},
+    {kNavy, kWhite},
+    {kGray, kSilver},
+    {kGray, kWhite},
+    {kGray, kWhite},
+}};
+
+const QImage& Faces() { return CachedPicture(QStringLiteral("CHIPSET")); }
+const QImage& Mask() { return CachedMonochromePicture(QStringLiteral("CHIPMASK")); }
+
+}  // namespace
+
+ChipWidget::ChipWidget(QWidget* parent) : QWidget(parent) {
+  // Loaded now, so that a missing picture fails here and not while painting.
+  Faces(), Mask();
+  setFixedSize(kSize, kSize);
+  setFont(ChipNumberFont());
+  SetChipType(TChipType::RedChip);
+}
+
+ChipWidget::~ChipWidget() = default;
+
+void ChipWidget::SetChipValue(int32_t value) {
+  chipValue_ = value;
+  update();
+}
+
+void ChipWidget::SetChipType(TChipType type) {
+  chipType_ = type;
+  const NumberColours& colours = kNumberColours.at(static_cast<size_t>(type));
+  numberColor_ = colours.number;
+  shadowColor_ = colours.shadow;
+  update();
+}
+
+// Drawn straight onto what lies beneath, as the card is (card_widget.cpp):
+// Qt has already painted the parent and the lower chips of a stack here.
+void ChipWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  painter.drawImage(0, 0, Mask());
+  painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  painter.drawImage(QPoint(0, 0), Faces(),
+                    QRect(static_cast<int>(chipType_) * kSize, 0, kSize, kSize));
+
+  // The number one pixel up and left of the centre, its shadow one pixel
+  // down and right of it; both are clipped to the chip.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const QString text = QString::number(chipValue_);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int x = kSize / 2 - metrics.horizontalAdvance(text) / 2;
+  const int y = kSize / 2 - metrics.height() / 2;
+  const int baseline = metrics.ascent();
+  painter.setPen(shadowColor_);
+  painter.drawText(x, y + baseline, text);
+  painter.setPen(numberColor_);
+  painter.drawText(x - 1, y - 1 + baseline, text);
+}
+
+}  // namespace durorave

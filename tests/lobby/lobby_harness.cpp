@@ -1,0 +1,79 @@
+#include "lobby/lobby_harness.h"
+
+#include "lobby/password_prompt_screen.h"
+#include "lobby/registration_screen.h"
+#include "records/player_registry.h"
+#include "records/record_file.h"
+#include "records/registry_fixture.h"
+#include "sim/recording_password_prompt_window.h"
+#include "sim/recording_registration_window.h"
+#include "table/music.h"
+#include "table/table_screen.h"
+
+namespace durorave {
+
+LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
+  if (withMusic) WriteMusicFiles(".");
+
+  window.onRegistrationDialog = [this] {
+    RecordingRegistrationWindow dialog;
+    dialog.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
+    RegistrationContext context{registry, state, window, dialog, hashing};
+    ClearRegistration(context);
+    const Registration typed = registrations.front();
+    registrations.pop_front();
+    dialog.TypeEdName(typed.name);
+    dialog.TypeEdPassword(typed.password);
+    if (typed.ok) ConfirmRegistration(context);
+    if (!dialog.closed) CancelRegistration(context);
+  };
+  window.onPasswordPrompt = [this] {
+    ++prompts;
+    RecordingPasswordPromptWindow prompt;
+    prompt.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
+    PasswordPromptContext context{registry, state, prompt, hashing};
+    while (!prompt.closed) {
+      if (entries.empty()) {
+        CancelPasswordPrompt(context);
+      } else {
+        prompt.edit1 = entries.front();
+        entries.pop_front();
+        ConfirmPassword(context);
+      }
+    }
+  };
+  window.onCreateTableWindow = [this] {
+    ++tablesOpened;
+    fileAtTable = ReadBytes("DV.SAV");
+  };
+}
+
+void LobbyHarness::Register(const std::string& name, const std::string& password, bool ok) {
+  registrations.push_back({name, password, ok});
+  btNewPlayerClick(lobby);
+}
+
+void LobbyHarness::Start(std::deque<std::string> entries) {
+  this->entries = std::move(entries);
+  BtStartClick(lobby);
+  this->entries.clear();
+}
+
+void LobbyHarness::EndVisit(int won, int lost) {
+  registry.PlayerRecs[10].Win += won;
+  registry.PlayerRecs[10].Loss += lost;
+  CalWinRate(registry);
+  SortRec(registry);
+  WriteRec(registry);
+  ShowRanking(window, DisplayRec(registry));
+  window.Show();
+}
+
+std::vector<std::string> LobbyHarness::Boxes() const {
+  std::vector<std::string> texts;
+  for (const auto& event : window.events)
+    texts.push_back(event.value("box", "?") + ": " + event.value("text", "?"));
+  return texts;
+}
+
+}  // namespace durorave

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "lobby/lobby_table_host.h"
+#include "platform/game_files.h"
+#include "platform/platform_error.h"
+#include "sim/fixed_clock.h"
+#include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "sim/recording_table_window.h"
+#include "support/temporary_directory.h"
+#include "table/music.h"
+#include "table/table_screen.h"
+
+namespace durorave {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kMusicMenu = {MenuItem::Music11,  MenuItem::Music21,      MenuItem::Music31,
+                                   MenuItem::Music41,  MenuItem::Music51,      MenuItem::Music61,
+                                   MenuItem::Music71,  MenuItem::Music81,      MenuItem::Music91,
+                                   MenuItem::Music101, MenuItem::MusicRandom1, MenuItem::NoMusic1};
+
+// A random source whose next draws below 10 are exactly these.
+RandomSource SourceDrawing(std::initializer_list<int> draws) {
+  for (uint32_t state = 0;; ++state) {
+    RandomSource source{state};
+    bool match = true;
+    for (int draw : draws) match = match && Random(source, 10) == draw;
+    if (match) return RandomSource{state};
+  }
+}
+
+// Counts every Stop and Close the logic asks for, also those the stand-in
+// ignores because no file is open.
+class CountingPlayer : public RecordingMediaPlayer {
+ public:
+  void Stop() override {
+    ++stops;
+    RecordingMediaPlayer::Stop();
+  }
+  void Close() override {
+    ++closes;
+    RecordingMediaPlayer::Close();
+  }
+  int stops = 0;
+  int closes = 0;
+};
+
+// A table in a fresh working directory that holds the ten tunes (empty files
+// do: the stand-in player only asks whether they exist).
+class MusicMenu : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteMusicFiles(dir_.path()); }
+
+  // What the first match start in a new table window does.
+  void OpenTable() {
+    game_.MusicTrack = 100;
+    MusicRandom1Click(table_);
+  }
+
+  void RemoveTune(int track) { fs::remove(dir_.path() / MusicFileName(track)); }
+
+  // The player's calls since the last look: "play 03.MID", "stop", "close".
+  std::vector<std::string> TakeCalls() {
+    std::vector<std::string> calls;
+    for (const auto& event : player_.events) {
+      if (event.contains("play")) calls.push_back("play " + event["play"].get<std::string>());
+      if (event.contains("stop")) calls.push_back("stop");
+      if (event.contains("close")) calls.push_back("close");
+    }
+    player_.events.clear();
+    return calls;
+  }
+
+  std::vector<MenuItem> Checked() const {
+    std::vector<MenuItem> checked;
+    for (MenuItem item : kMusicMenu)
+      if (window_.IsMenuChecked(item)) checked.push_back(item);
+    return checked;
+  }
+
+  // Tracks whose menu item carries the mark.
+  std::vector<int> Marked() const {
+    std::vector<int> marked;
+    for (int track = 1; track <= 10; ++track)
+      if (window_.MenuCaption(MusicItem(track)).ends_with(" *")) marked.push_back(track);
+    return marked;
+  }
+
+  // The track now playing ends and the next timer tick sees it.
+  void TrackEndsAndTimerTicks() {
+    player_.TrackEnd();
+    MusicTimerTick(table_);
+  }
+
+  TemporaryWorkingDirectory dir_;
+  GameState game_;
+  PlayerRegistry registry_;
+  RecordingTableWindow window_;
+  RecordingLobbyWindow lobby_;
+  LobbyTableHost host_{lobby_};
+  CountingPlayer player_;
+  FixedClock clock_;
+  TableContext table_{game_, registry_, window_, host_, player_, clock_};
+};
+
+TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
+  game_.Random = RandomSource{12345};
+  OpenTable();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 01.MID"});
+  EXPECT_EQ(player_.FileName(), (dir_.path() / "01.MID").string());
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music11), "Music &1 *");
+  EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+  EXPECT_EQ(game_.MusicTrack, 0);
+  EXPECT_EQ(game_.Random.State, 12345u) << "the first track is not drawn";
+}
+
+TEST_F(MusicMenu, TimerLeavesAPlayingTrackAlone) {
+  OpenTable();
+  TakeCalls();
+  for (int tick = 0; tick < 3; ++tick) MusicTimerTick(table_);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(game_.MusicTrack, 0);
+}
+
+// The first follow-up draws 0 (track 1, just played) twice before a new track.
+TEST_F(MusicMenu, RandomFollowUpRedrawsTheTrackJustPlayed) {
+  OpenTable();
+  TakeCalls();
+  game_.Random = SourceDrawing({0, 0, 6});
+  TrackEndsAndTimerTicks();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 07.MID"});
+  EXPECT_EQ(Marked(), std::vector{7});
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music11), "Music &1");
+  EXPECT_EQ(game_.MusicTrack, 6);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+}
+
+TEST_F(MusicMenu, RandomPlayNeverRepeatsAndMarksOnlyThePlayingTrack) {
+  game_.Random = RandomSource{987654321};
+  OpenTable();
+  TakeCalls();
+  int previous = 1;
+  for (int end = 0; end < 300; ++end) {
+    TrackEndsAndTimerTicks();
+    const std::vector<std::string> calls = TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const int track = std::stoi(calls[0].substr(5, 2));
+    ASSERT_NE(track, previous) << "after track end " << end;
+    ASSERT_EQ(Marked(), std::vector{track});
+    ASSERT_EQ(game_.MusicTrack, track - 1);
+    previous = track;
+  }
+}
+
+class ChosenTrack : public MusicMenu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChosenTrack, RestartsEachTimeItEndsWithoutDrawing) {
+  const int track = GetParam();
+  OpenTable();
+  TakeCalls();
+  MusicItemClick(table_, track);
+  const std::string play = "play " + MusicFileName(track);
+  EXPECT_EQ(TakeCalls(), std::vector{play});
+  EXPECT_EQ(Checked(), std::vector{MusicItem(track)});
+  EXPECT_TRUE(Marked().empty());
+  const uint32_t state = game_.Random.State;
+  for (int end = 0; end < 3; ++end) {
+    TrackEndsAndTimerTicks();
+    EXPECT_EQ(TakeCalls(), std::vector{play});
+  }
+  EXPECT_EQ(game_.Random.State, state);
+  EXPECT_EQ(game_.MusicTrack, track - 1);
+  EXPECT_TRUE(Marked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItem, ChosenTrack, ::testing::Range(1, 11));
+
+TEST_F(MusicMenu, NoMusicTwiceStopsAndClosesOnlyOnce) {
+  OpenTable();
+  TakeCalls();
+  NoMusic1Click(table_);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"stop", "close"}));
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  EXPECT_TRUE(Marked().empty());
+  NoMusic1Click(table_);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(player_.stops, 1);
+  EXPECT_EQ(player_.closes, 1);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  EXPECT_EQ(game_.MusicTrack, 0) << "silence keeps the track last started";
+  MusicTimerTick(table_);
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(MusicMenu, NoMusicRemovesTheMarkOfItemSeven) {
+  OpenTable();
+  game_.Random = SourceDrawing({6});
+  TrackEndsAndTimerTicks();
+  ASSERT_EQ(Marked(), std::vector{7});
+  NoMusic1Click(table_);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music71), "Music &7");
+}
+
+TEST_F(MusicMenu, ManualChoiceRemovesTheRandomMark) {
+  OpenTable();
+  game_.Random = SourceDrawing({6});
+  TrackEndsAndTimerTicks();
+  MusicItemClick(table_, 3);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(Checked(), std::vector{MenuItem::Music31});
+  EXPECT_EQ(game_.MusicTrack, 2);
+}
+
+struct RandomChoiceCase {
+  int chosenBefore;         // track chosen by hand, 0 for none (table just opened)
+  int draw;                 // what "Music &Random" draws
+  std::vector<int> marked;  // items marked afterwards
+};
+
+class RandomChoice : public MusicMenu, public ::testing::WithParamInterface<RandomChoiceCase> {};
+
+// Drawing the track last started plays it again from its beginning with no
+// item marked: the mark is set and at once taken off the same item.
+TEST_P(RandomChoice, PlaysTheDrawnTrackAndMarksItUnlessItWasTheLastOne) {
+  const RandomChoiceCase& c = GetParam();
+  OpenTable();
+  if (c.chosenBefore != 0) MusicItemClick(table_, c.chosenBefore);
+  TakeCalls();
+  game_.Random = SourceDrawing({c.draw});
+  MusicRandom1Click(table_);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play " + MusicFileName(c.draw + 1)});
+  EXPECT_EQ(Marked(), c.marked);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+  EXPECT_EQ(game_.MusicTrack, c.draw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RandomChoice,
+                         ::testing::Values(RandomChoiceCase{0, 0, {}}, RandomChoiceCase{0, 4, {5}},
+                                           RandomChoiceCase{6, 5, {}},
+                                           RandomChoiceCase{6, 8, {9}}));
+
+TEST_F(MusicMenu, ItemTenReadsMusicAmpersandTenOnceUnmarked) {
+  OpenTable();
+  ASSERT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0");
+  game_.Random = SourceDrawing({9});
+  TrackEndsAndTimerTicks();
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0 *");
+  game_.Random = SourceDrawing({2});
+  TrackEndsAndTimerTicks();
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music &10");
+}
+
+// Choosing item 10 by hand leaves its caption; leaving it for another item
+// restores the caption although it never carried the mark.
+TEST_F(MusicMenu, ItemTenChosenByHandIsRecaptionedWhenLeft) {
+  OpenTable();
+  MusicItemClick(table_, 10);
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0");
+  MusicItemClick(table_, 2);
+  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music &10");
+}
+
+TEST_F(MusicMenu, MissingTuneKeepsTheCheckAndTheTrackAndSilencesTheTimer) {
+  RemoveTune(4);
+  OpenTable();
+  TakeCalls();
+  EXPECT_THROW(MusicItemClick(table_, 4), PlatformError);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(Checked(), std::vector{MenuItem::Music41});
+  EXPECT_EQ(game_.MusicTrack, 0);
+  EXPECT_EQ(player_.FileName(), (dir_.path() / "04.MID").string());
+  EXPECT_FALSE(player_.IsOpen());
+  EXPECT_TRUE(Marked().empty()) << "the mark of track 1 went before the failed open";
+  for (int tick = 0; tick < 3; ++tick) MusicTimerTick(table_);
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(MusicMenu, MissingTuneDrawnAtRandomKeepsItsMarkAndRandomChecked) {
+  RemoveTune(8);
+  OpenTable();
+  TakeCalls();
+  game_.Random = SourceDrawing({7});
+  player_.TrackEnd();
+  EXPECT_THROW(MusicTimerTick(table_), PlatformError);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(Marked(), std::vector{8});
+  EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+  EXPECT_EQ(game_.MusicTrack, 0);
+  MusicTimerTick(table_);
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+// The player has no file open after a failed open, so silencing it is no error.
+TEST_F(MusicMenu, NoMusicAfterAFailedOpenChecksWithoutError) {
+  RemoveTune(4);
+  OpenTable();
+  EXPECT_THROW(MusicItemClick(table_, 4), PlatformError);
+  TakeCalls();
+  for (int click = 0; click < 2; ++click) {
+    EXPECT_NO_THROW(NoMusic1Click(table_));
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  }
+}
+
+TEST_F(MusicMenu, ChoiceAfterAFailureStartsAgain) {
+  RemoveTune(4);
+  OpenTable();
+  EXPECT_THROW(MusicItemClick(table_, 4), PlatformError);
+  TakeCalls();
+  MusicItemClick(table_, 5);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 05.MID"});
+  EXPECT_EQ(game_.MusicTrack, 4);
+}
+
+TEST_F(MusicMenu, EachChoiceReadsTheWorkingDirectoryAnew) {
+  const fs::path other = dir_.path() / "other";
+  fs::create_directory(other);
+  std::ofstream(other / "03.MID");
+  OpenTable();
+  fs::current_path(other);
+  MusicItemClick(table_, 3);
+  EXPECT_EQ(player_.FileName(), (other / "03.MID").string());
+  TrackEndsAndTimerTicks();
+  EXPECT_EQ(player_.FileName(), (other / "03.MID").string());
+}
+
+struct CaptionCase {
+  int musicTrack;  // MusicTrack when the caption operation runs
+  int argument;
+  std::vector<int> marked;  // marked items afterwards, item 3 marked before
+};
+
+class MarkCaptionCase : public MusicMenu, public ::testing::WithParamInterface<CaptionCase> {};
+
+// Item 3 carries the mark before each case.
+TEST_P(MarkCaptionCase, MarksItemsOneToTenOnlyThenUnmarksTheTrack) {
+  const CaptionCase& c = GetParam();
+  window_.SetMenuCaption(MenuItem::Music31, "Music &3 *");
+  game_.MusicTrack = c.musicTrack;
+  MarkCaption(table_, c.argument);
+  EXPECT_EQ(Marked(), c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkCaptionCase,
+                         ::testing::Values(CaptionCase{2, 5, {5}}, CaptionCase{2, 3, {}},
+                                           CaptionCase{2, 0, {}}, CaptionCase{2, 11, {}},
+                                           CaptionCase{100, 5, {3, 5}}, CaptionCase{100, -1, {3}},
+                                           CaptionCase{-1, 10, {3, 10}}));
+
+TEST_F(MusicMenu, UnmarkIgnoresValuesOutsideTheTracks) {
+  for (int track = 1; track <= 10; ++track)
+    window_.SetMenuCaption(MusicItem(track), window_.MenuCaption(MusicItem(track)) + " *");
+  for (int value : {-1, 10, 100}) UnMarkCaption(table_, value);
+  EXPECT_EQ(Marked().size(), 10u);
+}
+
+}  // namespace
+}  // namespace durorave

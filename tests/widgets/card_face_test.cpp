@@ -1,0 +1,32 @@
+#include "ui/card_face.h"
+
+#include <gtest/gtest.h>
+
+namespace durorave {
+namespace {
+
+struct FaceCase {
+  Card card;
+  CardFace face;
+};
+
+class CardFaces : public ::testing::TestWithParam<FaceCase> {};
+
+// The game counts suits Diamonds, Clubs, Hearts, Spades and aces high; the
+// strip's rows run Clubs, Diamonds, Hearts, Spades and its columns Ace first.
+TEST_P(CardFaces, MapTheGamesCardToTheStripsPicture) {
+  EXPECT_EQ(FaceOf(GetParam().card), GetParam().face);
+}
+
+using enum TCardValue;
+using enum TCardSuit;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardFaces,
+    ::testing::Values(FaceCase{{14, 4}, {Ace, Spades}}, FaceCase{{1, 1}, {Ace, Diamonds}},
+                      FaceCase{{2, 3}, {Deuce, Hearts}}, FaceCase{{7, 2}, {Seven, Clubs}},
+                      FaceCase{{10, 2}, {Ten, Clubs}}, FaceCase{{11, 1}, {Jack, Diamonds}},
+                      FaceCase{{13, 1}, {King, Diamonds}}));
+
+}  // namespace
+}  // namespace durorave
