@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "widgets/table_fonts.h"
+
 namespace durorave {
 
 namespace {
@@ -25,6 +27,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // Latin text in a sans face, Chinese in the table's face, both large enough
+  // for the Chinese strokes to read clearly.
+  QFont text = browser_->font();
+  text.setFamilies({QStringLiteral("DejaVu Sans"), TableFontFamily()});
+  text.setPixelSize(15);
+  browser_->setFont(text);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);

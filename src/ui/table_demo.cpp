@@ -1,7 +1,7 @@
 // The card table on its own, with a stand-in lobby: opens the table for one
 // player, optionally replays a script of table actions in it, and can save a
 // screenshot of the table, or of the dialog or help window the script's last
-// action opened.
+// action opened. A record file DV.SAV in the folder is read first.
 //
 //   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute]
 //                       [--script FILE] [--do ACTION]... [--screenshot FILE]
@@ -25,6 +25,8 @@
 #include "platform/system_clock.h"
 #include "records/big5_text.h"
 #include "records/player_record.h"
+#include "records/player_registry.h"
+#include "records/record_file.h"
 #include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
@@ -123,8 +125,18 @@ int main(int argc, char* argv[]) {
 
   GameState game;
   PlayerRegistry registry;
-  registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign(
-      Utf8ToBig5(options.name).value_or(std::string()));
+  // The folder's record file, if it has one; the player is taken out of the
+  // ranking into the current slot, as the lobby's Start does.
+  const std::string name = Utf8ToBig5(options.name).value_or(std::string());
+  if (QFile::exists(QStringLiteral("DV.SAV"))) ReadRecordFile(registry);
+  const int rank = FindPlayerRank(registry, name);
+  if (rank < kCurrentPlayerSlot) {
+    registry.PlayerRecs[kCurrentPlayerSlot] = registry.PlayerRecs[static_cast<size_t>(rank)];
+    ClearRec(registry, rank);
+  } else {
+    registry.PlayerRecs[kCurrentPlayerSlot] = TPlayerRec();
+    registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign(name);
+  }
   RecordingLobbyWindow lobby;
   lobby.label1 = options.name;
   lobby.shown = false;
