@@ -1,5 +1,7 @@
 #include "ui/table_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -114,6 +116,14 @@ void SetColours(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 bool Usable(const QWidget* widget) { return !widget->isHidden() && widget->isEnabled(); }
 
+// Cards and chips are pictures to a screen reader, not empty panes.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("durorave::TCard") &&
+      className != QLatin1String("durorave::TChip"))
+    return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
 }  // namespace
 
 TableForm::TableForm(GameState& game, PlayerRegistry& registry, LobbyWindow& lobby, Clock& clock,
@@ -124,6 +134,11 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, LobbyWindow& lob
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Durorave v1.03a"));
 
+  static const bool pictureRoles = [] {
+    QAccessible::installFactory(PictureAccessible);
+    return true;
+  }();
+  Q_UNUSED(pictureRoles);
   gate_ = new HandlerGate(this);
   gate_->showError = [this](const std::string& text) {
     if (errorBox)
@@ -451,6 +466,8 @@ void TableForm::showEvent(QShowEvent* event) {
 
 void TableForm::SetVisible(Control control, bool visible) {
   widgets_.at(control)->setVisible(visible);
+  for (int p = kFirstPosition; p <= kLastPosition; ++p)
+    if (control == CardControl(p)) UpdateCardName(p);
 }
 
 bool TableForm::IsVisible(Control control) const {
@@ -504,7 +521,10 @@ void TableForm::SetCard(int position, Card card) {
 
 void TableForm::UpdateCardName(int position) {
   TCard* card = CardAt(position);
-  card->setAccessibleName(CardSpokenName({card->Card(), card->Suit()}, card->ShowCard()));
+  // A card not yet on the table tells nothing of the card it will be.
+  card->setAccessibleName(card->isHidden()
+                              ? QString()
+                              : CardSpokenName({card->Card(), card->Suit()}, card->ShowCard()));
 }
 
 void TableForm::SetMenuEnabled(MenuItem item, bool enabled) { Action(item)->setEnabled(enabled); }

@@ -1,6 +1,7 @@
 // The table window as loaded: every control where the layout puts it, with
 // its colours, font height, text, tooltip, visibility and names; the client
 // area, the window's frame, the stacking order and the menu tree.
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
@@ -248,6 +249,9 @@ TEST_F(TableLayoutTest, EveryControlStandsAsTheLayoutSays) {
     EXPECT_EQ(widget->toolTip(), row.tooltip);
     EXPECT_EQ(!widget->isHidden(), row.visible);
     EXPECT_EQ(widget->accessibleName(), row.spoken);
+    if (row.kind == Kind::Card || row.kind == Kind::Chip) {
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Graphic);
+    }
   }
 }
 

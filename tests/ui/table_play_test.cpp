@@ -95,6 +95,8 @@ TEST_F(TablePlayTest, TheComputerBetsAndTheFollowsGoToTheShowdown) {
   for (int p : {1, 2, 6, 7})
     EXPECT_EQ(Widget(CardControl(p))->accessibleName(), SpokenCard(p)) << p;
   EXPECT_EQ(Widget(Control::Card1)->accessibleName(), "card face down");
+  // A card still to come tells a screen reader nothing of itself.
+  EXPECT_EQ(Widget(Control::Card3)->accessibleName(), "");
   EXPECT_EQ(MoneyShown(), 20000);
 
   PlayOutRound();
