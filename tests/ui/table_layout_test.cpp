@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -331,6 +332,14 @@ TEST_F(TableLayoutTest, TheTableIs640By446UnderTheMenuBarWhateverItsHeight) {
   const QImage painted = table.TableArea()->grab().toImage();
   EXPECT_EQ(QColor(painted.pixel(2, 2)), kGreen);
   EXPECT_EQ(QColor(painted.pixel(637, 443)), kGreen);
+}
+
+TEST_F(TableLayoutTest, TheWindowOpensInTheMiddleOfTheScreen) {
+  TableForm& table = Open();
+  const QPoint middle = table.screen()->availableGeometry().center();
+  const QPoint centre = table.frameGeometry().center();
+  EXPECT_LE(std::abs(centre.x() - middle.x()), 1);
+  EXPECT_LE(std::abs(centre.y() - middle.y()), 1);
 }
 
 TEST_F(TableLayoutTest, TheTitleBarHasTheCaptionOnly) {

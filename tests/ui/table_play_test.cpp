@@ -162,6 +162,18 @@ TEST_F(TablePlayTest, TheKeyboardAloneStartsAndDealsARound) {
   EXPECT_TRUE(Shown(Control::Card2));
 }
 
+TEST_F(TablePlayTest, TheMenusOpenAndChooseFromTheKeyboard) {
+  Open();
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "Game1");
+  QTest::keyClick(menu, Qt::Key_X);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
+  EXPECT_FALSE(form->IsReleased());
+}
+
 TEST_F(TablePlayTest, EnterInTheStakeBoxFollowsWhenFollowIsShown) {
   Open(kComputerBetsFirst);
   Click(Control::BtRunGame);
