@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <exception>
+#include <optional>
 
 namespace durorave {
 
@@ -55,15 +56,19 @@ bool HandlerGate::eventFilter(QObject* watched, QEvent* event) {
 void HandlerGate::Run(const std::function<void()>& handler) {
   if (busy_ || stopped_) return;
   busy_ = true;
+  std::optional<std::string> error;
   try {
     handler();
-  } catch (const std::exception& error) {
-    if (showError) showError(error.what());
+  } catch (const std::exception& failure) {
+    error = failure.what();
   } catch (...) {
-    if (showError) showError("Unknown error");
+    error = "Unknown error";
   }
-  busy_ = false;
+  // What the handler started (closing the window) completes before its
+  // error is shown; input stays dropped and the tick held until then.
   if (afterHandler) afterHandler();
+  if (error && showError) showError(*error);
+  busy_ = false;
   if (waitingTick_ && !stopped_) {
     const std::function<void()> tick = std::move(waitingTick_);
     waitingTick_ = nullptr;

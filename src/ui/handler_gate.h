@@ -30,10 +30,10 @@ class HandlerGate : public QObject {
   // Forgets a waiting tick; later ticks are ignored too (the window is gone).
   void Stop();
 
-  // Shows an error's text; called while the gate is still busy.
-  std::function<void(const std::string&)> showError;
-  // Called after each handler or tick has returned.
+  // Called after each handler or tick has returned, still busy.
   std::function<void()> afterHandler;
+  // Shows the text of the error that ended a handler, after afterHandler.
+  std::function<void(const std::string&)> showError;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -330,6 +330,22 @@ TEST_F(TablePlayTest, ClosingTheWindowAsksTheForfeitQuestion) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(TablePlayTest, AFailedSaveIsShownOnceTheTableHasClosed) {
+  WriteBytes(dir->path() / "DV.SAV", std::vector<uint8_t>(520));
+  std::filesystem::permissions(dir->path() / "DV.SAV", std::filesystem::perms::owner_read);
+  Open();
+  bool closedFirst = false;
+  form->errorBox = [&](const std::string& text) {
+    errors.push_back(text);
+    closedFirst = !form->isVisible() && lobby.shown && form->IsReleased();
+  };
+  answers = {true};
+  Choose(MenuItem::Exit1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("read-only"), std::string::npos) << errors[0];
+  EXPECT_TRUE(closedFirst);
+}
+
 TEST_F(TablePlayTest, AnErrorEndsItsHandlerInAnErrorBoxAndPlayGoesOn) {
   Open();
   std::filesystem::remove(dir->path() / "05.MID");
