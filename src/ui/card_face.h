@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "core/card.h"
@@ -32,5 +33,9 @@ struct CardFace {
 
 // The picture of a dealt card (rank 2..14, or 1 for an ace; suit 1..4).
 CardFace FaceOf(Card card);
+
+// What a screen reader says for a card on the table: "Ace of Spades", or
+// "card face down" while its back shows.
+QString SpokenName(CardFace face, bool faceUp);
 
 }  // namespace durorave

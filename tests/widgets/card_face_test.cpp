@@ -8,14 +8,17 @@ namespace {
 struct FaceCase {
   Card card;
   CardFace face;
+  const char* spoken;
 };
 
 class CardFaces : public ::testing::TestWithParam<FaceCase> {};
 
 // The game counts suits Diamonds, Clubs, Hearts, Spades and aces high; the
 // strip's rows run Clubs, Diamonds, Hearts, Spades and its columns Ace first.
-TEST_P(CardFaces, MapTheGamesCardToTheStripsPicture) {
+TEST_P(CardFaces, MapTheGamesCardToTheStripsPictureAndItsSpokenName) {
   EXPECT_EQ(FaceOf(GetParam().card), GetParam().face);
+  EXPECT_EQ(SpokenName(GetParam().face, true).toStdString(), GetParam().spoken);
+  EXPECT_EQ(SpokenName(GetParam().face, false).toStdString(), "card face down");
 }
 
 using enum TCardValue;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace durorave {
+
+// The program's own help: pages built into the program, in Traditional
+// Chinese with English, opened at the contents page. It stays open beside
+// the table while the game goes on.
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Shows the contents page and brings the window to the front.
+  void ShowContents();
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace durorave

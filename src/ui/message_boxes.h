@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <string>
+
+#include "platform/message_kind.h"
+
+class QWidget;
+
+namespace durorave {
+
+// The game's texts break lines with a carriage return; Qt wants a line feed.
+QString DisplayText(const std::string& text);
+
+// Title and icon that a box of each kind carries.
+QString BoxTitle(MessageKind kind);
+QMessageBox::Icon BoxIcon(MessageKind kind);
+
+// A box of that kind with the text; the caller adds the buttons.
+QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
+
+// A modal box with Yes and No; true means Yes. Escape or closing the box answers No.
+bool AskYesNo(QWidget* parent, MessageKind kind, const std::string& text);
+// A modal box with a single OK button.
+void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
+
+}  // namespace durorave

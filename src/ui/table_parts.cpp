@@ -1,0 +1,63 @@
+#include "ui/table_parts.h"
+
+#include <qdrawutil.h>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QStringList>
+
+#include "ui/table_fonts.h"
+
+namespace durorave {
+
+TableLabel::TableLabel(QWidget* parent, const QRect& rect, bool autoSize, Qt::Alignment alignment,
+                       const QColor& background, const QColor& text, int fontHeight)
+    : QLabel(parent), autoSize_(autoSize) {
+  setGeometry(rect);
+  setTextFormat(Qt::PlainText);
+  setAlignment(alignment | Qt::AlignTop);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, background);
+  colours.setColor(QPalette::WindowText, text);
+  setPalette(colours);
+  setFont(TableFont(fontHeight));
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TableLabel::SetCaption(const QString& caption) {
+  QString shown = caption;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  setText(shown);
+  setAccessibleName(shown.simplified());
+  if (!autoSize_) return;
+  // The caption's own extent: its widest line by the font's height per line.
+  const QFontMetrics metrics(font());
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+BevelPanel::BevelPanel(QWidget* parent, const QRect& rect, const QColor& face) : QWidget(parent) {
+  setGeometry(rect);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, face);
+  // The bevels' light and dark edges, taken from the face colour.
+  colours.setColor(QPalette::Light, face.lighter(170));
+  colours.setColor(QPalette::Dark, face.darker(200));
+  colours.setColor(QPalette::Mid, face.darker(150));
+  setPalette(colours);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void BevelPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // Outer edge lowered, inner edge raised, one pixel each.
+  qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, 1);
+  qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
+}
+
+}  // namespace durorave

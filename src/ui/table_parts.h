@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+namespace durorave {
+
+// A label of the table: its background filled, its caption drawn from the
+// top, one line per line break, left or centred. A label with automatic size
+// takes the size of its caption; the others keep their rectangle.
+class TableLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  TableLabel(QWidget* parent, const QRect& rect, bool autoSize, Qt::Alignment alignment,
+             const QColor& background, const QColor& text, int fontHeight);
+
+  bool AutoSize() const { return autoSize_; }
+  // Sets the caption (line breaks as "\r" or "\n"), the spoken name with it,
+  // and the size when it follows the caption.
+  void SetCaption(const QString& caption);
+
+ private:
+  bool autoSize_;
+};
+
+// The sunken frame with a raised inner edge that holds the betting buttons.
+class BevelPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  BevelPanel(QWidget* parent, const QRect& rect, const QColor& face);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace durorave

@@ -1,0 +1,502 @@
+// Rounds played on the real window with the mouse and the keyboard: what the
+// player sees at each step, the Enter key, the stake box, pauses, the music
+// tick, the question boxes, closing the window and the menus.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <cstring>
+#include <filesystem>
+
+#include "core/real48.h"
+#include "platform/game_files.h"
+#include "records/player_registry.h"
+#include "table/table_screen.h"
+#include "table_harness.h"
+#include "ui/about_box.h"
+#include "ui/card_face.h"
+#include "ui/card_widget.h"
+#include "ui/help_window.h"
+#include "ui/ranking_grid.h"
+#include "ui/record_view.h"
+
+namespace durorave::test {
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
+
+int Dollars(const std::string& text) { return std::stoi(text[0] == '$' ? text.substr(1) : text); }
+
+class TablePlayTest : public TableWindowTest {
+ protected:
+  // Follows every bet and stakes 10 whenever the player has the say, until
+  // the round is decided.
+  void PlayOutRound() {
+    for (int step = 0; step < 20; ++step) {
+      if (Shown(Control::BtDialogFollow)) {
+        Click(Control::BtDialogFollow);
+      } else if (Shown(Control::BtRaise)) {
+        TypeStake("10");
+        Click(Control::BtRaise);
+      } else {
+        return;
+      }
+    }
+    FAIL() << "the round does not end";
+  }
+
+  // The money on the table as the labels show it.
+  int MoneyShown() const {
+    return Dollars(Text(Control::LabelComputerMoney)) + Dollars(Text(Control::LabelPlayerMoney)) +
+           Dollars(Text(Control::LabelPotMoney));
+  }
+
+  QString SpokenCard(int position) const {
+    return SpokenName(FaceOf(game.DealtCards[position]), form->IsCardFaceUp(position));
+  }
+};
+
+TEST_F(TablePlayTest, TheComputerBetsAndTheFollowsGoToTheShowdown) {
+  Open(kComputerBetsFirst + 1);
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  EXPECT_EQ(Text(Control::LbPlayerName), "ANN");
+  EXPECT_TRUE(form->IsMenuEnabled(MenuItem::CutCard));
+  for (int p = 1; p <= 10; ++p) EXPECT_FALSE(Shown(CardControl(p)));
+
+  Click(Control::BtRunGame);
+  const std::string message = Text(Control::LabelMessg);
+  ASSERT_TRUE(StartsWith(message, "我下注 $")) << message;
+  const std::string amount = message.substr(std::string("我下注 $").size(),
+                                            message.find('\r') - std::string("我下注 $").size());
+  EXPECT_EQ(message, "我下注 $" + amount + "\r輪到你");
+  EXPECT_EQ(Widget(Control::LabelMessg)->accessibleName().toStdString(),
+            "我下注 $" + amount + " 輪到你");
+  EXPECT_EQ(Text(Control::BtDialogFollow), "跟 $" + amount);
+  EXPECT_EQ(Widget(Control::BtDialogFollow)->accessibleName().toStdString(), "跟 $" + amount);
+  EXPECT_EQ(Text(Control::BtRaise), "加注 $");
+  EXPECT_EQ(Text(Control::BtRunGame), "退出此局");
+  EXPECT_TRUE(Shown(Control::EdFollowAmount));
+  EXPECT_EQ(Text(Control::EdFollowAmount), "");
+  EXPECT_EQ(Text(Control::LabelWhoWin), "Computer 話事");
+  EXPECT_FALSE(form->IsMenuEnabled(MenuItem::CutCard));
+  for (int p : {1, 2, 6, 7}) EXPECT_TRUE(Shown(CardControl(p))) << p;
+  EXPECT_FALSE(Shown(Control::Card3));
+  EXPECT_FALSE(form->IsCardFaceUp(1));
+  EXPECT_TRUE(form->IsCardFaceUp(2));
+  for (int p : {1, 2, 6, 7})
+    EXPECT_EQ(Widget(CardControl(p))->accessibleName(), SpokenCard(p)) << p;
+  EXPECT_EQ(Widget(Control::Card1)->accessibleName(), "card face down");
+  // A card still to come tells a screen reader nothing of itself.
+  EXPECT_EQ(Widget(Control::Card3)->accessibleName(), "");
+  EXPECT_EQ(MoneyShown(), 20000);
+
+  PlayOutRound();
+  EXPECT_EQ(Text(Control::BtRunGame), "OK");
+  EXPECT_EQ(Text(Control::LabelWhoWin), "ANN Wins");
+  EXPECT_TRUE(StartsWith(Text(Control::LabelMessg), "哎唷，可惜\r𠍾面 $"));
+  EXPECT_TRUE(form->IsCardFaceUp(1));
+  EXPECT_TRUE(form->IsCardFaceUp(6));
+  for (int p = 1; p <= 10; ++p) EXPECT_TRUE(Shown(CardControl(p))) << p;
+  EXPECT_NE(Text(Control::LabelScore1).find('\r'), std::string::npos);
+  EXPECT_NE(Text(Control::LabelScore2).find('\r'), std::string::npos);
+  EXPECT_EQ(MoneyShown(), 20000);
+
+  // The winnings are paid at the next round's set-up.
+  const int pot = Dollars(Text(Control::LabelPotMoney));
+  const int before = Dollars(Text(Control::LabelPlayerMoney));
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Dollars(Text(Control::LabelPlayerMoney)), before + pot);
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TablePlayTest, AFoldLetsThePlayerTurnTheComputersHoleCard) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_EQ(Text(Control::BtRunGame), "退出此局");
+  // Before the fold the computer's hole card stays down.
+  Click(Control::Card1);
+  EXPECT_FALSE(form->IsCardFaceUp(1));
+
+  Click(Control::BtRunGame);
+  EXPECT_TRUE(StartsWith(Text(Control::LabelMessg), "走得快，算你知機\r𠍾面 $"));
+  EXPECT_EQ(Text(Control::BtRunGame), "玩下一局");
+  for (Control hidden : {Control::BtDialogFollow, Control::BtRaise, Control::EdFollowAmount})
+    EXPECT_FALSE(Shown(hidden));
+  Click(Control::Card1);
+  EXPECT_TRUE(form->IsCardFaceUp(1));
+  EXPECT_EQ(Widget(Control::Card1)->accessibleName(), SpokenCard(1));
+  Click(Control::Card1);
+  EXPECT_FALSE(form->IsCardFaceUp(1));
+  EXPECT_EQ(Widget(Control::Card1)->accessibleName(), "card face down");
+}
+
+TEST_F(TablePlayTest, ThePlayersHoleCardTurnsOnlyOnceARoundIsSetUp) {
+  Open();
+  Click(Control::Card6);
+  EXPECT_FALSE(form->IsCardFaceUp(6));
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  Click(Control::Card6);
+  EXPECT_TRUE(form->IsCardFaceUp(6));
+  EXPECT_EQ(Widget(Control::Card6)->accessibleName(), SpokenCard(6));
+}
+
+TEST_F(TablePlayTest, TheKeyboardAloneStartsAndDealsARound) {
+  Open();
+  // Only the main button can take the focus at the start.
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::BtRunGame));
+  PressEnter();
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  PressEnter();
+  EXPECT_TRUE(Shown(Control::Card2));
+}
+
+TEST_F(TablePlayTest, TheMenusOpenAndChooseFromTheKeyboard) {
+  Open();
+  QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "Game1");
+  QTest::keyClick(menu, Qt::Key_X);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
+  EXPECT_FALSE(form->IsReleased());
+}
+
+TEST_F(TablePlayTest, EnterInTheStakeBoxFollowsWhenFollowIsShown) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_TRUE(Shown(Control::BtDialogFollow));
+  ASSERT_TRUE(Shown(Control::BtRaise));
+  TypeStake("50");
+  PressEnter();
+  // The follow dealt street 2; the typed stake played no part.
+  EXPECT_TRUE(Shown(Control::Card3));
+  EXPECT_EQ(game.BetState == BetState::ComputerBet ? Text(Control::LabelMessg).find("$50")
+                                                   : std::string::npos,
+            std::string::npos);
+}
+
+TEST_F(TablePlayTest, EnterInTheStakeBoxRaisesWhenOnlyRaiseIsShown) {
+  Open(kPlayerSaysAndComputerFollows);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_FALSE(Shown(Control::BtDialogFollow));
+  ASSERT_EQ(Text(Control::BtRaise), "下注 $");
+  TypeStake("10");
+  PressEnter();
+  EXPECT_EQ(pauses, std::vector<int>{1500});
+  EXPECT_TRUE(Shown(Control::Card3));
+}
+
+TEST_F(TablePlayTest, EnterOnAButtonPressesThatButton) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_TRUE(Shown(Control::BtDialogFollow));
+  Widget(Control::BtRunGame)->setFocus();
+  PressEnter();
+  EXPECT_EQ(Text(Control::BtRunGame), "玩下一局");
+  EXPECT_FALSE(Shown(Control::Card3));
+}
+
+TEST_F(TablePlayTest, TheStakeBoxRefusesASixthCharacter) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  TypeStake("123456");
+  EXPECT_EQ(Text(Control::EdFollowAmount), "12345");
+}
+
+TEST_F(TablePlayTest, InputDuringTheCutIsDroppedNotDelayed) {
+  Open();
+  Click(Control::BtRunGame);
+  ASSERT_TRUE(form->IsMenuEnabled(MenuItem::CutCard));
+  QWidget* deal = Widget(Control::BtRunGame);
+  int pause = 0;
+  duringPause = [&](int) {
+    ++pause;
+    // One place shows its back at a time, in order.
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(Shown(CardControl(p)), p == pause) << pause;
+    if (pause == 3) {
+      // Neither the menu bar nor the button hears of a click or a key.
+      QMenuBar* menu = form->MenuBar();
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                        menu->actionGeometry(menu->actions().front()).center());
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      Click(Control::BtRunGame);
+      QTest::keyClick(deal, Qt::Key_Return);
+    } else if (pause == 10) {
+      // A click still queued when the last pause ends must not land afterwards.
+      const QPointF at = QRectF(deal->rect()).center();
+      for (auto [type, buttons] : {std::pair(QEvent::MouseButtonPress, Qt::LeftButton),
+                                   std::pair(QEvent::MouseButtonRelease, Qt::NoButton)})
+        QCoreApplication::postEvent(deal, new QMouseEvent(type, at, deal->mapToGlobal(at),
+                                                          Qt::LeftButton, buttons, Qt::NoModifier));
+    }
+  };
+  Choose(MenuItem::CutCard);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pauses, std::vector<int>(10, 100));
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  EXPECT_FALSE(Shown(Control::Card2));
+  EXPECT_EQ(game.PotMoney, 0);
+  // The cut dealt anew; the next click deals as usual.
+  Click(Control::BtRunGame);
+  EXPECT_TRUE(Shown(Control::Card2));
+}
+
+TEST_F(TablePlayTest, TheComputersFollowStaysInViewDuringItsPause) {
+  Open(kPlayerSaysAndComputerFollows);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  TypeStake("10");
+  duringPause = [&](int) {
+    EXPECT_EQ(Text(Control::LabelMessg), "好，我跟");
+    EXPECT_FALSE(Shown(Control::Card3));
+    QTest::keyClicks(Widget(Control::EdFollowAmount), "9");
+    EXPECT_EQ(Text(Control::EdFollowAmount), "10");
+    Click(Control::BtRunGame);  // would fold
+  };
+  Click(Control::BtRaise);
+  EXPECT_EQ(pauses, std::vector<int>{1500});
+  EXPECT_TRUE(Shown(Control::Card3));
+  EXPECT_EQ(Text(Control::BtRunGame), "退出此局");
+  EXPECT_TRUE(game.RoundOpen);
+}
+
+TEST_F(TablePlayTest, TheMusicTickWaitsWhileAQuestionIsOpen) {
+  realBoxes = true;
+  Open();
+  player.TrackEnd();
+  events.clear();
+  bool asked = false;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    EXPECT_EQ(box->windowTitle(), "Warning");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->text(), "中途離場，棄權當輸\n\n真的要走?");
+    form->FireTimer1();
+    EXPECT_TRUE(events.empty()) << events.front().dump();
+    // Clicks on the table behind the box do nothing.
+    Click(Control::BtRunGame);
+    EXPECT_EQ(Text(Control::BtRunGame), "開始牌局");
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  Choose(MenuItem::Exit1);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form->IsReleased());
+  // Once the question was answered the tick ran: the next tune plays.
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_TRUE(events[0].contains("play"));
+}
+
+TEST_F(TablePlayTest, ClosingTheWindowAsksTheForfeitQuestion) {
+  Open();
+  bool released = false;
+  QObject::connect(form.get(), &TableForm::Released, [&] { released = true; });
+  form->close();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, MessageKind::Warning);
+  EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(lobby.shown);
+
+  answers = {true};
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(released);
+  EXPECT_TRUE(lobby.shown);
+  const int slot = FindPlayerRank(registry, "ANN");
+  EXPECT_EQ(registry.PlayerRecs[static_cast<size_t>(slot)].Loss, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir->path() / "DV.SAV"));
+  // The closed table takes no more ticks.
+  player.TrackEnd();
+  events.clear();
+  form->FireTimer1();
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TablePlayTest, AFailedSaveIsShownOnceTheTableHasClosed) {
+  WriteBytes(dir->path() / "DV.SAV", std::vector<uint8_t>(520));
+  std::filesystem::permissions(dir->path() / "DV.SAV", std::filesystem::perms::owner_read);
+  Open();
+  bool closedFirst = false;
+  form->errorBox = [&](const std::string& text) {
+    errors.push_back(text);
+    closedFirst = !form->isVisible() && lobby.shown && form->IsReleased();
+  };
+  answers = {true};
+  Choose(MenuItem::Exit1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("read-only"), std::string::npos) << errors[0];
+  EXPECT_TRUE(closedFirst);
+}
+
+TEST_F(TablePlayTest, AnErrorEndsItsHandlerInAnErrorBoxAndPlayGoesOn) {
+  Open();
+  std::filesystem::remove(dir->path() / "05.MID");
+  Choose(MenuItem::Music51);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(errors[0].empty());
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+}
+
+TEST_F(TablePlayTest, AMusicChoiceThatFailsLeavesTheChecksAsTheMusicHasThem) {
+  Open();
+  Choose(MenuItem::NoMusic1);
+  for (int track = 1; track <= 10; ++track)
+    std::filesystem::remove(dir->path() / MusicFileName(track));
+  Choose(MenuItem::MusicRandom1);
+  ASSERT_EQ(errors.size(), 1u);
+  for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
+       ++i) {
+    const auto item = static_cast<MenuItem>(i);
+    EXPECT_EQ(form->Action(item)->isChecked(), item == MenuItem::NoMusic1) << MenuItemName(item);
+  }
+}
+
+TEST_F(TablePlayTest, TheMusicItemsShowOnlyWhatTheMusicChecks) {
+  Open();
+  events.clear();
+  Choose(MenuItem::NoMusic1);
+  EXPECT_EQ(events, std::vector<Event>({{{"stop", true}}, {{"close", true}}}));
+  // Choosing it again finds it checked: nothing more to stop.
+  events.clear();
+  Choose(MenuItem::NoMusic1);
+  EXPECT_TRUE(events.empty());
+  Choose(MenuItem::Music31);
+  EXPECT_EQ(events, std::vector<Event>({{{"play", "03.MID"}}}));
+  for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
+       ++i) {
+    const auto item = static_cast<MenuItem>(i);
+    EXPECT_EQ(form->Action(item)->isChecked(), item == MenuItem::Music31) << MenuItemName(item);
+    EXPECT_EQ(form->IsMenuChecked(item), item == MenuItem::Music31) << MenuItemName(item);
+  }
+}
+
+TEST_F(TablePlayTest, TheLogicReadsVisibilityAlsoWhileTheWindowIsHidden) {
+  Create();
+  form->StartMatch();
+  ASSERT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->IsVisible(Control::Card2));
+  EXPECT_FALSE(form->IsVisible(Control::Label1));
+  auto* deal = static_cast<QPushButton*>(Widget(Control::BtRunGame));
+  deal->click();
+  EXPECT_FALSE(form->IsVisible(Control::Card2));
+  deal->click();
+  // The deal read Card2 as hidden and dealt street 1.
+  EXPECT_TRUE(form->IsVisible(Control::Card2));
+  EXPECT_FALSE(form->IsVisible(Control::Card3));
+}
+
+TEST_F(TablePlayTest, MaximizedTheTableStaysWholeInTheMiddle) {
+  Open();
+  Choose(MenuItem::Max1);
+  QTest::qWait(0);
+  EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form->TableArea()->size(), QSize(640, 446));
+  form->SetMaximized(false);
+  QTest::qWait(0);
+  EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form->size(), QSize(640, form->MenuBar()->height() + 446));
+}
+
+TEST_F(TablePlayTest, PlayerRecordShowsTheRankingWithThePlayerPlaced) {
+  // A listed player and the current one, who already holds a rate above it.
+  registry.PlayerRecs[1].Name.Assign("BOB");
+  registry.PlayerRecs[1].Win = 1;
+  registry.PlayerRecs[1].WinRate = Real48::Round(1.001L);
+  registry.PlayerRecs[kCurrentPlayerSlot].Win = 4;
+  registry.PlayerRecs[kCurrentPlayerSlot].WinRate = Real48::Round(4.004L);
+  Open();
+  bool shown = false;
+  form->runDialog = [&](QDialog& dialog) {
+    shown = true;
+    auto* view = qobject_cast<RecordView*>(&dialog);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "Player Record");
+    EXPECT_EQ(view->size(), QSize(231, 240));
+    EXPECT_FALSE(view->windowFlags() & Qt::WindowCloseButtonHint);
+    RankingGrid* grid = view->Grid();
+    EXPECT_EQ(grid->geometry(), QRect(6, 9, 219, 192));
+    EXPECT_EQ(grid->item(0, 1)->text(), "名字");
+    EXPECT_EQ(grid->item(1, 0)->text(), "賭神");
+    EXPECT_EQ(grid->item(1, 1)->text(), "ANN");
+    EXPECT_EQ(grid->item(1, 2)->text(), "4:0");
+    EXPECT_EQ(grid->item(2, 1)->text(), "BOB");
+    EXPECT_EQ(grid->item(9, 0)->text(), "賭屎");
+    auto* ok = view->findChild<QPushButton*>("btOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(8, 208, 217, 25));
+    EXPECT_TRUE(ok->isDefault());
+  };
+  const PlayerRegistry before = registry;
+  Choose(MenuItem::PlayerRec);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(std::memcmp(&before, &registry, sizeof registry), 0);
+}
+
+TEST_F(TablePlayTest, TheAboutBoxNamesTheVersion) {
+  Open();
+  QString shownText;
+  form->runDialog = [&](QDialog& dialog) {
+    EXPECT_NE(qobject_cast<AboutBox*>(&dialog), nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "About Durorave");
+    for (QLabel* label : dialog.findChildren<QLabel*>()) shownText += label->text() + "\n";
+    EXPECT_NE(dialog.findChild<QAbstractButton*>(), nullptr);
+  };
+  Choose(MenuItem::AboutDurorave1);
+  EXPECT_TRUE(shownText.contains("Durorave"));
+  EXPECT_TRUE(shownText.contains("v1.03a"));
+  EXPECT_TRUE(shownText.contains("five-card stud"));
+}
+
+TEST_F(TablePlayTest, HowToPlayOpensTheHelpAtItsContentsBesideTheTable) {
+  Open();
+  Choose(MenuItem::HowToPlay1);
+  HelpWindow* help = form->Help();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  QTextBrowser* browser = help->Browser();
+  EXPECT_EQ(browser->source(), QUrl("qrc:/help/index.html"));
+  EXPECT_TRUE(browser->toPlainText().contains("目錄 Contents"));
+  // The table goes on while the help is open.
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+}
+
+TEST_F(TablePlayTest, EveryHelpPageIsThereAndLinksOnlyToPagesThatAre) {
+  QTextBrowser browser;
+  const QStringList pages = {"index", "rules", "betting", "table", "lobby"};
+  for (const QString& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    browser.setSource(QUrl("qrc:/help/" + page + ".html"));
+    EXPECT_FALSE(browser.documentTitle().isEmpty());
+    const QString html = browser.toHtml();
+    for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1)) {
+      const qsizetype start = at + 6;
+      const QString target = html.mid(start, html.indexOf('"', start) - start);
+      EXPECT_TRUE(pages.contains(target.chopped(5))) << target.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durorave::test

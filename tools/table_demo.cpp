@@ -1,0 +1,191 @@
+// The card table on its own, with a stand-in lobby: opens the table for one
+// player, optionally replays a script of table actions in it, and can save a
+// screenshot of the table, or of the dialog or help window the script's last
+// action opened. A record file DV.SAV in the folder is read first.
+//
+//   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute]
+//                       [--script FILE] [--do ACTION]... [--screenshot FILE]
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "lobby/lobby_table_host.h"
+#include "platform/system_clock.h"
+#include "records/big5_text.h"
+#include "records/player_record.h"
+#include "records/player_registry.h"
+#include "records/record_file.h"
+#include "sim/fixed_clock.h"
+#include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "table/game_state.h"
+#include "ui/help_window.h"
+#include "ui/table_form.h"
+#include "ui/table_script.h"
+
+namespace {
+
+using namespace durorave;
+
+// Time for the window to paint before a screenshot.
+constexpr int kSettleMs = 400;
+
+struct Options {
+  std::optional<int64_t> seed;
+  std::string dir;
+  std::string name = "ANN";
+  bool mute = false;
+  std::string script;
+  std::string screenshot;
+};
+
+[[noreturn]] void Usage() {
+  std::fprintf(stderr,
+               "usage: durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute]\n"
+               "                           [--script FILE] [--do ACTION]... [--screenshot FILE]\n");
+  std::exit(2);
+}
+
+Options ReadOptions(const QStringList& arguments) {
+  Options options;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& option = arguments[i];
+    if (option == QStringLiteral("--mute")) {
+      options.mute = true;
+      continue;
+    }
+    if (i + 1 >= arguments.size()) Usage();
+    const std::string value = arguments[++i].toStdString();
+    if (option == QStringLiteral("--seed")) {
+      options.seed = std::stoll(value);
+    } else if (option == QStringLiteral("--dir")) {
+      options.dir = value;
+    } else if (option == QStringLiteral("--name")) {
+      options.name = value;
+    } else if (option == QStringLiteral("--script")) {
+      std::ifstream in(value);
+      if (!in) Usage();
+      std::ostringstream text;
+      text << in.rdbuf();
+      options.script += text.str() + "\n";
+    } else if (option == QStringLiteral("--do")) {
+      options.script += value + "\n";
+    } else if (option == QStringLiteral("--screenshot")) {
+      options.screenshot = value;
+    } else {
+      Usage();
+    }
+  }
+  return options;
+}
+
+void Settle(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// What the screen shows of the window, frame left out.
+bool SaveScreenshot(QWidget* window, const std::string& file) {
+  QPixmap shot;
+  if (QScreen* screen = window->screen()) shot = screen->grabWindow(window->winId());
+  if (shot.isNull()) shot = window->grab();
+  return shot.save(QString::fromStdString(file));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Durorave"));
+  const Options options = ReadOptions(QApplication::arguments());
+
+  // The table finds its tunes in the working directory.
+  QTemporaryDir scratch;
+  const QString dir = options.dir.empty() ? scratch.path() : QString::fromStdString(options.dir);
+  if (options.dir.empty()) {
+    for (int n = 1; n <= 10; ++n) {
+      const QString tune = QStringLiteral("%1.MID").arg(n, 2, 10, QLatin1Char('0'));
+      QFile::copy(QStringLiteral(DURORAVE_TUNES_DIR "/") + tune, dir + QLatin1Char('/') + tune);
+    }
+  }
+  if (!QDir::setCurrent(dir)) Usage();
+
+  GameState game;
+  PlayerRegistry registry;
+  // The folder's record file, if it has one; the player is taken out of the
+  // ranking into the current slot, as the lobby's Start does.
+  const std::string name = Utf8ToBig5(options.name).value_or(std::string());
+  if (QFile::exists(QStringLiteral("DV.SAV"))) ReadRecordFile(registry);
+  const int rank = FindPlayerRank(registry, name);
+  if (rank < kCurrentPlayerSlot) {
+    registry.PlayerRecs[kCurrentPlayerSlot] = registry.PlayerRecs[static_cast<size_t>(rank)];
+    ClearRec(registry, rank);
+  } else {
+    registry.PlayerRecs[kCurrentPlayerSlot] = PlayerRecord();
+    registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign(name);
+  }
+  RecordingLobbyWindow lobby;
+  lobby.label1 = options.name;
+  lobby.shown = false;
+  SystemClock systemClock;
+  FixedClock fixedClock(options.seed.value_or(0));
+  Clock& clock = options.seed ? static_cast<Clock&>(fixedClock) : systemClock;
+  RecordingMediaPlayer silent;
+
+  LobbyTableHost host(lobby);
+  TableForm form(game, registry, host, clock, options.mute ? &silent : nullptr);
+  TableScript script(form, options.script);
+  bool shot = false;
+  auto takeScreenshot = [&](QWidget* window) {
+    Settle(kSettleMs);
+    if (!SaveScreenshot(window, options.screenshot)) {
+      std::fprintf(stderr, "cannot write %s\n", options.screenshot.c_str());
+      std::exit(1);
+    }
+    shot = true;
+  };
+  // A dialog opened by the script's last action is the one to photograph.
+  form.runDialog = [&](QDialog& dialog) {
+    if (options.screenshot.empty() || !script.AtEnd()) {
+      dialog.exec();
+      return;
+    }
+    dialog.show();
+    takeScreenshot(&dialog);
+    dialog.close();
+  };
+  QObject::connect(&form, &TableForm::Released, &app, [] { QCoreApplication::exit(0); });
+
+  form.StartMatch();
+  form.show();
+  QTimer::singleShot(kSettleMs, &form, [&] {
+    while (script.Step()) {
+      if (!script.Refusal().empty())
+        std::fprintf(stderr, "%s: refused, %s\n", script.Action().c_str(),
+                     script.Refusal().c_str());
+      Settle(50);
+    }
+    if (options.screenshot.empty()) return;
+    if (!shot) {
+      HelpWindow* help = form.Help();
+      takeScreenshot(help && help->isVisible() ? static_cast<QWidget*>(help) : &form);
+    }
+    // exit, not quit: quit would first ask the table to close, which asks the forfeit question.
+    QCoreApplication::exit(0);
+  });
+  return QApplication::exec();
+}
