@@ -34,7 +34,7 @@
 #include "table/game_state.h"
 #include "ui/help_window.h"
 #include "ui/table_form.h"
-#include "ui/table_script.h"
+#include "table_script.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/card_widget.h"
 #include "ui/ranking_grid.h"
 #include "ui/record_view.h"
-#include "ui/table_script.h"
+#include "table_script.h"
 
 namespace durorave::test {
 namespace {

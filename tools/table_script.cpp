@@ -1,4 +1,4 @@
-#include "ui/table_script.h"
+#include "table_script.h"
 
 #include <QAction>
 #include <QCoreApplication>
