@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "opponent/player_stakes.h"
 #include "resources/picture_resource.h"
@@ -187,6 +189,9 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, LobbyWindow& lob
     connect(enter, &QShortcut::activated, this, &TableForm::PressEnter);
   }
 
+  // The main button has the focus when the table opens, so Enter starts.
+  btRunGame_->setFocus();
+
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
@@ -292,10 +297,14 @@ void TableForm::BuildButtons() {
   SetColours(staticText, QPalette::WindowText, kBlack);
   staticText->setAccessibleName(staticText->text());
 
-  // Tab goes from the stake box to the raise, follow and main buttons.
-  setTabOrder(edFollowAmount_, btRaise_);
-  setTabOrder(btRaise_, btDialogFollow_);
-  setTabOrder(btDialogFollow_, btRunGame_);
+  cardFocus_ = new CardFocusFrame(area_);
+  cardFocus_->setObjectName(QStringLiteral("CardFocus"));
+  // The hole cards take the focus last (see focusNextPrevChild); Space turns
+  // them over, as a click does.
+  for (TCard* card : {cards_[1], cards_[6]}) {
+    card->setFocusPolicy(Qt::TabFocus);
+    card->installEventFilter(this);
+  }
 
   for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
     const auto control = static_cast<Control>(i);
@@ -450,6 +459,47 @@ void TableForm::closeEvent(QCloseEvent* event) {
     inCloseEvent_ = false;
   }
   event->setAccepted(released_);
+}
+
+bool TableForm::focusNextPrevChild(bool next) {
+  // Tab goes from the stake box to the raise, follow and main buttons and on
+  // to the player's and the computer's hole cards, skipping what is hidden.
+  const std::array<QWidget*, 6> order = {edFollowAmount_, btRaise_,  btDialogFollow_,
+                                         btRunGame_,      cards_[6], cards_[1]};
+  const int count = static_cast<int>(order.size());
+  const auto at = std::find(order.begin(), order.end(), focusWidget());
+  const int from = at != order.end() ? static_cast<int>(at - order.begin()) : next ? -1 : count;
+  for (int step = 1; step <= count; ++step) {
+    QWidget* candidate =
+        order[static_cast<size_t>(((from + (next ? step : -step)) % count + count) % count)];
+    if (Usable(candidate)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TableForm::eventFilter(QObject* watched, QEvent* event) {
+  auto* card = qobject_cast<TCard*>(watched);
+  if (!card) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      cardFocus_->Follow(card);
+      break;
+    case QEvent::FocusOut:
+      cardFocus_->Follow(nullptr);
+      break;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        emit card->clicked();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TableForm::showEvent(QShowEvent* event) {
