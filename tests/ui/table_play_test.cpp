@@ -3,6 +3,7 @@
 // tick, the question boxes, closing the window and the menus.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -200,6 +201,13 @@ TEST_F(TablePlayTest, TabReachesTheButtonsAndTheHoleCardsWhichSpaceTurns) {
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(frame->geometry().contains(Widget(Control::Card6)->geometry()));
+  // Drawn in yellow just outside the card's left edge.
+  const QImage painted = form->TableArea()->grab().toImage();
+  const QRect card = Widget(Control::Card6)->geometry();
+  int yellow = 0;
+  for (int y = card.top(); y <= card.bottom(); ++y)
+    yellow += QColor(painted.pixel(card.left() - 2, y)) == QColor(255, 255, 0);
+  EXPECT_GT(yellow, card.height() / 4);
   QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
   EXPECT_TRUE(form->IsCardFaceUp(6));
   QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
