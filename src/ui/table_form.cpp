@@ -119,10 +119,8 @@ void SetColours(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 bool Usable(const QWidget* widget) { return !widget->isHidden() && widget->isEnabled(); }
 
 // Cards and chips are pictures to a screen reader, not empty panes.
-QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String("durorave::TCard") &&
-      className != QLatin1String("durorave::TChip"))
-    return nullptr;
+QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
+  if (!qobject_cast<TCard*>(object) && !qobject_cast<TChip*>(object)) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
 }
 
@@ -182,6 +180,15 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, LobbyWindow& lob
   BuildTable();
   BuildButtons();
   BuildMenu();
+  // The texts and visibility of the layout, as loaded.
+  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
+    const auto control = static_cast<Control>(i);
+    QWidget* widget = widgets_.at(control);
+    if (!InitiallyVisible(control)) widget->hide();
+    if (control == Control::EdFollowAmount) continue;
+    const std::string text = InitialText(control);
+    if (!text.empty() || qobject_cast<TableLabel*>(widget)) SetText(control, text);
+  }
 
   for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* enter = new QShortcut(QKeySequence(key), this);
@@ -304,15 +311,6 @@ void TableForm::BuildButtons() {
   for (TCard* card : {cards_[1], cards_[6]}) {
     card->setFocusPolicy(Qt::TabFocus);
     card->installEventFilter(this);
-  }
-
-  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
-    const auto control = static_cast<Control>(i);
-    QWidget* widget = widgets_.at(control);
-    if (!InitiallyVisible(control)) widget->hide();
-    if (control == Control::EdFollowAmount) continue;
-    const std::string text = InitialText(control);
-    if (!text.empty() || qobject_cast<TableLabel*>(widget)) SetText(control, text);
   }
 }
 
