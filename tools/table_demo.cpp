@@ -172,6 +172,8 @@ int main(int argc, char* argv[]) {
 
   form.StartMatch();
   form.show();
+  // Without a window manager nothing else would give the table the keyboard.
+  form.activateWindow();
   QTimer::singleShot(kSettleMs, &form, [&] {
     while (script.Step()) {
       if (!script.Refusal().empty())

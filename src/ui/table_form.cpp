@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "audio/fluidsynth_player.h"
 #include "table/table_layout.h"
@@ -114,10 +116,8 @@ void SetColours(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 bool Usable(const QWidget* widget) { return !widget->isHidden() && widget->isEnabled(); }
 
 // Cards and chips are pictures to a screen reader, not empty panes.
-QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
-  if (className != QLatin1String("durorave::CardWidget") &&
-      className != QLatin1String("durorave::ChipWidget"))
-    return nullptr;
+QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
+  if (!qobject_cast<CardWidget*>(object) && !qobject_cast<ChipWidget*>(object)) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
 }
 
@@ -177,12 +177,24 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   BuildTable();
   BuildButtons();
   BuildMenu();
+  // The texts and visibility of the layout, as loaded.
+  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
+    const auto control = static_cast<Control>(i);
+    QWidget* widget = widgets_.at(control);
+    if (!InitiallyVisible(control)) widget->hide();
+    if (control == Control::EdFollowAmount) continue;
+    const std::string text = InitialText(control);
+    if (!text.empty() || qobject_cast<TableLabel*>(widget)) SetText(control, text);
+  }
 
   for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* enter = new QShortcut(QKeySequence(key), this);
     enter->setContext(Qt::WindowShortcut);
     connect(enter, &QShortcut::activated, this, &TableForm::PressEnter);
   }
+
+  // The main button has the focus when the table opens, so Enter starts.
+  btRunGame_->setFocus();
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -291,18 +303,13 @@ void TableForm::BuildButtons() {
   SetColours(staticText, QPalette::WindowText, kBlack);
   staticText->setAccessibleName(staticText->text());
 
-  // Tab goes from the stake box to the raise, follow and main buttons.
-  setTabOrder(edFollowAmount_, btRaise_);
-  setTabOrder(btRaise_, btDialogFollow_);
-  setTabOrder(btDialogFollow_, btRunGame_);
-
-  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
-    const auto control = static_cast<Control>(i);
-    QWidget* widget = widgets_.at(control);
-    if (!InitiallyVisible(control)) widget->hide();
-    if (control == Control::EdFollowAmount) continue;
-    const std::string text = InitialText(control);
-    if (!text.empty() || qobject_cast<TableLabel*>(widget)) SetText(control, text);
+  cardFocus_ = new CardFocusFrame(area_);
+  cardFocus_->setObjectName(QStringLiteral("CardFocus"));
+  // The hole cards take the focus last (see focusNextPrevChild); Space turns
+  // them over, as a click does.
+  for (CardWidget* card : {cards_[1], cards_[6]}) {
+    card->setFocusPolicy(Qt::TabFocus);
+    card->installEventFilter(this);
   }
 }
 
@@ -413,6 +420,47 @@ void TableForm::closeEvent(QCloseEvent* event) {
     inCloseEvent_ = false;
   }
   event->setAccepted(released_);
+}
+
+bool TableForm::focusNextPrevChild(bool next) {
+  // Tab goes from the stake box to the raise, follow and main buttons and on
+  // to the player's and the computer's hole cards, skipping what is hidden.
+  const std::array<QWidget*, 6> order = {edFollowAmount_, btRaise_,  btDialogFollow_,
+                                         btRunGame_,      cards_[6], cards_[1]};
+  const int count = static_cast<int>(order.size());
+  const auto at = std::find(order.begin(), order.end(), focusWidget());
+  const int from = at != order.end() ? static_cast<int>(at - order.begin()) : next ? -1 : count;
+  for (int step = 1; step <= count; ++step) {
+    QWidget* candidate =
+        order[static_cast<size_t>(((from + (next ? step : -step)) % count + count) % count)];
+    if (Usable(candidate)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TableForm::eventFilter(QObject* watched, QEvent* event) {
+  auto* card = qobject_cast<CardWidget*>(watched);
+  if (!card) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      cardFocus_->Follow(card);
+      break;
+    case QEvent::FocusOut:
+      cardFocus_->Follow(nullptr);
+      break;
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        emit card->clicked();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TableForm::showEvent(QShowEvent* event) {

@@ -22,6 +22,7 @@ class QVBoxLayout;
 
 namespace durorave {
 
+class CardFocusFrame;
 class HandlerGate;
 class HelpWindow;
 class CardWidget;
@@ -103,6 +104,8 @@ class TableForm : public QWidget, public TableWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildTable();
@@ -131,6 +134,7 @@ class TableForm : public QWidget, public TableWindow {
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;
   QLineEdit* edFollowAmount_ = nullptr;
+  CardFocusFrame* cardFocus_ = nullptr;
 
   std::map<Control, QWidget*> widgets_;
   std::map<Control, std::string> texts_;

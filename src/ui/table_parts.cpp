@@ -60,4 +60,31 @@ void BevelPanel::paintEvent(QPaintEvent*) {
   qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
 }
 
+namespace {
+constexpr int kFocusMargin = 3;
+}
+
+CardFocusFrame::CardFocusFrame(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void CardFocusFrame::Follow(QWidget* card) {
+  if (!card) {
+    hide();
+    return;
+  }
+  setGeometry(card->geometry().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
+  raise();
+  show();
+}
+
+void CardFocusFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QPen pen(QColor(255, 255, 0), 2, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
 }  // namespace durorave

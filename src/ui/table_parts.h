@@ -36,4 +36,18 @@ class BevelPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// A frame drawn around the card that has the keyboard focus; the card
+// itself draws none. Clicks pass through it.
+class CardFocusFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CardFocusFrame(QWidget* parent);
+  // Surrounds card, or hides when card is null.
+  void Follow(QWidget* card);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 }  // namespace durorave

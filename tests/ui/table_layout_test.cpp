@@ -300,7 +300,8 @@ TEST_F(TableLayoutTest, LaterControlsLieAboveEarlierOnes) {
            << "BtDialogFollow"
            << "BtRaise"
            << "EdFollowAmount"
-           << "StaticText1";
+           << "StaticText1"
+           << "CardFocus";
   QStringList stacked;
   for (QObject* child : table.TableArea()->children())
     if (child->isWidgetType()) stacked << child->objectName();

@@ -3,6 +3,7 @@
 // tick, the question boxes, closing the window and the menus.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -173,6 +174,51 @@ TEST_F(TablePlayTest, TheMenusOpenAndChooseFromTheKeyboard) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
   EXPECT_FALSE(form->IsReleased());
+}
+
+TEST_F(TablePlayTest, TabReachesTheButtonsAndTheHoleCardsWhichSpaceTurns) {
+  Open(kComputerBetsFirst);
+  PressEnter();
+  PressEnter();
+  ASSERT_TRUE(Shown(Control::BtDialogFollow));
+  Widget(Control::EdFollowAmount)->setFocus();
+  QStringList order;
+  for (int i = 0; i < 6; ++i) {
+    order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order, QStringList({"EdFollowAmount", "BtRaise", "BtDialogFollow", "BtRunGame", "Card6",
+                                "Card1"}));
+  // Backwards, and hidden controls are passed over.
+  Widget(Control::BtRaise)->hide();
+  Widget(Control::BtRunGame)->setFocus();
+  QTest::keyClick(Widget(Control::BtRunGame), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::BtDialogFollow));
+  QTest::keyClick(Widget(Control::BtDialogFollow), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
+  Widget(Control::BtRaise)->show();
+  Widget(Control::Card6)->setFocus();
+  QWidget* frame = form->TableArea()->findChild<QWidget*>("CardFocus");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(frame->geometry().contains(Widget(Control::Card6)->geometry()));
+  // Drawn in yellow just outside the card's left edge.
+  const QImage painted = form->TableArea()->grab().toImage();
+  const QRect card = Widget(Control::Card6)->geometry();
+  int yellow = 0;
+  for (int y = card.top(); y <= card.bottom(); ++y)
+    yellow += QColor(painted.pixel(card.left() - 2, y)) == QColor(255, 255, 0);
+  EXPECT_GT(yellow, card.height() / 4);
+  QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
+  EXPECT_TRUE(form->IsCardFaceUp(6));
+  QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
+  EXPECT_FALSE(form->IsCardFaceUp(6));
+  // The computer's hole card stays down while the round runs.
+  Widget(Control::Card1)->setFocus();
+  QTest::keyClick(Widget(Control::Card1), Qt::Key_Space);
+  EXPECT_FALSE(form->IsCardFaceUp(1));
+  Widget(Control::BtRunGame)->setFocus();
+  EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(TablePlayTest, EnterInTheStakeBoxFollowsWhenFollowIsShown) {
