@@ -1,0 +1,192 @@
+#include "ui/lobby_form.h"
+
+#include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "resources/picture_resource.h"
+#include "ui/lobby_fonts.h"
+#include "ui/lobby_message_box.h"
+#include "ui/lobby_ranking_grid.h"
+#include "ui/password_prompt_dialog.h"
+#include "ui/registration_dialog.h"
+
+namespace durorave {
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+  // A focused button takes Enter itself, as on the game's first platform.
+  button->setAutoDefault(true);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
+                     const PasswordHashing& hashing, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      registry_(registry),
+      state_(state),
+      hashing_(hashing),
+      context_{game, registry, state, *this} {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Player Record"));
+  setFont(LobbyFont(13));
+  resize(423, 307);
+  RunLobbyHandler(this, [this] { picture_ = QPixmap::fromImage(LoadPicture("LOBBY")); });
+
+  // Created in tab order: the grid first.
+  table_ = new LobbyRankingGrid(this);
+  table_->setGeometry(14, 1, 219, 192);
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setFont(LobbyFont(16));
+  QPalette yellow = label1_->palette();
+  yellow.setColor(QPalette::WindowText, Qt::yellow);
+  label1_->setPalette(yellow);
+  // A dark edge keeps the yellow name legible over the light parts of the picture.
+  auto* edge = new QGraphicsDropShadowEffect(label1_);
+  edge->setColor(Qt::black);
+  edge->setOffset(1, 1);
+  edge->setBlurRadius(3);
+  label1_->setGraphicsEffect(edge);
+  label1_->setGeometry(456, 256, 177, 20);
+
+  btStart_ = MakeButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
+  btStart_->setDefault(true);
+  btNewPlayer_ = MakeButton(this, "btNewPlayer", QStringLiteral("&New Player"), {14, 193, 219, 24});
+  btEndGame_ = MakeButton(this, "BtEndGame", QStringLiteral("&End Game"), {504, 392, 81, 25});
+  setTabOrder(table_, btStart_);
+  setTabOrder(btStart_, btNewPlayer_);
+  setTabOrder(btNewPlayer_, btEndGame_);
+
+  connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
+    RunLobbyHandler(this, [&] { tableSelectCell(context_, column, row); });
+  });
+  connect(btStart_, &QPushButton::clicked, this,
+          [this] { RunLobbyHandler(this, [this] { BtStartClick(context_); }); });
+  connect(btNewPlayer_, &QPushButton::clicked, this,
+          [this] { RunLobbyHandler(this, [this] { btNewPlayerClick(context_); }); });
+  connect(btEndGame_, &QPushButton::clicked, this,
+          [this] { RunLobbyHandler(this, [this] { BtEndGameClick(context_); }); });
+}
+
+LobbyForm::~LobbyForm() = default;
+
+void LobbyForm::Open() {
+  RunLobbyHandler(this, [this] { FormCreate(context_); });
+  // The top row is the one Start means until another is chosen.
+  table_->setCurrentCell(1, 1);
+  table_->setFocus();
+  ShowMaximizedOnScreen();
+}
+
+void LobbyForm::SetCell(int column, int row, const std::string& text) {
+  table_->SetCellText(column, row, QString::fromStdString(text));
+}
+
+std::string LobbyForm::Label1Text() const { return label1_->text().toStdString(); }
+
+void LobbyForm::SetLabel1Text(const std::string& text) {
+  label1_->setText(QString::fromStdString(text));
+}
+
+QWidget* LobbyForm::ControlOf(LobbyControl control) const {
+  switch (control) {
+    case LobbyControl::BtStart:
+      return btStart_;
+    case LobbyControl::btNewPlayer:
+      return btNewPlayer_;
+    case LobbyControl::BtEndGame:
+      return btEndGame_;
+    case LobbyControl::Label1:
+      break;
+  }
+  return label1_;
+}
+
+void LobbyForm::SetEnabled(LobbyControl control, bool enabled) {
+  ControlOf(control)->setEnabled(enabled);
+}
+
+void LobbyForm::Move(LobbyControl control, int left, int top) {
+  ControlOf(control)->move(left, top);
+}
+
+int LobbyForm::ScreenWidth() const { return screen()->geometry().width(); }
+
+int LobbyForm::ScreenHeight() const { return screen()->geometry().height(); }
+
+void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+  ShowMessageBox(this, kind, text);
+}
+
+void LobbyForm::RunRegistrationDialog() {
+  RegistrationDialog dialog(registry_, state_, *this, hashing_, this);
+  dialog.exec();
+}
+
+void LobbyForm::RunPasswordPrompt() {
+  PasswordPromptDialog dialog(registry_, state_, hashing_, this);
+  dialog.exec();
+}
+
+void LobbyForm::CreateTableWindow() {
+  if (tableFactory_) tableFactory_();
+}
+
+void LobbyForm::Show() { ShowMaximizedOnScreen(); }
+
+void LobbyForm::Hide() { hide(); }
+
+void LobbyForm::Close() { close(); }
+
+void LobbyForm::ShowMaximizedOnScreen() {
+  // Without a window manager a maximized window keeps its size: fill the
+  // screen explicitly too.
+  setGeometry(screen()->geometry());
+  showMaximized();
+}
+
+void LobbyForm::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (scaledPicture_.size() != size() && !picture_.isNull())
+    scaledPicture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (scaledPicture_.isNull())
+    painter.fillRect(rect(), Qt::black);
+  else
+    painter.drawPixmap(0, 0, scaledPicture_);
+}
+
+void LobbyForm::resizeEvent(QResizeEvent* event) {
+  scaledPicture_ = QPixmap();
+  QWidget::resizeEvent(event);
+}
+
+void LobbyForm::keyPressEvent(QKeyEvent* event) {
+  // Enter that no focused button took presses the default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    btStart_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void LobbyForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+}  // namespace durorave
