@@ -1,0 +1,55 @@
+// durorave: the game. The lobby is the main window; the program ends when it closes.
+#include <QApplication>
+#include <QMessageBox>
+#include <iostream>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/table_placeholder.h"
+#include "platform/system_clock.h"
+#include "records/lobby_state.h"
+#include "records/password_storage.h"
+#include "records/player_record.h"
+#include "sim/fixed_clock.h"
+#include "table/fluidsynth_player.h"
+#include "table/game_state.h"
+#include "ui/lobby_form.h"
+
+int main(int argc, char* argv[]) {
+  using namespace durorave;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Durorave"));
+  // The program ends when the lobby closes, not when the table does.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  std::vector<std::string> args;
+  for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
+  std::string error;
+  const std::optional<CommandLine> line = ParseCommandLine(args, error);
+  if (!line) {
+    std::cerr << "durorave: " << error << "; " << kUsage << "\n";
+    return 2;
+  }
+
+  std::unique_ptr<Clock> clock;
+  if (line->SeedMs)
+    clock = std::make_unique<FixedClock>(*line->SeedMs);
+  else
+    clock = std::make_unique<SystemClock>();
+  FluidSynthPlayer player;
+
+  // The game's process-wide data, alive for the whole run.
+  GameState game;
+  PlayerRegistry registry;
+  LobbyState lobbyState;
+  const PasswordHashing hashing;
+
+  LobbyForm lobby(game, registry, lobbyState, hashing);
+  lobby.SetTableFactory([&] {
+    auto* table = new TablePlaceholder(game, registry, lobby, player, *clock);
+    table->Start();
+  });
+  QObject::connect(&lobby, &LobbyForm::Closed, &app, &QApplication::quit, Qt::QueuedConnection);
+  lobby.Open();
+  return QApplication::exec();
+}
