@@ -1,7 +1,6 @@
 #include "ui/lobby_form.h"
 
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,6 +17,25 @@
 namespace durorave {
 
 namespace {
+
+// A label whose text has a thin dark edge, so that the yellow name stays
+// legible over the light parts of the picture.
+class OutlinedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    painter.setPen(QColor(0, 0, 0, 160));
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+      painter.drawText(area.translated(offset), alignment(), text());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, alignment(), text());
+  }
+};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
   auto* button = new QPushButton(caption, parent);
@@ -48,7 +66,7 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   table_ = new LobbyRankingGrid(this);
   table_->setGeometry(14, 1, 219, 192);
 
-  label1_ = new QLabel(this);
+  label1_ = new OutlinedLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setTextFormat(Qt::PlainText);
   label1_->setAlignment(Qt::AlignCenter);
@@ -56,12 +74,6 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   QPalette yellow = label1_->palette();
   yellow.setColor(QPalette::WindowText, Qt::yellow);
   label1_->setPalette(yellow);
-  // A dark edge keeps the yellow name legible over the light parts of the picture.
-  auto* edge = new QGraphicsDropShadowEffect(label1_);
-  edge->setColor(Qt::black);
-  edge->setOffset(1, 1);
-  edge->setBlurRadius(3);
-  label1_->setGraphicsEffect(edge);
   label1_->setGeometry(456, 256, 177, 20);
 
   btStart_ = MakeButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
