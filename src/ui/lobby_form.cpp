@@ -41,7 +41,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-  // A focused button takes Enter itself, as on the game's first platform.
+  // A focused button takes Enter itself; elsewhere Enter presses Start.
   button->setAutoDefault(true);
   button->setGeometry(place);
   return button;
