@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -37,6 +38,34 @@ class OutlinedLabel : public QLabel {
   }
 };
 
+// The lobby picture `Image1`, stretched over the whole window below the
+// other controls.
+class LobbyPicture : public QWidget {
+ public:
+  explicit LobbyPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    // The picture's one text, its calligraphic title.
+    setAccessibleName(QStringLiteral("賭神"));
+    RunLobbyHandler(parent, [this] { picture_ = QPixmap::fromImage(LoadPicture("LOBBY")); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+      painter.fillRect(rect(), Qt::black);
+      return;
+    }
+    if (scaled_.size() != size())
+      scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(0, 0, scaled_);
+  }
+
+ private:
+  QPixmap picture_;
+  QPixmap scaled_;
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -60,7 +89,9 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   setWindowTitle(QStringLiteral("Player Record"));
   setFont(LobbyFont(13));
   resize(423, 307);
-  RunLobbyHandler(this, [this] { picture_ = QPixmap::fromImage(LoadPicture("LOBBY")); });
+  // First, so that every other control lies on it.
+  image1_ = new LobbyPicture(this);
+  image1_->setGeometry(rect());
 
   // Created in tab order: the grid first.
   table_ = new LobbyRankingGrid(this);
@@ -172,18 +203,8 @@ void LobbyForm::ShowMaximizedOnScreen() {
   showMaximized();
 }
 
-void LobbyForm::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  if (scaledPicture_.size() != size() && !picture_.isNull())
-    scaledPicture_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  if (scaledPicture_.isNull())
-    painter.fillRect(rect(), Qt::black);
-  else
-    painter.drawPixmap(0, 0, scaledPicture_);
-}
-
 void LobbyForm::resizeEvent(QResizeEvent* event) {
-  scaledPicture_ = QPixmap();
+  image1_->setGeometry(rect());
   QWidget::resizeEvent(event);
 }
 

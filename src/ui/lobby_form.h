@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -55,7 +54,6 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void Closed();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -70,8 +68,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   LobbyContext context_;
   std::function<void()> tableFactory_;
 
-  QPixmap picture_;
-  QPixmap scaledPicture_;
+  QWidget* image1_;
   LobbyRankingGrid* table_;
   QLabel* label1_;
   QPushButton* btStart_;

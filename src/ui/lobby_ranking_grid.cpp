@@ -96,6 +96,10 @@ LobbyRankingGrid::LobbyRankingGrid(QWidget* parent) : QTableWidget(kRows, kColum
 
 void LobbyRankingGrid::SetCellText(int column, int row, const QString& text) {
   if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+  // The hidden headers carry the fixed cells' texts for a screen reader,
+  // which names a cell by its column's heading and its row's title.
+  if (row == 0) setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+  if (column == 0) setVerticalHeaderItem(row, new QTableWidgetItem(text));
 }
 
 QModelIndex LobbyRankingGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

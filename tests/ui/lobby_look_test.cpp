@@ -42,7 +42,8 @@ TEST(ControlNames, LobbyControlsBearTheirNamesAndReadAsTheyShow) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}});
   p.lobby.Open();
-  ExpectControls(p.lobby, {{"table", "Ranking"},
+  ExpectControls(p.lobby, {{"Image1", "賭神"},
+                           {"table", "Ranking"},
                            {"Label1", "ANN"},
                            {"BtStart", "Start Game"},
                            {"btNewPlayer", "New Player"},
@@ -56,6 +57,8 @@ TEST(ControlNames, RankingCellsReadTheirText) {
   QAccessibleTableInterface* table =
       QAccessible::queryAccessibleInterface(p.Grid())->tableInterface();
   ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnDescription(1), "名字");
+  EXPECT_EQ(table->rowDescription(1), "賭神");
   const char* expected[][3] = {
       {"級別", "名字", "勝:負"}, {"賭神", "ANN", "5:1"}, {"賭聖", "", "0:0"}};
   for (int row = 0; row < 3; ++row)
@@ -116,6 +119,8 @@ TEST(LobbyLook, TheWindowFillsTheScreenWithoutABorder) {
   EXPECT_TRUE(p.lobby.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(p.lobby.geometry(), p.lobby.screen()->geometry());
   EXPECT_EQ(p.lobby.windowTitle(), "Player Record");
+  EXPECT_EQ(p.lobby.findChild<QWidget*>("Image1")->geometry(), p.lobby.rect())
+      << "the picture is stretched over the whole window";
 }
 
 TEST(LobbyLook, TheGridHasItsSizesAndNoScrollBarsOrHeaders) {
