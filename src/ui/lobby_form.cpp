@@ -116,20 +116,30 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   setTabOrder(btNewPlayer_, btEndGame_);
 
   connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
-    RunLobbyHandler(this, [&] { tableSelectCell(context_, column, row); });
+    Handle([=, this] { tableSelectCell(context_, column, row); });
   });
   connect(btStart_, &QPushButton::clicked, this,
-          [this] { RunLobbyHandler(this, [this] { BtStartClick(context_); }); });
+          [this] { Handle([this] { BtStartClick(context_); }); });
   connect(btNewPlayer_, &QPushButton::clicked, this,
-          [this] { RunLobbyHandler(this, [this] { btNewPlayerClick(context_); }); });
+          [this] { Handle([this] { btNewPlayerClick(context_); }); });
   connect(btEndGame_, &QPushButton::clicked, this,
-          [this] { RunLobbyHandler(this, [this] { BtEndGameClick(context_); }); });
+          [this] { Handle([this] { BtEndGameClick(context_); }); });
 }
 
 LobbyForm::~LobbyForm() = default;
 
+void LobbyForm::Handle(const std::function<void()>& handler) {
+  if (handling_) return;
+  handling_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{handling_};
+  RunLobbyHandler(this, handler);
+}
+
 void LobbyForm::Open() {
-  RunLobbyHandler(this, [this] { FormCreate(context_); });
+  Handle([this] { FormCreate(context_); });
   // The top row is the one Start means until another is chosen.
   table_->setCurrentCell(1, 1);
   table_->setFocus();

@@ -59,6 +59,10 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Runs a handler of the lobby; one at a time, since a modal dialog's
+  // controls are not the only way in (an accessibility "Press" reaches the
+  // lobby's buttons behind it).
+  void Handle(const std::function<void()>& handler);
   QWidget* ControlOf(LobbyControl control) const;
   void ShowMaximizedOnScreen();
 
@@ -67,6 +71,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   const PasswordHashing& hashing_;
   LobbyContext context_;
   std::function<void()> tableFactory_;
+  bool handling_ = false;
 
   QWidget* image1_;
   LobbyRankingGrid* table_;

@@ -302,6 +302,22 @@ TEST(LobbyProgramTest, EscapeCancelsBothDialogs) {
   EXPECT_FALSE(p.state.PasswordOK);
 }
 
+TEST(LobbyProgramTest, LobbyButtonsPressedBehindAnOpenDialogDoNothing) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}});
+  p.lobby.Open();
+  ModalSteps()
+      .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
+        // As an accessibility "Press" does, past the modal prompt.
+        p.Button("btNewPlayer")->click();
+        p.Button("BtStart")->click();
+        QTest::mouseClick(Child<QPushButton>(prompt, "btCancel"), Qt::LeftButton);
+      })
+      .Run([&] { p.Click("BtStart"); });
+  EXPECT_EQ(p.TablesOpened(), 0);
+  EXPECT_EQ(p.Label1(), "ANN");
+}
+
 TEST(LobbyProgramTest, EnterInTheRegistrationPressesOk) {
   LobbyProgram p;
   p.lobby.Open();
