@@ -59,8 +59,7 @@ TablePlaceholder::TablePlaceholder(GameState& game, PlayerRegistry& registry, Lo
   resize(640, 446);
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this,
-          [this] { RunLobbyHandler(this, [this] { Timer1Timer(*table_); }); });
+  connect(timer_, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(*table_); }); });
 }
 
 TablePlaceholder::~TablePlaceholder() {
@@ -73,12 +72,19 @@ TablePlaceholder::~TablePlaceholder() {
 
 void TablePlaceholder::Start() {
   show();
-  RunLobbyHandler(this, [this] { FormCreate(*table_); });
+  Handle([this] { FormCreate(*table_); });
   timer_->start();
 }
 
 void TablePlaceholder::Exit() {
-  RunLobbyHandler(this, [this] { Exit1Click(*table_); });
+  Handle([this] { Exit1Click(*table_); });
+}
+
+void TablePlaceholder::Handle(const std::function<void()>& handler) {
+  if (handling_) return;
+  handling_ = true;
+  RunLobbyHandler(this, handler);
+  handling_ = false;
 }
 
 void TablePlaceholder::closeEvent(QCloseEvent* event) {

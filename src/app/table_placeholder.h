@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "table/table_context.h"
@@ -29,12 +30,15 @@ class TablePlaceholder : public QWidget {
   class Window;
 
   void Exit();
+  // The music's tick never runs inside another handler, a question box open.
+  void Handle(const std::function<void()>& handler);
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<TableContext> table_;
   MediaPlayer& player_;
   QTimer* timer_;
   bool released_ = false;
+  bool handling_ = false;
 };
 
 }  // namespace durorave
