@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 #include "platform/platform_error.h"
 
@@ -29,7 +30,9 @@ BoxLook LookOf(MessageKind kind) {
 }
 
 void RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  // Over a window not (or no longer) shown, the box is centred on the screen.
+  QMessageBox box(icon, title, text, QMessageBox::Ok,
+                  parent && parent->isVisible() ? parent : nullptr);
   // A player's name is never markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
