@@ -2,7 +2,8 @@
 user would: controls are found through the accessibility bus (AT-SPI) by
 role and name, clicked with the real mouse at their centre, and typed into
 with real key presses (xdotool). Every wait polls with a timeout; nothing
-sleeps for a fixed time."""
+sleeps for a fixed time. With DURORAVE_DESKTOP_SLOW set, every wait longer
+than half a second is reported."""
 
 import os
 import shutil
@@ -26,12 +27,15 @@ class StepFailed(AssertionError):
 
 def wait_for(what, predicate, timeout=TIMEOUT):
     """The first true value of predicate(), polled until timeout."""
-    deadline = time.monotonic() + timeout
+    began = time.monotonic()
+    deadline = began + timeout
     last_error = None
     while True:
         try:
             value = predicate()
             if value:
+                if os.environ.get("DURORAVE_DESKTOP_SLOW") and time.monotonic() - began > 0.5:
+                    print(f"  waited {time.monotonic() - began:.1f} s for {what}")
                 return value
         except GLib.Error as error:  # an object of a window that just closed
             last_error = error
@@ -229,7 +233,9 @@ class Program:
         wait_for(f"{obj.get_role_name()} {obj.get_name()!r} to be enabled",
                  lambda: enabled(obj) and showing(obj))
         x, y, width, height = extents(obj)
-        xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+        # No --sync: it waits for the pointer to move, forever when it is
+        # there already. The server takes the move and the click in order.
+        xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
 
     def type_into(self, field, characters):
         """Clicks into the edit box and types, key by key. Without a window

@@ -7,6 +7,7 @@ the registration dialog and the password prompt as they are filled in."""
 
 import os
 import sys
+import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -146,23 +147,29 @@ def end_game(game):
 
 def main():
     screenshots = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--screenshots" else None
+    steps = [
+        first_run_without_record_file,
+        lambda game: register(game, screenshots),
+        start_new_player,
+        choose_with_mouse_and_keys,
+        lambda game: wrong_then_right_password(game, screenshots),
+        end_game,
+    ]
     with Program() as game:
-        try:
-            first_run_without_record_file(game)
-            register(game, screenshots)
-            start_new_player(game)
-            choose_with_mouse_and_keys(game)
-            wrong_then_right_password(game, screenshots)
-            end_game(game)
-        except Exception:
-            shot = os.path.abspath("lobby_desktop_failure.png")
+        for number, step in enumerate(steps, 1):
+            began = time.monotonic()
             try:
-                game.screenshot(shot)
-                print(f"the screen at the failure: {shot}", file=sys.stderr)
+                step(game)
             except Exception:
-                pass
-            traceback.print_exc()
-            return 1
+                traceback.print_exc()
+                shot = os.path.abspath("lobby_desktop_failure.png")
+                try:
+                    game.screenshot(shot)
+                    print(f"the screen at the failure: {shot}", file=sys.stderr)
+                except Exception:
+                    pass
+                return 1
+            print(f"step {number} done in {time.monotonic() - began:.1f} s")
     print("passed")
     return 0
 

@@ -41,6 +41,8 @@ export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 # Only the xcb platform carries Qt's AT-SPI support.
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No bytecode caches in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export DURORAVE_AUDIO_DRIVER=file DURORAVE_BINARY="$build/durorave" DURORAVE_MUSIC_DIR="$build/music"
 
 # Debian's python3 has gi; a python elsewhere on PATH may not.
