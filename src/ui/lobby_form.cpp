@@ -93,7 +93,6 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   image1_ = new LobbyPicture(this);
   image1_->setGeometry(rect());
 
-  // Created in tab order: the grid first.
   table_ = new LobbyRankingGrid(this);
   table_->setGeometry(14, 1, 219, 192);
 
