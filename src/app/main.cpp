@@ -1,8 +1,10 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
-#include <QMessageBox>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/table_placeholder.h"
