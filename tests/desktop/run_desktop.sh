@@ -22,6 +22,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Stopped (by a test timeout, Ctrl+C), it still cleans up.
+trap 'exit 143' TERM INT
+# Whatever the script makes in a temporary folder goes with the rest.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 # -noreset: without it, starts fail now and then.
