@@ -8,11 +8,12 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
   fonts-arphic-uming fonts-dejavu-core
-  fonts-arphic-ukai
+  fonts-arphic-ukai fonts-liberation2
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool imagemagick python3-xlib
   kdegames-card-data-kf5
 )
 

@@ -1,13 +1,63 @@
+// durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
-#include <QLabel>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "audio/fluidsynth_player.h"
+#include "lobby/lobby_state.h"
+#include "lobby/lobby_table_host.h"
+#include "platform/system_clock.h"
+#include "records/password_storage.h"
+#include "records/player_record.h"
+#include "sim/fixed_clock.h"
+#include "table/game_state.h"
+#include "ui/lobby_form.h"
+#include "ui/table_form.h"
 
 int main(int argc, char* argv[]) {
+  using namespace durorave;
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Durorave");
-  // The table and lobby windows are still being built.
-  QLabel placeholder("Durorave is being built. The card table opens here soon.");
-  placeholder.setWindowTitle("Durorave");
-  placeholder.setMargin(24);
-  placeholder.show();
+  QApplication::setApplicationName(QStringLiteral("Durorave"));
+  // The program ends when the lobby closes, not when the table does.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  std::vector<std::string> args;
+  for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
+  std::string error;
+  const std::optional<CommandLine> line = ParseCommandLine(args, error);
+  if (!line) {
+    std::cerr << "durorave: " << error << "; " << kUsage << "\n";
+    return 2;
+  }
+
+  std::unique_ptr<Clock> clock;
+  if (line->SeedMs)
+    clock = std::make_unique<FixedClock>(*line->SeedMs);
+  else
+    clock = std::make_unique<SystemClock>();
+  FluidSynthPlayer player;
+
+  // The game's process-wide data, alive for the whole run.
+  GameState game;
+  PlayerRegistry registry;
+  LobbyState lobbyState;
+  const PasswordHashing hashing;
+
+  LobbyForm lobby(game, registry, lobbyState, hashing);
+  LobbyTableHost host(lobby);
+  lobby.SetTableFactory([&] {
+    auto* table = new TableForm(game, registry, host, *clock, &player);
+    QObject::connect(table, &TableForm::Released, table, &QObject::deleteLater);
+    table->StartMatch();
+    table->show();
+  });
+  // exit(), not quit(): quit() would first ask an open table to close.
+  QObject::connect(
+      &lobby, &LobbyForm::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  lobby.Open();
   return QApplication::exec();
 }

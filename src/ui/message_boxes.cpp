@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QWidget>
 #include <memory>
 
 namespace durorave {
@@ -39,8 +40,10 @@ QMessageBox::Icon BoxIcon(MessageKind kind) {
 }
 
 QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
-  auto* box = new QMessageBox(BoxIcon(kind), BoxTitle(kind), DisplayText(text),
-                              QMessageBox::NoButton, parent);
+  // Over a window not (or no longer) shown, the box is centred on the screen.
+  auto* box =
+      new QMessageBox(BoxIcon(kind), BoxTitle(kind), DisplayText(text), QMessageBox::NoButton,
+                      parent && parent->isVisible() ? parent : nullptr);
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose, false);
   return box;
@@ -58,6 +61,15 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) 
   std::unique_ptr<QMessageBox> box(MakeMessageBox(parent, kind, text));
   box->setStandardButtons(QMessageBox::Ok);
   box->exec();
+}
+
+void WindowErrorBox::ShowError(const std::string& text) {
+  ShowMessageBox(parent_, MessageKind::Error, text);
+}
+
+void RunWindowHandler(QWidget* parent, const std::function<void()>& handler) {
+  WindowErrorBox box(parent);
+  RunHandler(box, handler);
 }
 
 }  // namespace durorave

@@ -24,12 +24,15 @@ TEST_P(CardFaces, MapTheGamesCardToTheStripsPictureAndItsSpokenName) {
 using enum TCardValue;
 using enum TCardSuit;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, CardFaces,
-    ::testing::Values(FaceCase{{14, 4}, {Ace, Spades}}, FaceCase{{1, 1}, {Ace, Diamonds}},
-                      FaceCase{{2, 3}, {Deuce, Hearts}}, FaceCase{{7, 2}, {Seven, Clubs}},
-                      FaceCase{{10, 2}, {Ten, Clubs}}, FaceCase{{11, 1}, {Jack, Diamonds}},
-                      FaceCase{{13, 1}, {King, Diamonds}}));
+INSTANTIATE_TEST_SUITE_P(Cards, CardFaces,
+                         ::testing::Values(FaceCase{{14, 4}, {Ace, Spades}, "Ace of Spades"},
+                                           FaceCase{{1, 1}, {Ace, Diamonds}, "Ace of Diamonds"},
+                                           FaceCase{{2, 3}, {Deuce, Hearts}, "Two of Hearts"},
+                                           FaceCase{{7, 2}, {Seven, Clubs}, "Seven of Clubs"},
+                                           FaceCase{{10, 2}, {Ten, Clubs}, "Ten of Clubs"},
+                                           FaceCase{{11, 1}, {Jack, Diamonds}, "Jack of Diamonds"},
+                                           FaceCase{{12, 3}, {Queen, Hearts}, "Queen of Hearts"},
+                                           FaceCase{{13, 1}, {King, Diamonds}, "King of Diamonds"}));
 
 }  // namespace
 }  // namespace durorave

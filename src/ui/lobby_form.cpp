@@ -1,0 +1,234 @@
+#include "ui/lobby_form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/lobby_fonts.h"
+#include "ui/lobby_ranking_grid.h"
+#include "ui/message_boxes.h"
+#include "ui/password_prompt_dialog.h"
+#include "ui/picture_resource.h"
+#include "ui/registration_dialog.h"
+
+namespace durorave {
+
+namespace {
+
+// A label whose text has a thin dark edge, so that the yellow name stays
+// legible over the light parts of the picture.
+class OutlinedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    painter.setPen(QColor(0, 0, 0, 160));
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+      painter.drawText(area.translated(offset), alignment(), text());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, alignment(), text());
+  }
+};
+
+// The lobby picture `Image1`, stretched over the whole window below the
+// other controls.
+class LobbyPicture : public QWidget {
+ public:
+  explicit LobbyPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image1"));
+    // The picture's one text, its calligraphic title.
+    setAccessibleName(QStringLiteral("賭神"));
+    RunWindowHandler(parent, [this] { picture_ = QPixmap::fromImage(LoadPicture("LOBBY")); });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+      painter.fillRect(rect(), Qt::black);
+      return;
+    }
+    if (scaled_.size() != size())
+      scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap(0, 0, scaled_);
+  }
+
+ private:
+  QPixmap picture_;
+  QPixmap scaled_;
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+  // A focused button takes Enter itself; elsewhere Enter presses Start.
+  button->setAutoDefault(true);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
+                     const PasswordHashing& hashing, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      registry_(registry),
+      state_(state),
+      hashing_(hashing),
+      context_{game, registry, state, *this} {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Player Record"));
+  setFont(LobbyFont(13));
+  resize(423, 307);
+  // First, so that every other control lies on it.
+  image1_ = new LobbyPicture(this);
+  image1_->setGeometry(rect());
+
+  table_ = new LobbyRankingGrid(this);
+  table_->setGeometry(14, 1, 219, 192);
+
+  label1_ = new OutlinedLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setFont(LobbyFont(16));
+  QPalette yellow = label1_->palette();
+  yellow.setColor(QPalette::WindowText, Qt::yellow);
+  label1_->setPalette(yellow);
+  label1_->setGeometry(456, 256, 177, 20);
+
+  btStart_ = MakeButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
+  btStart_->setDefault(true);
+  btNewPlayer_ = MakeButton(this, "btNewPlayer", QStringLiteral("&New Player"), {14, 193, 219, 24});
+  btEndGame_ = MakeButton(this, "BtEndGame", QStringLiteral("&End Game"), {504, 392, 81, 25});
+  setTabOrder(table_, btStart_);
+  setTabOrder(btStart_, btNewPlayer_);
+  setTabOrder(btNewPlayer_, btEndGame_);
+
+  connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
+    Handle([=, this] { tableSelectCell(context_, column, row); });
+  });
+  connect(btStart_, &QPushButton::clicked, this,
+          [this] { Handle([this] { BtStartClick(context_); }); });
+  connect(btNewPlayer_, &QPushButton::clicked, this,
+          [this] { Handle([this] { btNewPlayerClick(context_); }); });
+  connect(btEndGame_, &QPushButton::clicked, this,
+          [this] { Handle([this] { BtEndGameClick(context_); }); });
+}
+
+LobbyForm::~LobbyForm() = default;
+
+void LobbyForm::Handle(const std::function<void()>& handler) {
+  if (handling_) return;
+  handling_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{handling_};
+  RunWindowHandler(this, handler);
+}
+
+void LobbyForm::Open() {
+  Handle([this] { OpenLobby(context_); });
+  // The top row is the one Start means until another is chosen.
+  table_->setCurrentCell(1, 1);
+  table_->setFocus();
+  ShowMaximizedOnScreen();
+}
+
+void LobbyForm::SetCell(int column, int row, const std::string& text) {
+  table_->SetCellText(column, row, QString::fromStdString(text));
+}
+
+std::string LobbyForm::ChosenNameText() const { return label1_->text().toStdString(); }
+
+void LobbyForm::SetChosenNameText(const std::string& text) {
+  label1_->setText(QString::fromStdString(text));
+}
+
+QWidget* LobbyForm::ControlOf(LobbyControl control) const {
+  switch (control) {
+    case LobbyControl::BtStart:
+      return btStart_;
+    case LobbyControl::btNewPlayer:
+      return btNewPlayer_;
+    case LobbyControl::BtEndGame:
+      return btEndGame_;
+    case LobbyControl::Label1:
+      break;
+  }
+  return label1_;
+}
+
+void LobbyForm::SetEnabled(LobbyControl control, bool enabled) {
+  ControlOf(control)->setEnabled(enabled);
+}
+
+void LobbyForm::Move(LobbyControl control, int left, int top) {
+  ControlOf(control)->move(left, top);
+}
+
+int LobbyForm::ScreenWidth() const { return screen()->geometry().width(); }
+
+int LobbyForm::ScreenHeight() const { return screen()->geometry().height(); }
+
+void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+  ShowMessageBox(this, kind, text);
+}
+
+void LobbyForm::RunRegistrationDialog() {
+  RegistrationDialog dialog(registry_, state_, *this, hashing_, this);
+  dialog.exec();
+}
+
+void LobbyForm::RunPasswordPrompt() {
+  PasswordPromptDialog dialog(registry_, state_, hashing_, this);
+  dialog.exec();
+}
+
+void LobbyForm::CreateTableWindow() {
+  if (tableFactory_) tableFactory_();
+}
+
+void LobbyForm::Show() { ShowMaximizedOnScreen(); }
+
+void LobbyForm::Hide() { hide(); }
+
+void LobbyForm::Close() { close(); }
+
+void LobbyForm::ShowMaximizedOnScreen() {
+  // Without a window manager a maximized window keeps its size: fill the
+  // screen explicitly too.
+  setGeometry(screen()->geometry());
+  showMaximized();
+}
+
+void LobbyForm::resizeEvent(QResizeEvent* event) {
+  image1_->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}
+
+void LobbyForm::keyPressEvent(QKeyEvent* event) {
+  // Enter that no focused button took presses the default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    btStart_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void LobbyForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Closed();
+}
+
+}  // namespace durorave

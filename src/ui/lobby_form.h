@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "lobby/lobby_screen.h"
+#include "lobby/lobby_window.h"
+#include "records/password_storage.h"
+
+class QLabel;
+class QPushButton;
+
+namespace durorave {
+
+class LobbyRankingGrid;
+
+// The lobby `TForm2`, the program's main window: the ranking grid over the
+// lobby picture, the chosen player's name and the three buttons. Its
+// handlers run the lobby's logic; it opens the registration dialog, the
+// password prompt and, through the factory the program sets, the table.
+class LobbyForm : public QWidget, public LobbyWindow {
+  Q_OBJECT
+
+ public:
+  LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
+            const PasswordHashing& hashing, QWidget* parent = nullptr);
+  ~LobbyForm() override;
+
+  // Creates the table window for the player in slot 10; the window shows
+  // itself and, when it closes, shows the lobby again through this window.
+  void SetTableFactory(std::function<void()> factory) { tableFactory_ = std::move(factory); }
+  // The lobby's creation (records read, grid filled, a missing tune
+  // reported), then the lobby shown maximized.
+  void Open();
+
+  // LobbyWindow
+  void SetCell(int column, int row, const std::string& text) override;
+  std::string ChosenNameText() const override;
+  void SetChosenNameText(const std::string& text) override;
+  void SetEnabled(LobbyControl control, bool enabled) override;
+  void Move(LobbyControl control, int left, int top) override;
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void RunRegistrationDialog() override;
+  void RunPasswordPrompt() override;
+  void CreateTableWindow() override;
+  void Show() override;
+  void Hide() override;
+  void Close() override;
+
+ signals:
+  // The lobby has closed: the program ends.
+  void Closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Runs a handler of the lobby; one at a time, since a modal dialog's
+  // controls are not the only way in (an accessibility "Press" reaches the
+  // lobby's buttons behind it).
+  void Handle(const std::function<void()>& handler);
+  QWidget* ControlOf(LobbyControl control) const;
+  void ShowMaximizedOnScreen();
+
+  PlayerRegistry& registry_;
+  LobbyState& state_;
+  const PasswordHashing& hashing_;
+  LobbyContext context_;
+  std::function<void()> tableFactory_;
+  bool handling_ = false;
+
+  QWidget* image1_;
+  LobbyRankingGrid* table_;
+  QLabel* label1_;
+  QPushButton* btStart_;
+  QPushButton* btNewPlayer_;
+  QPushButton* btEndGame_;
+};
+
+}  // namespace durorave

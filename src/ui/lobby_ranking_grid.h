@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTableWidget>
+
+namespace durorave {
+
+// The lobby's ranking grid `table`: 3 columns by 10 rows, the first row and
+// column fixed (headers and titles), green cells, teal fixed cells, silver
+// fixed-pitch text, whole-row selection. The cursor never enters the fixed
+// cells. Choosing a row with the mouse or the arrow keys says so once.
+class LobbyRankingGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit LobbyRankingGrid(QWidget* parent = nullptr);
+
+  void SetCellText(int column, int row, const QString& text);
+
+ signals:
+  // The user chose row 1..9 (column 1..2 under the mouse or the cursor).
+  void RowChosen(int column, int row);
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // Typing letters does not jump to a name.
+  void keyboardSearch(const QString& /*search*/) override {}
+
+ private:
+  void ChooseAt(const QPoint& position);
+};
+
+}  // namespace durorave

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include "lobby/password_prompt_screen.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace durorave {
+
+// The "Password" prompt `TAskPwdForm`: the chosen listed player's password,
+// entered masked and compared exactly. OK and Cancel (also Escape) run the
+// prompt's logic; the logic closes the prompt.
+class PasswordPromptDialog : public QDialog, public PasswordPromptWindow {
+  Q_OBJECT
+
+ public:
+  PasswordPromptDialog(PlayerRegistry& registry, LobbyState& state, const PasswordHashing& hashing,
+                       QWidget* parent = nullptr);
+
+  // PasswordPromptWindow
+  std::string Edit1Text() const override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void Close() override;
+
+ public slots:
+  // Escape (and Alt+F4, though there is no close box): the same as Cancel.
+  void reject() override;
+
+ private:
+  PasswordPromptContext context_;
+  QLineEdit* edit1_;
+  QPushButton* btOK_;
+  QPushButton* btCancel_;
+};
+
+}  // namespace durorave

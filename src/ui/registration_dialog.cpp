@@ -1,0 +1,116 @@
+#include "ui/registration_dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "records/typed_text.h"
+#include "ui/lobby_fonts.h"
+#include "ui/message_boxes.h"
+#include "ui/password_echo.h"
+#include "ui/registration_field_filter.h"
+
+namespace durorave {
+
+namespace {
+
+QLabel* MakeText(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(place);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(caption);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+RegistrationDialog::RegistrationDialog(PlayerRegistry& registry, LobbyState& state,
+                                       LobbyWindow& lobby, const PasswordHashing& hashing,
+                                       QWidget* parent)
+    : QDialog(parent), context_{registry, state, lobby, *this, hashing} {
+  setObjectName(QStringLiteral("NewRegForm"));
+  setWindowTitle(QStringLiteral("New Player Registry"));
+  setFont(LobbyFont(13));
+  resize(329, 180);
+
+  // The frame first, so that the texts inside it are drawn over it.
+  auto* bevel = new QFrame(this);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(16, 48, 297, 81);
+
+  MakeText(this, "StaticText2", QStringLiteral("New Player Name"), {24, 16, 113, 20});
+  edName_ = new QLineEdit(this);
+  edName_->setObjectName(QStringLiteral("EdName"));
+  edName_->setAccessibleName(QStringLiteral("Name"));
+  edName_->setValidator(new TypedTextValidator(&TypedName, edName_));
+  edName_->setGeometry(144, 8, 169, 24);
+
+  QLabel* advice =
+      MakeText(this, "StaticText1",
+               QStringLiteral("為免不法分子盜用你的名字在賭壇胡作非為，你可以加上密碼保護"
+                              "(要緊記自己的密碼啊！)"),
+               {24, 56, 281, 33});
+  advice->setWordWrap(true);
+  QPalette blue = advice->palette();
+  blue.setColor(QPalette::WindowText, Qt::blue);
+  advice->setPalette(blue);
+
+  MakeText(this, "StaticText3", QStringLiteral("Password"), {72, 104, 64, 20});
+  edPassword_ = new QLineEdit(this);
+  edPassword_->setObjectName(QStringLiteral("EdPassword"));
+  edPassword_->setAccessibleName(QStringLiteral("Password"));
+  MaskWithAsterisks(edPassword_);
+  edPassword_->setValidator(new TypedTextValidator(&TypedPassword, edPassword_));
+  QFont bold = font();
+  bold.setBold(true);
+  edPassword_->setFont(bold);
+  edPassword_->setGeometry(144, 96, 161, 24);
+
+  btOk_ = MakeButton(this, "BtOk", QStringLiteral("OK"), {48, 144, 73, 25});
+  btOk_->setDefault(true);
+  btCancal_ = MakeButton(this, "BtCancal", QStringLiteral("Cancal"), {208, 144, 73, 25});
+  setTabOrder(edName_, edPassword_);
+  setTabOrder(edPassword_, btOk_);
+  setTabOrder(btOk_, btCancal_);
+  edName_->setFocus();
+
+  connect(btOk_, &QPushButton::clicked, this,
+          [this] { RunWindowHandler(this, [this] { ConfirmRegistration(context_); }); });
+  connect(btCancal_, &QPushButton::clicked, this,
+          [this] { RunWindowHandler(this, [this] { CancelRegistration(context_); }); });
+  RunWindowHandler(this, [this] { ClearRegistration(context_); });
+}
+
+std::string RegistrationDialog::EdNameText() const { return edName_->text().toStdString(); }
+
+void RegistrationDialog::SetEdNameText(const std::string& text) {
+  edName_->setText(QString::fromStdString(text));
+}
+
+std::string RegistrationDialog::EdPasswordText() const { return edPassword_->text().toStdString(); }
+
+void RegistrationDialog::SetEdPasswordText(const std::string& text) {
+  edPassword_->setText(QString::fromStdString(text));
+}
+
+void RegistrationDialog::ShowMessage(MessageKind kind, const std::string& text) {
+  ShowMessageBox(this, kind, text);
+}
+
+void RegistrationDialog::Close() { done(Accepted); }
+
+void RegistrationDialog::reject() {
+  RunWindowHandler(this, [this] { CancelRegistration(context_); });
+}
+
+}  // namespace durorave

@@ -1,0 +1,287 @@
+"""Operates the built game on an X server as a person or a screen-reader
+user would: controls are found through the accessibility bus (AT-SPI) by
+role and name, clicked with the real mouse at their centre, and typed into
+with real key presses (xdotool). Every wait polls with a timeout; nothing
+sleeps for a fixed time. With DURORAVE_DESKTOP_SLOW set, every wait longer
+than half a second is reported."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import gi
+from Xlib import display as xdisplay
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 10.0
+POLL = 0.02
+
+
+class StepFailed(AssertionError):
+    pass
+
+
+def wait_for(what, predicate, timeout=TIMEOUT):
+    """The first true value of predicate(), polled until timeout."""
+    began = time.monotonic()
+    deadline = began + timeout
+    last_error = None
+    while True:
+        try:
+            value = predicate()
+            if value:
+                if os.environ.get("DURORAVE_DESKTOP_SLOW") and time.monotonic() - began > 0.5:
+                    print(f"  waited {time.monotonic() - began:.1f} s for {what}")
+                return value
+        except GLib.Error as error:  # an object of a window that just closed
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error.message})" if last_error else ""
+            raise StepFailed(f"timed out after {timeout:g} s waiting for {what}{detail}")
+        time.sleep(POLL)
+
+
+def expect(what, read, expected, timeout=TIMEOUT):
+    """Waits until read() gives expected; fails with what it gave last."""
+    seen = []
+
+    def reads_expected():
+        seen[:] = [read()]
+        return seen[0] == expected
+
+    try:
+        wait_for(what, reads_expected, timeout)
+    except StepFailed:
+        raise StepFailed(f"{what}: expected {expected!r}, got {seen[0] if seen else None!r}")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def _keysym(character):
+    code = ord(character)
+    return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x1000000 + code
+
+
+class _Keyboard:
+    """Binds the characters to be typed that the keyboard lacks to spare
+    keys, once and before they are typed. Left to xdotool, a key would be
+    rebound for each such character while the program may still be reading
+    the one before, and characters get lost."""
+
+    def __init__(self):
+        self._display = xdisplay.Display()
+        first = self._display.display.info.min_keycode
+        count = self._display.display.info.max_keycode - first + 1
+        mapping = self._display.get_keyboard_mapping(first, count)
+        self._spare = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+        self._bound = {sym for syms in mapping for sym in syms if sym}
+
+    def bind(self, characters):
+        for character in characters:
+            sym = _keysym(character)
+            if sym in self._bound:
+                continue
+            if not self._spare:
+                raise StepFailed("no spare key left to type " + character)
+            self._display.change_keyboard_mapping(self._spare.pop(), [(sym, sym)])
+            self._bound.add(sym)
+        self._display.sync()
+
+
+_keyboard = None
+
+
+def bind_keys(characters):
+    global _keyboard
+    if _keyboard is None:
+        _keyboard = _Keyboard()
+    _keyboard.bind(characters)
+
+
+def showing(obj):
+    try:
+        return obj.get_state_set().contains(Atspi.StateType.SHOWING)
+    except GLib.Error:
+        return False
+
+
+def has_state(obj, state):
+    try:
+        return obj.get_state_set().contains(state)
+    except GLib.Error:
+        return False
+
+
+def enabled(obj):
+    return has_state(obj, Atspi.StateType.ENABLED)
+
+
+def children(obj):
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def descendants(obj):
+    for child in children(obj):
+        yield child
+        yield from descendants(child)
+
+
+def text(obj):
+    """What a screen reader reads: the text of an edit box, else the name. A
+    password field withholds its text and tells only its length, shown here
+    as one "*" per character, as on the screen."""
+    role = obj.get_role_name()
+    if role == "password text":
+        return "*" * obj.get_character_count()
+    if role == "text":
+        return obj.get_text(0, obj.get_character_count())
+    return obj.get_name()
+
+
+def extents(obj):
+    """Left, top, width and height on the screen."""
+    box = obj.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def matches(obj, role, name):
+    if role is not None and obj.get_role_name() != role:
+        return False
+    if name is None:
+        return True
+    return name(obj.get_name()) if callable(name) else obj.get_name() == name
+
+
+class Program:
+    """The built durorave, started in a game folder of its own."""
+
+    def __init__(self, args=(), folder=None, with_tunes=True):
+        self.binary = os.environ["DURORAVE_BINARY"]
+        self._own_folder = folder is None
+        self.folder = folder or tempfile.mkdtemp(prefix="durorave-game-")
+        if with_tunes:
+            music = os.environ["DURORAVE_MUSIC_DIR"]
+            for name in sorted(os.listdir(music)):
+                if name.endswith(".MID"):
+                    shutil.copy(os.path.join(music, name), self.folder)
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([self.binary, *args], cwd=self.folder)
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        desktop = Atspi.get_desktop(0)
+        for app in children(desktop):
+            if app.get_process_id() == self.process.pid:
+                return app
+        if self.process.poll() is not None:
+            raise StepFailed(f"the program ended with status {self.process.returncode}")
+        return None
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    # Finding controls.
+
+    def windows(self):
+        """The program's top-level windows that are showing."""
+        return [w for w in children(self.app) if showing(w)]
+
+    def find_now(self, role, name=None, within=None):
+        """A showing control with that role and name (a text or a test of
+        it), or None; within a window or control, else in every window."""
+        roots = [within] if within is not None else self.windows()
+        for root in roots:
+            for obj in [root, *descendants(root)]:
+                if matches(obj, role, name) and showing(obj):
+                    return obj
+        return None
+
+    def find(self, role, name=None, within=None, timeout=TIMEOUT):
+        return wait_for(f"{role} {name!r}",
+                        lambda: self.find_now(role, name, within), timeout)
+
+    def window(self, role, name=None, timeout=TIMEOUT):
+        """A top-level window (role "filler", "frame", "dialog", "alert")."""
+        return wait_for(f"window {role} {name!r}",
+                        lambda: next((w for w in self.windows() if matches(w, role, name)), None),
+                        timeout)
+
+    def wait_gone(self, obj, what, timeout=TIMEOUT):
+        wait_for(f"{what} to close", lambda: not showing(obj), timeout)
+
+    def alert(self, timeout=TIMEOUT):
+        """The message box now open, and its message."""
+        box = self.window("alert", timeout=timeout)
+        labels = [o.get_name() for o in descendants(box) if o.get_role_name() == "label"]
+        return box, "\n".join(label for label in labels if label)
+
+    extents = staticmethod(extents)
+
+    # Acting.
+
+    def click(self, obj):
+        """A real left click at the control's centre."""
+        wait_for(f"{obj.get_role_name()} {obj.get_name()!r} to be enabled",
+                 lambda: enabled(obj) and showing(obj))
+        x, y, width, height = extents(obj)
+        # No --sync: it waits for the pointer to move, forever when it is
+        # there already. The server takes the move and the click in order.
+        xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def type_into(self, field, characters):
+        """Clicks into the edit box and types, key by key. Without a window
+        manager keys go to the window under the pointer, which the click
+        puts there."""
+        bind_keys(characters)
+        self.click(field)
+        wait_for("the edit box to take the focus",
+                 lambda: has_state(field, Atspi.StateType.FOCUSED))
+        xdotool("type", "--delay", "20", "--", characters)
+
+    def key(self, *keys):
+        """Key presses by X key name ("Return", "Down", "ctrl+a"), to the
+        window under the pointer."""
+        xdotool("key", "--delay", "20", "--", *keys)
+
+    def screenshot(self, path, obj=None, margin=0):
+        """The screen, or the control's window area plus a margin."""
+        command = ["import", "-window", "root"]
+        if obj is not None:
+            x, y, width, height = extents(obj)
+            command += ["-crop", f"{width + 2 * margin}x{height + 2 * margin}"
+                                 f"+{max(x - margin, 0)}+{max(y - margin, 0)}", "+repage"]
+        subprocess.run([*command, path], check=True)
+
+    # Ending.
+
+    def wait_exit(self, timeout=TIMEOUT):
+        """The program's exit status, once it has ended by itself."""
+        wait_for("the program to end", lambda: self.process.poll() is not None, timeout)
+        return self.process.returncode
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self._own_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs a Python script against the built game on a private X server (Xvfb)
+# with a session bus and the accessibility bus (AT-SPI), as a desktop has
+# them; everything it starts is stopped afterwards.
+#
+#   run_desktop.sh BUILD_DIR SCRIPT [ARGS...]
+#
+# The script finds the program in $DURORAVE_BINARY and the tunes in
+# $DURORAVE_MUSIC_DIR.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+script="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+shift 2
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/durorave-desktop-XXXXXX")"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Stopped (by a test timeout, Ctrl+C), it still cleans up.
+trap 'exit 143' TERM INT
+# Whatever the script makes in a temporary folder goes with the rest.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+# -noreset: without it, starts fail now and then.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 500); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.02
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=":$(head -n1 "$work/display")"
+# Accessibility and Qt settings stay out of the user's home.
+export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+# Only the xcb platform carries Qt's AT-SPI support.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No bytecode caches in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
+export DURORAVE_AUDIO_DRIVER=file DURORAVE_BINARY="$build/durorave" DURORAVE_MUSIC_DIR="$build/music"
+
+# Debian's python3 has gi; a python elsewhere on PATH may not.
+dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 &
+  launcher=$!
+  status=0
+  /usr/bin/python3 "$@" || status=$?
+  kill "$launcher" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
+  exit "$status"' bash "$script" "$@" 2> >(grep -v -e "Failed to set fd limit" -e "^dbus-daemon\[" -e "SpiRegistry daemon" >&2)

@@ -1,0 +1,185 @@
+// The controls' names, what a screen reader reads for them, and the
+// lobby's grid and layout as drawn.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "lobby/lobby_state.h"
+#include "lobby_program_fixture.h"
+#include "sim/recording_lobby_window.h"
+#include "ui/password_prompt_dialog.h"
+#include "ui/registration_dialog.h"
+
+namespace durorave {
+namespace {
+
+QString AccessibleName(QObject* object) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+struct NamedControl {
+  const char* objectName;
+  const char* accessibleName;
+};
+
+void ExpectControls(QWidget& window, std::initializer_list<NamedControl> controls) {
+  for (const NamedControl& control : controls) {
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control.objectName));
+    ASSERT_NE(widget, nullptr) << control.objectName;
+    EXPECT_EQ(AccessibleName(widget), QString::fromUtf8(control.accessibleName))
+        << control.objectName;
+  }
+}
+
+TEST(ControlNames, LobbyControlsBearTheirNamesAndReadAsTheyShow) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}});
+  p.lobby.Open();
+  ExpectControls(p.lobby, {{"Image1", "賭神"},
+                           {"table", "Ranking"},
+                           {"Label1", "ANN"},
+                           {"BtStart", "Start Game"},
+                           {"btNewPlayer", "New Player"},
+                           {"BtEndGame", "End Game"}});
+}
+
+TEST(ControlNames, RankingCellsReadTheirText) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}});
+  p.lobby.Open();
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(p.Grid())->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnDescription(1), "名字");
+  EXPECT_EQ(table->rowDescription(1), "賭神");
+  const char* expected[][3] = {
+      {"級別", "名字", "勝:負"}, {"賭神", "ANN", "5:1"}, {"賭聖", "", "0:0"}};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      EXPECT_EQ(table->cellAt(row, column)->text(QAccessible::Name),
+                QString::fromUtf8(expected[row][column]))
+          << row << "," << column;
+}
+
+TEST(ControlNames, DialogControlsBearTheirNamesAndReadWhatTheyAsk) {
+  PlayerRegistry registry;
+  LobbyState state;
+  RecordingLobbyWindow lobby;
+  PasswordHashing hashing;
+  RegistrationDialog registration(registry, state, lobby, hashing);
+  ExpectControls(
+      registration,
+      {{"StaticText2", "New Player Name"},
+       {"EdName", "Name"},
+       {"StaticText1",
+        "為免不法分子盜用你的名字在賭壇胡作非為，你可以加上密碼保護(要緊記自己的密碼啊！)"},
+       {"StaticText3", "Password"},
+       {"EdPassword", "Password"},
+       {"BtOk", "OK"},
+       {"BtCancal", "Cancal"}});
+  EXPECT_EQ(registration.windowTitle(), "New Player Registry");
+
+  PasswordPromptDialog prompt(registry, state, hashing);
+  ExpectControls(prompt, {{"StaticText1", "請輸入密碼核實身份"},
+                          {"Edit1", "Password"},
+                          {"btOK", "OK"},
+                          {"btCancel", "Cancel"}});
+  EXPECT_EQ(prompt.windowTitle(), "Password");
+}
+
+TEST(ControlNames, DefaultButtonsAndAccelerators) {
+  LobbyProgram p;
+  p.lobby.Open();
+  EXPECT_TRUE(p.Button("BtStart")->isDefault());
+  EXPECT_EQ(p.Button("BtStart")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+  EXPECT_EQ(p.Button("btNewPlayer")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+  EXPECT_EQ(p.Button("BtEndGame")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+
+  PlayerRegistry registry;
+  LobbyState state;
+  RecordingLobbyWindow lobby;
+  PasswordHashing hashing;
+  RegistrationDialog registration(registry, state, lobby, hashing);
+  EXPECT_TRUE(registration.findChild<QPushButton*>("BtOk")->isDefault());
+  PasswordPromptDialog prompt(registry, state, hashing);
+  EXPECT_TRUE(prompt.findChild<QPushButton*>("btOK")->isDefault());
+  EXPECT_FALSE(prompt.windowFlags() & Qt::WindowCloseButtonHint) << "the prompt has no close box";
+}
+
+TEST(LobbyLook, TheWindowFillsTheScreenWithoutABorder) {
+  LobbyProgram p;
+  p.lobby.Open();
+  EXPECT_TRUE(p.lobby.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(p.lobby.geometry(), p.lobby.screen()->geometry());
+  EXPECT_EQ(p.lobby.windowTitle(), "Player Record");
+  EXPECT_EQ(p.lobby.findChild<QWidget*>("Image1")->geometry(), p.lobby.rect())
+      << "the picture is stretched over the whole window";
+}
+
+TEST(LobbyLook, TheGridHasItsSizesAndNoScrollBarsOrHeaders) {
+  LobbyProgram p;
+  p.lobby.Open();
+  QTableWidget* grid = p.Grid();
+  EXPECT_EQ(grid->geometry(), QRect(14, 1, 219, 192));
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(grid->columnWidth(0), 35);
+  EXPECT_EQ(grid->columnWidth(1), 124);
+  EXPECT_EQ(grid->columnWidth(2), 56);
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(grid->rowHeight(row), 18);
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+  EXPECT_FALSE(grid->verticalHeader()->isVisible());
+  EXPECT_EQ(grid->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(grid->font().fixedPitch());
+}
+
+// The colour a cell is filled with, read beside its lines and text.
+QRgb CellColour(const QImage& image, QTableWidget* grid, int row, int column) {
+  const QRect cell = grid->visualItemRect(grid->item(row, column));
+  return image.pixel(grid->viewport()->mapTo(grid, cell.topLeft() + QPoint(1, 1)));
+}
+
+TEST(LobbyLook, CellsAreGreenFixedCellsTealAndTheChosenRowHighlighted) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}, {"BOB", 2, 2, ""}});
+  p.lobby.Open();
+  QTableWidget* grid = p.Grid();
+  const QImage image = grid->grab().toImage();
+  const QRgb green = qRgb(0, 128, 0), teal = qRgb(0, 128, 128), navy = qRgb(0, 0, 128);
+  EXPECT_EQ(CellColour(image, grid, 0, 0), teal);
+  EXPECT_EQ(CellColour(image, grid, 0, 2), teal);
+  EXPECT_EQ(CellColour(image, grid, 5, 0), teal);
+  EXPECT_EQ(CellColour(image, grid, 5, 1), green);
+  EXPECT_EQ(CellColour(image, grid, 5, 2), green);
+  EXPECT_EQ(CellColour(image, grid, 1, 0), teal) << "the title stays teal in the chosen row";
+  EXPECT_EQ(CellColour(image, grid, 1, 1), navy);
+  EXPECT_EQ(CellColour(image, grid, 1, 2), navy);
+  for (int row = 0; row < 10; ++row)
+    EXPECT_EQ(grid->item(row, 1)->foreground().color(), QColor(192, 192, 192)) << row;
+}
+
+TEST(LobbyLook, TheNameLabelAndTheButtonsKeepTheirSizesAndTheirPlacesToEachOther) {
+  LobbyProgram p;
+  p.lobby.Open();
+  const QRect start = p.Button("BtStart")->geometry();
+  const QRect end = p.Button("BtEndGame")->geometry();
+  const QRect label = p.lobby.findChild<QLabel*>("Label1")->geometry();
+  EXPECT_EQ(start.size(), QSize(83, 25));
+  EXPECT_EQ(end.size(), QSize(81, 25));
+  EXPECT_EQ(label.size(), QSize(177, 20));
+  EXPECT_EQ(end.topLeft(), start.topLeft() + QPoint(0, 112));
+  EXPECT_EQ(label.topLeft(), start.topLeft() - QPoint(48, 24));
+  EXPECT_EQ(p.Button("btNewPlayer")->geometry(), QRect(14, 193, 219, 24));
+}
+
+}  // namespace
+}  // namespace durorave
