@@ -1,6 +1,6 @@
 """The built game on a real X server, operated through the accessibility
 bus with real clicks and key presses: a first run, a registration, a table
-visit left with the forfeit, the ranking updated on screen and in DV.SAV,
+visit (a round dealt, a stake typed and raised, a fold) left with the forfeit, the ranking updated on screen and in DV.SAV,
 choosing the player again with the mouse and the keys, a wrong then a right
 password, and End Game. Run by run_desktop.sh; --screenshots DIR also saves
 the registration dialog and the password prompt as they are filled in."""
@@ -12,7 +12,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, text  # noqa: E402
+from atspi_harness import Program, expect, text, wait_for  # noqa: E402
 from record_file import read_slots  # noqa: E402
 
 NAME = "陳大文"
@@ -89,14 +89,48 @@ def register(game, screenshots):
     expect("the name label after registering", lambda: chosen_name(game), NAME)
 
 
+MAIN_CAPTIONS = ["開始牌局", "派牌 $5", "退出此局", "OK", "玩下一局"]
+
+
+def main_button(game):
+    """The table's main button, whichever caption it shows now."""
+    return wait_for("the main button",
+                    lambda: next((b for c in MAIN_CAPTIONS
+                                  if (b := game.find_now("push button", c)) is not None), None))
+
+
+def press_main(game, caption, then):
+    """Clicks the main button showing caption and waits for one of then."""
+    game.click(game.find("push button", caption))
+    expect(f"the main button after {caption!r}", lambda: main_button(game).get_name() in then,
+           True)
+
+
 def visit_table(game, losses_before):
-    """At the table: for now only the forfeit, which counts a lost match.
-    The lobby hides while the table is open and returns with the ranking."""
-    table = game.window("filler", "Durorave")
+    """At the table: a round dealt and betted by mouse and keyboard, then the
+    forfeit through the menu, which counts a lost match. The lobby hides
+    while the table is open and returns with the ranking."""
+    game.find("push button", "開始牌局")
     expect("the lobby while the table is open", lambda: lobby_showing(game), False)
-    game.click(button(game, "Exit", within=table))
+    press_main(game, "開始牌局", ["派牌 $5"])
+    press_main(game, "派牌 $5", ["退出此局", "OK"])
+    if main_button(game).get_name() == "退出此局":
+        # The player bets or raises 100 through the stake box and the raise
+        # button, whatever its caption; then folds if the round goes on.
+        stake = game.find("text", "Stake")
+        game.type_into(stake, "100")
+        raise_button = wait_for("the raise button", lambda: next(
+            (b for c in ["加注 $", "下注 $", "再加 $"]
+             if (b := game.find_now("push button", c)) is not None), None))
+        game.click(raise_button)
+        expect("the main button after the stake",
+               lambda: main_button(game).get_name() in ["退出此局", "OK", "派牌 $5"], True)
+        if main_button(game).get_name() == "退出此局":
+            press_main(game, "退出此局", ["玩下一局"])
+    game.click(game.find("menu item", "Game"))
+    game.click(game.find("menu item", "Exit"))
     answer_box(game, LEAVE_QUESTION, answer="Yes")
-    game.wait_gone(table, "the table")
+    expect("the lobby after the visit", lambda: lobby_showing(game), True)
     expect("row 1 after the visit", lambda: ranking(game)[1],
            ["賭神", NAME, f"0:{losses_before + 1}"])
     expect("slot 1 of DV.SAV after the visit", lambda: read_slots(game.path("DV.SAV"))[0],
@@ -155,7 +189,8 @@ def main():
         lambda game: wrong_then_right_password(game, screenshots),
         end_game,
     ]
-    with Program() as game:
+    # A fixed time of day, so that every run deals the same cards.
+    with Program(args=("--seed", "45296789")) as game:
         for number, step in enumerate(steps, 1):
             began = time.monotonic()
             try:
