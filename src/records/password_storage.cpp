@@ -3,8 +3,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sodium.h>
 
 #include <array>
+#include <cstring>
 
 #include "platform/platform_error.h"
 
@@ -15,7 +17,13 @@ namespace {
 using Salt = std::array<uint8_t, kPasswordSaltBytes>;
 using Hash = std::array<uint8_t, kPasswordHashBytes>;
 
-Hash Derive(const std::string& password, const Salt& salt, int iterations) {
+constexpr size_t kSaltOffset = 1;
+constexpr size_t kHashOffset = kSaltOffset + kPasswordSaltBytes;
+static_assert(kHashOffset + kPasswordHashBytes == 15, "salt and hash fill the field");
+static_assert(sizeof kArgon2SaltTail - 1 + kPasswordSaltBytes == crypto_pwhash_argon2id_SALTBYTES,
+              "the stored salt and its tail make Argon2id's salt");
+
+Hash Pbkdf2(const std::string& password, const Salt& salt, int iterations) {
   Hash hash{};
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                         static_cast<int>(salt.size()), iterations, EVP_sha256(),
@@ -24,9 +32,30 @@ Hash Derive(const std::string& password, const Salt& salt, int iterations) {
   return hash;
 }
 
-constexpr size_t kSaltOffset = 1;
-constexpr size_t kHashOffset = kSaltOffset + kPasswordSaltBytes;
-static_assert(kHashOffset + kPasswordHashBytes == 15, "salt and hash fill the field");
+Hash Argon2id(const std::string& password, const Salt& salt, const PasswordHashing& hashing) {
+  // Picks libsodium's fastest Argon2 code for this processor; safe to repeat.
+  static const bool ready = sodium_init() >= 0;
+  std::array<uint8_t, crypto_pwhash_argon2id_SALTBYTES> fullSalt{};
+  std::memcpy(fullSalt.data(), salt.data(), salt.size());
+  std::memcpy(fullSalt.data() + salt.size(), kArgon2SaltTail, sizeof kArgon2SaltTail - 1);
+  std::array<uint8_t, crypto_pwhash_argon2id_BYTES_MIN> key{};
+  // Fails only when the memory cannot be had.
+  if (!ready ||
+      crypto_pwhash_argon2id(key.data(), key.size(), password.data(), password.size(),
+                             fullSalt.data(), hashing.Argon2Passes, hashing.Argon2MemoryKiB * 1024,
+                             crypto_pwhash_argon2id_ALG_ARGON2ID13) != 0)
+    throw PlatformError("Cannot compute the password hash");
+  Hash hash{};
+  std::memcpy(hash.data(), key.data(), hash.size());
+  sodium_memzero(key.data(), key.size());
+  return hash;
+}
+
+Salt StoredSalt(const ShortString15& field) {
+  Salt salt{};
+  std::memcpy(salt.data(), field.Chars.data() + kSaltOffset, salt.size());
+  return salt;
+}
 
 }  // namespace
 
@@ -36,8 +65,18 @@ std::string Encode(const std::string& text) {
   return out;
 }
 
+PasswordForm StoredPasswordForm(const ShortString15& field) {
+  if (field.Length == 0) return PasswordForm::None;
+  if (field.Length == 15) {
+    const auto marker = static_cast<uint8_t>(field.Chars[0]);
+    if (marker == kArgon2idPasswordMarker) return PasswordForm::Argon2id;
+    if (marker == kPbkdf2PasswordMarker) return PasswordForm::Pbkdf2;
+  }
+  return PasswordForm::Encoded;
+}
+
 bool IsHashedPassword(const ShortString15& field) {
-  return field.Length == 15 && static_cast<uint8_t>(field.Chars[0]) == kHashedPasswordMarker;
+  return StoredPasswordForm(field) == PasswordForm::Argon2id;
 }
 
 void StorePassword(ShortString15& field, const std::string& password,
@@ -51,28 +90,23 @@ void StorePassword(ShortString15& field, const std::string& password,
   } else if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
     throw PlatformError("Cannot draw a random salt for the password");
   }
-  const Hash hash = Derive(password, salt, hashing.Iterations);
-  field.Chars[0] = static_cast<char>(kHashedPasswordMarker);
-  for (size_t i = 0; i < salt.size(); ++i)
-    field.Chars[kSaltOffset + i] = static_cast<char>(salt[i]);
-  for (size_t i = 0; i < hash.size(); ++i)
-    field.Chars[kHashOffset + i] = static_cast<char>(hash[i]);
+  const Hash hash = Argon2id(password, salt, hashing);
+  field.Chars[0] = static_cast<char>(kArgon2idPasswordMarker);
+  std::memcpy(field.Chars.data() + kSaltOffset, salt.data(), salt.size());
+  std::memcpy(field.Chars.data() + kHashOffset, hash.data(), hash.size());
   field.Length = 15;
 }
 
 bool PasswordMatches(const ShortString15& field, const std::string& entered,
                      const PasswordHashing& hashing) {
-  if (IsHashedPassword(field)) {
+  const PasswordForm form = StoredPasswordForm(field);
+  if (form == PasswordForm::Argon2id || form == PasswordForm::Pbkdf2) {
     // A stored password never exceeds 15 bytes, so a longer entry cannot be it.
     if (entered.empty() || entered.size() > 15) return false;
-    Salt salt{};
-    Hash stored{};
-    for (size_t i = 0; i < salt.size(); ++i)
-      salt[i] = static_cast<uint8_t>(field.Chars[kSaltOffset + i]);
-    for (size_t i = 0; i < stored.size(); ++i)
-      stored[i] = static_cast<uint8_t>(field.Chars[kHashOffset + i]);
-    const Hash hash = Derive(entered, salt, hashing.Iterations);
-    return CRYPTO_memcmp(hash.data(), stored.data(), hash.size()) == 0;
+    const Salt salt = StoredSalt(field);
+    const Hash hash = form == PasswordForm::Argon2id ? Argon2id(entered, salt, hashing)
+                                                     : Pbkdf2(entered, salt, hashing.Iterations);
+    return CRYPTO_memcmp(hash.data(), field.Chars.data() + kHashOffset, hash.size()) == 0;
   }
   const std::string expected = Encode(field.Bytes());
   if (expected.size() != entered.size()) return false;

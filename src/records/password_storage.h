@@ -13,31 +13,55 @@ namespace durorave {
 // Applying it twice gives the text back.
 std::string Encode(const std::string& text);
 
-// A password is stored as PBKDF2-HMAC-SHA256 inside the 16-byte Password
-// field: length 15, a marker byte 0x00 (no encoded password starts with it,
-// since no typed byte is 0x80), 6 bytes of salt and the first 8 bytes of the
-// derived key. Length 0 means no password; any other field holds the old form.
-constexpr uint8_t kHashedPasswordMarker = 0x00;
+// A hashed password fills the 16-byte Password field: length 15, a marker
+// byte, 6 bytes of salt and the first 8 bytes of the derived key. The marker
+// names the function and its costs, so that a stored hash never meets other
+// costs than its own; stronger costs need a new marker. No encoded password
+// starts with either marker: Big5-HKSCS text has no byte 0x81, and 0x80
+// only for a control character no one types.
+// Length 0 means no password; any other field holds the old encoded form.
+//
+// 0x01, today's form: Argon2id (v1.3, libsodium) with kArgon2Passes passes
+// over kArgon2MemoryKiB of memory, one lane; its 16-byte salt is the stored 6
+// followed by kArgon2SaltTail, its key 16 bytes of which the first 8 are kept.
+// The strongest costs within about 100 ms for one check on the machine this
+// was tuned on (docs/reliability.md); scrypt and PBKDF2 at 600,000 rounds
+// took longer for less.
+constexpr uint8_t kArgon2idPasswordMarker = 0x01;
+constexpr unsigned kArgon2Passes = 2;
+constexpr size_t kArgon2MemoryKiB = 46 * 1024;
+constexpr char kArgon2SaltTail[] = "Durorave:1";
+// 0x00, the form before: PBKDF2-HMAC-SHA256 with kPasswordIterations rounds
+// over the 6 bytes of salt, 8 bytes of key. Still checked, never written.
+constexpr uint8_t kPbkdf2PasswordMarker = 0x00;
+constexpr int kPasswordIterations = 300000;
 constexpr size_t kPasswordSaltBytes = 6;
 constexpr size_t kPasswordHashBytes = 8;
-// About 70 ms for one check on the machine this was tuned on. Stored hashes
-// do not record the count, so changing it locks every hashed password out.
-constexpr int kPasswordIterations = 300000;
 
+enum class PasswordForm { None, Encoded, Pbkdf2, Argon2id };
+PasswordForm StoredPasswordForm(const ShortString15& field);
+
+// The costs each marker stands for. Only tests and the fuzzer lower them, to
+// run quickly; the game always uses the defaults.
 struct PasswordHashing {
+  unsigned Argon2Passes = kArgon2Passes;
+  size_t Argon2MemoryKiB = kArgon2MemoryKiB;
   int Iterations = kPasswordIterations;
   // Fills the salt; when empty, OpenSSL's RAND_bytes does.
   std::function<void(uint8_t* salt, size_t size)> MakeSalt;
 };
 
-// Stores password (Big5 bytes, at most 15, already trimmed and upper case);
-// an empty password clears the field. Bytes past the length are zeroed.
+// Stores password (Big5 bytes, at most 15, already trimmed and upper case) in
+// today's form; an empty password clears the field. Bytes past the length are
+// zeroed.
 void StorePassword(ShortString15& field, const std::string& password,
                    const PasswordHashing& hashing);
 // Whether entered (Big5 bytes, exactly as typed) is the stored password, in
-// either form. The comparison takes the same time whatever bytes differ.
+// any form. The comparison takes the same time whatever bytes differ.
 bool PasswordMatches(const ShortString15& field, const std::string& entered,
                      const PasswordHashing& hashing);
+// Whether the field holds today's form. A password in an older form is stored
+// again (StorePassword) after its next correct entry.
 bool IsHashedPassword(const ShortString15& field);
 
 }  // namespace durorave

@@ -1,6 +1,8 @@
 #include "records/record_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/game_files.h"
@@ -39,12 +42,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and reports the result.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
 
  private:
   int fd_;
@@ -54,6 +51,59 @@ class FileDescriptor {
 // without any does not make it writable for the game.
 bool IsReadOnly(const std::string& path, const struct stat& status) {
   return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+// mkostemp's name: the record file's name, a dot and six letters or digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+bool IsTemporaryName(std::string_view name) {
+  const std::string_view prefix = kFileName;
+  if (name.size() != prefix.size() + kTemporarySuffix.size() || !name.starts_with(prefix) ||
+      name[prefix.size()] != '.')
+    return false;
+  for (const char c : name.substr(prefix.size() + 1))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// A save holds an exclusive lock on its temporary file until the rename, so a
+// file of that name that can be locked was left by a save that never ended
+// (the game was killed): removed. Best effort: what cannot be removed stays.
+void RemoveStaleTemporaries(const std::string& directory) {
+  DIR* dir = opendir(directory.c_str());
+  if (!dir) return;
+  const int dirFd = dirfd(dir);
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    const FileDescriptor file(
+        openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (file.get() < 0 || fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // The name may have been renamed to DV.SAV and given to another file since.
+    struct stat named {};
+    if (fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+      continue;
+    unlinkat(dirFd, entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+// A new temporary file beside path, locked against RemoveStaleTemporaries;
+// -1 with errno set on failure.
+int CreateTemporary(const std::string& path, std::string& name) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    name = path + std::string(kTemporarySuffix);
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat status {};
+    // Another game's clean-up may have removed it between creation and lock.
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
 }
 
 mode_t NewFileMode() {
@@ -86,8 +136,9 @@ void Save(const PlayerRegistry& registry, RecordFileWriter& writer) {
     std::memcpy(bytes.data() + (slot - 1) * sizeof(PlayerRecord), &registry.PlayerRecs[slot],
                 sizeof(PlayerRecord));
 
-  std::string temporary = path + ".XXXXXX";
-  FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  std::string temporary;
+  // Stays open, and so locked, until DV.SAV has been replaced.
+  const FileDescriptor file(CreateTemporary(path, temporary));
   if (file.get() < 0) Fail("Cannot write", errno);
   // From here on the temporary file goes whenever the save does not complete.
   struct Remover {
@@ -106,7 +157,6 @@ void Save(const PlayerRegistry& registry, RecordFileWriter& writer) {
   }
   if (fchmod(file.get(), mode) != 0) Fail("Cannot write", errno);
   if (writer.Sync(file.get()) != 0) Fail("Cannot write", errno);
-  if (file.Close() != 0) Fail("Cannot write", errno);
   if (writer.Rename(temporary.c_str(), path.c_str()) != 0) Fail("Cannot write", errno);
   remover.name = nullptr;
 
@@ -136,7 +186,9 @@ int LoadRecords(PlayerRegistry& registry, const uint8_t* data, size_t size) {
 }
 
 void ReadRecordFile(PlayerRegistry& registry) {
-  const std::string path = RecordFilePath(WorkingDirectory());
+  const std::string directory = WorkingDirectory();
+  const std::string path = RecordFilePath(directory);
+  RemoveStaleTemporaries(directory);
   // Non-blocking, so that a pipe of that name cannot hang the start-up.
   FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {

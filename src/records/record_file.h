@@ -18,6 +18,8 @@ constexpr size_t kRecordFileBytes = 10 * sizeof(PlayerRecord);
 // exist. An existing file that cannot be opened is left alone: slots 1..9
 // are emptied and the error thrown. A file shorter than 520 bytes keeps the
 // whole records read before the error is thrown. A read-only file reads.
+// Reading first removes the temporary files of saves that never finished
+// (the game killed before the rename); a save still running keeps its own.
 void ReadRecordFile(PlayerRegistry& registry);
 
 // The system calls of a save; tests replace them to make one fail midway.
@@ -31,7 +33,9 @@ class RecordFileWriter {
 
 // Saves the ten slots into a temporary file beside DV.SAV, flushed to disk
 // and then renamed over it, so that DV.SAV is always either the old or the
-// new file. A read-only DV.SAV is not replaced: the save fails.
+// new file. The temporary file is named DV.SAV.XXXXXX (six letters or
+// digits) and locked (flock) until the rename. A read-only DV.SAV is not
+// replaced: the save fails.
 void WriteRec(const PlayerRegistry& registry);
 void WriteRec(const PlayerRegistry& registry, RecordFileWriter& writer);
 

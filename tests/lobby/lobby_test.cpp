@@ -14,7 +14,6 @@
 #include "records/player_registry.h"
 #include "records/record_file.h"
 #include "records/registry_fixture.h"
-#include "table/music.h"
 #include "table/table_screen.h"
 
 namespace durorave {
@@ -271,9 +270,18 @@ TEST(StartGame, APlayerWhoFellOutOfTheRankingContinuesFromSlotTen) {
   EXPECT_EQ(h.state.PlayerRank, 10);
 }
 
-TEST(StartGame, AnOldEncodedPasswordIsSavedHashedWithTheRecord) {
+// Whether ANN's password is kept in the PBKDF2 form rather than encoded.
+class OlderPasswordAtStart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OlderPasswordAtStart, IsSavedInTodaysFormWithTheRecord) {
   LobbyHarness h;
   WriteStartingFile(h.hashing);
+  if (GetParam()) {
+    PlayerRegistry registry;
+    ReadRecordFile(registry);
+    StorePbkdf2Password(registry.PlayerRecs[1].Password, "ANNPW", h.hashing);
+    WriteRec(registry);
+  }
   OpenLobby(h.lobby);
   h.Start({"ANNPW"});
   ASSERT_EQ(h.tablesOpened, 1);
@@ -281,10 +289,12 @@ TEST(StartGame, AnOldEncodedPasswordIsSavedHashedWithTheRecord) {
   PlayerRegistry file;
   LoadRecords(file, h.fileAtTable.data(), h.fileAtTable.size());
   const ShortString15& saved = file.PlayerRecs[10].Password;
-  EXPECT_TRUE(IsHashedPassword(saved));
+  EXPECT_EQ(StoredPasswordForm(saved), PasswordForm::Argon2id);
   EXPECT_TRUE(PasswordMatches(saved, "ANNPW", h.hashing));
   EXPECT_FALSE(PasswordMatches(saved, "annpw", h.hashing));
 }
+
+INSTANTIATE_TEST_SUITE_P(EncodedOrPbkdf2, OlderPasswordAtStart, ::testing::Bool());
 
 TEST(StartGame, AFailedSaveKeepsTheLobbyAndTheRegistryAsTheyWere) {
   LobbyHarness h;

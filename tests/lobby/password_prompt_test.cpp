@@ -62,20 +62,42 @@ TEST_F(PasswordPrompt, CancelLeavesPasswordOkFalse) {
   EXPECT_TRUE(events_.empty());
 }
 
-TEST_F(PasswordPrompt, AnOldEncodedPasswordIsHashedOnARightEntry) {
-  SetRawBytes(Stored(), Encode("OLDPW"));
+// The forms the game wrote before today's.
+enum class OlderForm { Encoded, Pbkdf2 };
+
+void PrintTo(OlderForm form, std::ostream* os) {
+  *os << (form == OlderForm::Encoded ? "encoded" : "PBKDF2");
+}
+
+class OlderPassword : public PasswordPrompt, public ::testing::WithParamInterface<OlderForm> {
+ protected:
+  void StoreOld(const std::string& password) {
+    if (GetParam() == OlderForm::Encoded)
+      SetRawBytes(Stored(), Encode(password));
+    else
+      StorePbkdf2Password(Stored(), password, hashing_);
+  }
+};
+
+TEST_P(OlderPassword, IsStoredInTodaysFormOnARightEntry) {
+  StoreOld("OLDPW");
   Enter("OLDPW");
   EXPECT_TRUE(state_.PasswordOK);
-  EXPECT_TRUE(IsHashedPassword(Stored()));
+  EXPECT_EQ(StoredPasswordForm(Stored()), PasswordForm::Argon2id);
   EXPECT_TRUE(PasswordMatches(Stored(), "OLDPW", hashing_));
   EXPECT_FALSE(PasswordMatches(Stored(), Encode("OLDPW"), hashing_));
 }
 
-TEST_F(PasswordPrompt, AWrongEntryLeavesAnOldPasswordAlone) {
-  SetRawBytes(Stored(), Encode("OLDPW"));
+TEST_P(OlderPassword, IsLeftAloneByAWrongEntry) {
+  StoreOld("OLDPW");
+  const ShortString15 before = Stored();
   Enter("oldpw");
-  EXPECT_EQ(Stored().Bytes(), Encode("OLDPW"));
+  EXPECT_FALSE(state_.PasswordOK);
+  EXPECT_EQ(0, std::memcmp(&Stored(), &before, sizeof before));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, OlderPassword,
+                         ::testing::Values(OlderForm::Encoded, OlderForm::Pbkdf2));
 
 TEST_F(PasswordPrompt, AHashedPasswordIsNotHashedAgain) {
   StorePassword(Stored(), "SECRET", hashing_);

@@ -1,6 +1,8 @@
 #include "records/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,6 +227,91 @@ TEST_P(FailedSave, LeavesThePreviousFileWholeAndNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Steps, FailedSave,
                          ::testing::Values(Failure::WriteHalfThenDiskFull, Failure::WriteNothing,
                                            Failure::Sync, Failure::Rename));
+
+// What lies beside DV.SAV when the records are opened, and whether the open
+// removes it as the temporary file of a save that never finished.
+struct LeftoverCase {
+  const char* name;
+  enum Kind { File, Directory, Symlink, Fifo, LockedFile } kind;
+  bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) {
+  const char* kinds[] = {"file", "directory", "symlink", "fifo", "locked file"};
+  *os << c.name << " (" << kinds[c.kind] << ")";
+}
+
+class Leftover : public RecordFile, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(Leftover, IsRemovedOnlyWhenItIsAnUnfinishedSavesTemporaryFile) {
+  const LeftoverCase& c = GetParam();
+  const std::vector<uint8_t> records = PatternFile(520);
+  WriteBytes("DV.SAV", records);
+  WriteBytes("kept", {7, 7, 7});
+  int locker = -1;
+  switch (c.kind) {
+    case LeftoverCase::File:
+      WriteBytes(c.name, PatternFile(300));
+      break;
+    case LeftoverCase::Directory:
+      fs::create_directory(c.name);
+      break;
+    case LeftoverCase::Symlink:
+      fs::create_symlink("kept", c.name);
+      break;
+    case LeftoverCase::Fifo:
+      ASSERT_EQ(mkfifo(c.name, 0644), 0);
+      break;
+    case LeftoverCase::LockedFile:
+      // A save running in another game holds the lock on its temporary file.
+      WriteBytes(c.name, PatternFile(300));
+      locker = open(c.name, O_RDONLY | O_CLOEXEC);
+      ASSERT_EQ(flock(locker, LOCK_EX), 0);
+      break;
+  }
+
+  ReadRecordFile(registry_);
+  if (locker >= 0) close(locker);
+
+  EXPECT_EQ(fs::exists(fs::symlink_status(c.name)), !c.removed);
+  EXPECT_EQ(ReadBytes("DV.SAV"), records);
+  EXPECT_EQ(0, std::memcmp(&registry_.PlayerRecs[1], records.data(), 520));
+  EXPECT_EQ(ReadBytes("kept"), (std::vector<uint8_t>{7, 7, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Leftover,
+    ::testing::Values(LeftoverCase{"DV.SAV.a1B2c3", LeftoverCase::File, true},
+                      LeftoverCase{"DV.SAV.ZZZZZZ", LeftoverCase::File, true},
+                      LeftoverCase{"DV.SAV.000000", LeftoverCase::File, true},
+                      LeftoverCase{"DV.SAV.a1B2c", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAV.a1B2c3d", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAV.a1B-c3", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAV.a1B.c3", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAV_a1B2c3", LeftoverCase::File, false},
+                      LeftoverCase{"dv.sav.a1B2c3", LeftoverCase::File, false},
+                      LeftoverCase{"XDV.SAV.a1B2c", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAVEa1B2c3", LeftoverCase::File, false},
+                      LeftoverCase{"DV.SAV.a1B2c3", LeftoverCase::Directory, false},
+                      LeftoverCase{"DV.SAV.a1B2c3", LeftoverCase::Symlink, false},
+                      LeftoverCase{"DV.SAV.a1B2c3", LeftoverCase::Fifo, false},
+                      LeftoverCase{"DV.SAV.a1B2c3", LeftoverCase::LockedFile, false}));
+
+TEST_F(RecordFile, UnfinishedSavesAreRemovedAlsoWhenTheRecordsAreMissing) {
+  WriteBytes("DV.SAV.q9W8e7", PatternFile(100));
+  WriteBytes("DV.SAV.r5T4y3", PatternFile(520));
+  ReadRecordFile(registry_);
+  EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"DV.SAV"});
+  EXPECT_EQ(ReadBytes("DV.SAV"), std::vector<uint8_t>(520, 0));
+}
+
+TEST_F(RecordFile, SaveReleasesTheLockOnWhatBecomesTheRecordFile) {
+  WriteRec(registry_);
+  const int fd = open("DV.SAV", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  close(fd);
+}
 
 TEST_F(RecordFile, CorruptFileLoadsAsBadInput) {
   std::vector<uint8_t> file(520, 0);

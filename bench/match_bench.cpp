@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "lobby/lobby_table_host.h"
+#include "platform/clock.h"
+#include "records/player_record.h"
+#include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "sim/recording_table_window.h"
+#include "table/game_state.h"
+#include "table/table_context.h"
+#include "table/table_screen.h"
+
+namespace durorave {
+namespace {
+
+// A new time of day at every match start, so that no two matches deal alike.
+class SteppingClock : public Clock {
+ public:
+  int64_t TimeOfDayMs() override { return now_ = (now_ + 7919) % 86400000; }
+
+ private:
+  int64_t now_ = 0;
+};
+
+// The computer against a player who always follows, bets the stake on the
+// box whenever it has the say, and stakes everything when asked. Every match
+// is played to a bankruptcy; the next one starts at once.
+class ScriptedMatches {
+ public:
+  explicit ScriptedMatches(const char* stake) : stake_(stake) {
+    // The stand-ins keep nothing: only the game's own work is measured.
+    window_.onEvent = [](Event) {};
+    lobby_.onEvent = [](Event) {};
+    player_.onEvent = [](Event) {};
+    window_.answerer = [this](MessageKind, const std::string&) { return true; };
+    lobby_.label1 = "BENCH";
+    // The music starts at a table's first match only; the bench keeps it
+    // out of every match.
+    game_.MatchNumber = 1;
+    StartMatch(table_);
+  }
+
+  // Plays on until the match now running has ended; returns its clicks.
+  int64_t PlayMatch() {
+    const int32_t match = game_.MatchNumber;
+    int64_t clicks = 0;
+    while (game_.MatchNumber == match) {
+      Click();
+      if (++clicks > 10'000'000) throw std::runtime_error("a match that never ends");
+    }
+    return clicks;
+  }
+
+  // Rounds dealt so far, counted at each round's set-up.
+  int64_t Rounds() const { return rounds_; }
+  int32_t Money() const { return game_.ComputerMoney + game_.PlayerMoney + game_.PotMoney; }
+
+ private:
+  void Click() {
+    const BetState state = game_.BetState;
+    if (!game_.RoundOpen) ++rounds_;
+    if (window_.IsVisible(Control::BtRaise) && state == BetState::PlayerHasSay) {
+      window_.SetText(Control::EdFollowAmount, stake_);
+      BtRaiseClick(table_);
+    } else if (window_.IsVisible(Control::BtDialogFollow) && PlayerOwes(state)) {
+      BtDialogFollowClick(table_);
+    } else {
+      BtRunGameClick(table_);
+    }
+  }
+
+  const char* stake_;
+  int64_t rounds_ = 0;
+  GameState game_;
+  PlayerRegistry registry_;
+  RecordingTableWindow window_;
+  RecordingLobbyWindow lobby_;
+  LobbyTableHost host_{lobby_};
+  RecordingMediaPlayer player_;
+  SteppingClock clock_;
+  TableContext table_{game_, registry_, window_, host_, player_, clock_};
+};
+
+// Whole matches through the game's logic; the argument is the player's stake.
+void BM_WholeMatch(benchmark::State& state) {
+  const std::string stake = std::to_string(state.range(0));
+  ScriptedMatches matches(stake.c_str());
+  int64_t clicks = 0;
+  int64_t played = 0;
+  for (auto _ : state) {
+    clicks += matches.PlayMatch();
+    ++played;
+  }
+  if (matches.Money() != 20000) state.SkipWithError("the money no longer adds up to 20000");
+  state.SetItemsProcessed(played);
+  state.counters["clicks_per_match"] =
+      benchmark::Counter(static_cast<double>(clicks) / static_cast<double>(played));
+  state.counters["rounds_per_match"] =
+      benchmark::Counter(static_cast<double>(matches.Rounds()) / static_cast<double>(played));
+}
+BENCHMARK(BM_WholeMatch)->ArgName("stake")->Arg(100)->Arg(500)->Arg(2000)->MinTime(2.0);
+
+}  // namespace
+}  // namespace durorave
