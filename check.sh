@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test, then the logic, the driver and their
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
-# Its own build folder, so that switching to ./play.sh (build/) rebuilds nothing here.
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURORAVE_WERROR=$werror
+# Build folders of its own, so that switching to ./play.sh (build/) rebuilds nothing here.
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+[ "${CI:-}" = true ] && options+=(-DDURORAVE_WERROR=ON)
+command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build-check "${options[@]}"
 cmake --build build-check -j"$(nproc)"
 ctest --test-dir build-check --output-on-failure --no-tests=error -j"$(nproc)"
+
+# Any finding ends the test that made it (see DURORAVE_SANITIZE); leaks too.
+# The windows are left out: Qt's own allocations would swamp the leak report.
+cmake -S . -B build-check-asan "${options[@]}" -DDURORAVE_SANITIZE=ON \
+  -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
+cmake --build build-check-asan -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$(nproc)"
