@@ -1,7 +1,8 @@
 // Draws one of the program's pictures and saves it as PNG:
 //   durorave-artwork NAME OUTPUT [INPUT ...]
 // NAME@2x draws it at scale 2. CARDSET takes the SVG card deck; LOBBY the
-// CARDSET and CHIPSET drawn before at its scale.
+// CARDSET and CHIPSET drawn before at its scale; ICON<size> (ICON48) renders
+// the program's icon from its SVG at that size.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -51,9 +52,17 @@ int main(int argc, char* argv[]) {
       {"LOBBY", [&] { return LobbyPicture(loaded(0), loaded(1), scale); }},
   };
   try {
-    const auto picture = pictures.find(name);
-    if (picture == pictures.end()) throw std::runtime_error("no picture " + args[1].toStdString());
-    const QImage image = picture->second();
+    QImage image;
+    bool isIcon = false;
+    const int iconSize = QStringView(name).mid(4).toInt(&isIcon);
+    if (name.startsWith(QStringLiteral("ICON")) && isIcon && iconSize > 0 && scale == 1) {
+      image = Icon(input(0), iconSize);
+    } else {
+      const auto picture = pictures.find(name);
+      if (picture == pictures.end())
+        throw std::runtime_error("no picture " + args[1].toStdString());
+      image = picture->second();
+    }
     if (!image.save(args[2], "PNG"))
       throw std::runtime_error("cannot write " + args[2].toStdString());
   } catch (const std::exception& e) {

@@ -31,4 +31,7 @@ QImage ChipPile(int number, int scale = 1);
 // before at the same scale.
 QImage LobbyPicture(const QImage& cardFaces, const QImage& chipFaces, int scale = 1);
 
+// The program's icon, `size` pixels square, rendered from its SVG.
+QImage Icon(const QString& svgPath, int size);
+
 }  // namespace durorave::artwork
