@@ -6,9 +6,6 @@ cd "$root"
 ./setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target durorave
-# The program finds its tunes and its record file in its working directory.
-game_dir="${DURORAVE_HOME:-$HOME/.local/share/durorave}"
-mkdir -p "$game_dir"
-if compgen -G "build/music/*.MID" > /dev/null; then cp -u build/music/*.MID "$game_dir"/; fi
-cd "$game_dir"
+# The program prepares its game folder by itself (src/platform/game_folder.h):
+# the tunes copied in, the record file kept.
 exec "$root/build/durorave" "$@"

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool imagemagick python3-xlib
+  desktop-file-utils appstream
   kdegames-card-data-kf5
 )
 

@@ -10,15 +10,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                                             std::string& error) {
   CommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--seed") {
+    if (args[i] != "--seed" && args[i] != "--dir") {
       error = "unknown argument " + args[i];
       return std::nullopt;
     }
     if (i + 1 >= args.size()) {
-      error = "--seed needs a value";
+      error = args[i] + " needs a value";
       return std::nullopt;
     }
     const std::string& value = args[++i];
+    if (args[i - 1] == "--dir") {
+      line.Dir = value;
+      continue;
+    }
     try {
       size_t used = 0;
       const long long ms = std::stoll(value, &used);

@@ -1,5 +1,6 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "audio/fluidsynth_player.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/game_folder.h"
+#include "platform/platform_error.h"
 #include "platform/system_clock.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
@@ -32,6 +35,20 @@ int main(int argc, char* argv[]) {
   if (!line) {
     std::cerr << "durorave: " << error << "; " << kUsage << "\n";
     return 2;
+  }
+
+  // The game finds its record file and tunes in its working directory.
+  std::error_code entered;
+  try {
+    std::filesystem::current_path(
+        line->Dir ? std::filesystem::path(*line->Dir) : PrepareGameFolder(), entered);
+  } catch (const PlatformError& failure) {
+    std::cerr << "durorave: " << failure.what() << "\n";
+    return 1;
+  }
+  if (entered) {
+    std::cerr << "durorave: cannot enter the game folder: " << entered.message() << "\n";
+    return 1;
   }
 
   std::unique_ptr<Clock> clock;

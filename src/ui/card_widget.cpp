@@ -8,14 +8,16 @@
 namespace durorave {
 
 namespace {
-const QImage& Faces() { return CachedPicture(QStringLiteral("CARDSET")); }
-const QImage& Mask() { return CachedMonochromePicture(QStringLiteral("CARDMASK")); }
-const QImage& Back() { return CachedPicture(QStringLiteral("CARDBACK")); }
+const QImage& Faces(int scale) { return CachedPicture(QStringLiteral("CARDSET"), scale); }
+const QImage& Mask(int scale) { return CachedMonochromePicture(QStringLiteral("CARDMASK"), scale); }
+const QImage& Back(int scale) { return CachedPicture(QStringLiteral("CARDBACK"), scale); }
 }  // namespace
 
 CardWidget::CardWidget(QWidget* parent) : QWidget(parent) {
-  // Loaded now, so that a missing picture fails here and not while painting.
-  Faces(), Mask(), Back();
+  // Loaded now, so that a missing picture fails here and not while painting;
+  // a move to a screen of another scale loads that scale's on its first paint.
+  const int scale = PictureScaleFor(devicePixelRatio());
+  Faces(scale), Mask(scale), Back(scale);
   // A fixed size holds for resize(), setGeometry() and layouts alike.
   setFixedSize(kWidth, kHeight);
 }
@@ -52,26 +54,35 @@ void CardWidget::SetSelectedCard(bool selected) {
 // place, which gives exactly the composite of copying it into a work buffer,
 // masking, combining the picture and copying the buffer back. The surface
 // reaches the screen in one flush, so a card never shows half drawn.
+//
+// On a screen with a device pixel ratio above 1 the surface has more pixels
+// than the card has logical ones; the scale-2 pictures are drawn into the
+// card's logical rectangle, so that at ratio 2 every device pixel takes its
+// own picture pixel and the raster operations work pixel by pixel as at 1.
 void CardWidget::paintEvent(QPaintEvent*) {
-  const QRect cell = showCard_ ? QRect(static_cast<int>(card_) * kWidth,
-                                       static_cast<int>(suit_) * kHeight, kWidth, kHeight)
-                               : QRect(0, 0, kWidth, kHeight);
-  const QImage& picture = showCard_ ? Faces() : Back();
+  const int scale = PictureScaleFor(devicePixelRatio());
+  const QRect cell =
+      showCard_ ? QRect(static_cast<int>(card_) * kWidth * scale,
+                        static_cast<int>(suit_) * kHeight * scale, kWidth * scale, kHeight * scale)
+                : QRect(0, 0, kWidth * scale, kHeight * scale);
+  const QImage& picture = showCard_ ? Faces(scale) : Back(scale);
+  const QImage& mask = Mask(scale);
+  const QRect area(0, 0, kWidth, kHeight);
 
   QPainter painter(this);
   if (!selectedCard_) {
     // Corners keep what lies beneath, the rest turns black, then takes the picture.
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(0, 0, Mask());
+    painter.drawImage(area, mask);
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    painter.drawImage(QPoint(0, 0), picture, cell);
+    painter.drawImage(area, picture, cell);
   } else {
     // mask AND NOT beneath, then NOT (that OR picture): the picture's
     // negative, with the corners inverted twice back to what lies beneath.
     painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-    painter.drawImage(0, 0, Mask());
+    painter.drawImage(area, mask);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
-    painter.drawImage(QPoint(0, 0), picture, cell);
+    painter.drawImage(area, picture, cell);
   }
 }
 

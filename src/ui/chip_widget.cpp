@@ -30,14 +30,15 @@ constexpr std::array<NumberColours, 5> kNumberColours = {{
     {kGray, kWhite},
 }};
 
-const QImage& Faces() { return CachedPicture(QStringLiteral("CHIPSET")); }
-const QImage& Mask() { return CachedMonochromePicture(QStringLiteral("CHIPMASK")); }
+const QImage& Faces(int scale) { return CachedPicture(QStringLiteral("CHIPSET"), scale); }
+const QImage& Mask(int scale) { return CachedMonochromePicture(QStringLiteral("CHIPMASK"), scale); }
 
 }  // namespace
 
 ChipWidget::ChipWidget(QWidget* parent) : QWidget(parent) {
   // Loaded now, so that a missing picture fails here and not while painting.
-  Faces(), Mask();
+  const int scale = PictureScaleFor(devicePixelRatio());
+  Faces(scale), Mask(scale);
   setFixedSize(kSize, kSize);
   setFont(ChipNumberFont());
   SetChipType(TChipType::RedChip);
@@ -60,13 +61,18 @@ void ChipWidget::SetChipType(TChipType type) {
 
 // Drawn straight onto what lies beneath, as the card is (card_widget.cpp):
 // Qt has already painted the parent and the lower chips of a stack here.
+// Above a device pixel ratio of 1 the scale-2 pictures are drawn into the
+// chip's logical square, and the number is drawn at the screen's resolution.
 void ChipWidget::paintEvent(QPaintEvent*) {
+  const int scale = PictureScaleFor(devicePixelRatio());
+  const QRect area(0, 0, kSize, kSize);
   QPainter painter(this);
   painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.drawImage(0, 0, Mask());
+  painter.drawImage(area, Mask(scale));
   painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  painter.drawImage(QPoint(0, 0), Faces(),
-                    QRect(static_cast<int>(chipType_) * kSize, 0, kSize, kSize));
+  painter.drawImage(
+      area, Faces(scale),
+      QRect(static_cast<int>(chipType_) * kSize * scale, 0, kSize * scale, kSize * scale));
 
   // The number one pixel up and left of the centre, its shadow one pixel
   // down and right of it; both are clipped to the chip.

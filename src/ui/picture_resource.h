@@ -14,9 +14,24 @@ QImage LoadPicture(const QString& name);
 // (0xFFFFFFFF), black ones as black (0xFF000000).
 QImage LoadMonochromePicture(const QString& name);
 
+// Every picture is built in at scale 1 and at scale 2 ("CARDSET@2x": the
+// same logical size in twice the pixels each way). A screen whose device
+// pixel ratio is above 1 (2, or 1.5 on a fractional scale) draws the scale-2
+// pictures, so that it shows them at full resolution, not enlarged.
+int PictureScaleFor(qreal devicePixelRatio);
+// "CARDSET" at scale 1, "CARDSET@2x" at scale 2.
+QString ScaledPictureName(const QString& name, int scale);
+
 // The widgets' pictures: each loaded on first use and kept for the program's
-// life, shared by every widget that draws it.
-const QImage& CachedPicture(const QString& name);
-const QImage& CachedMonochromePicture(const QString& name);
+// life, shared by every widget that draws it. Their device pixel ratio is
+// left at 1: a widget draws them into its logical rectangle.
+const QImage& CachedPicture(const QString& name, int scale = 1);
+const QImage& CachedMonochromePicture(const QString& name, int scale = 1);
+
+// A whole picture for a window that shows it as it is (chip piles, the
+// lobby's background), chosen for the screen's device pixel ratio and
+// carrying its own ratio, so that a QLabel or QPainter shows it at its
+// logical size and full resolution.
+QImage PictureForScreen(const QString& name, qreal devicePixelRatio);
 
 }  // namespace durorave

@@ -12,7 +12,8 @@ set(picture_dir "${CMAKE_CURRENT_BINARY_DIR}/pictures")
 file(MAKE_DIRECTORY "${picture_dir}")
 set(pictures)
 
-# durorave_picture(NAME [INPUT ...]): NAME.png drawn by durorave-artwork.
+# durorave_picture(NAME [INPUT ...]): NAME.png drawn by durorave-artwork,
+# built in as the resource NAME. NAME@2x is the same picture at scale 2.
 function(durorave_picture name)
   set(output "${picture_dir}/${name}.png")
   add_custom_command(
@@ -25,12 +26,16 @@ function(durorave_picture name)
   set(pictures ${pictures} "${output}" PARENT_SCOPE)
 endfunction()
 
-durorave_picture(CARDSET "${DURORAVE_CARD_DECK}")
-durorave_picture(CARDMASK)
-durorave_picture(CARDBACK)
-durorave_picture(CHIPSET)
-durorave_picture(CHIPMASK)
-foreach(n RANGE 1 5)
-  durorave_picture(IMGCHIP${n})
+# Every picture at scale 1 and at scale 2, for screens with a device pixel
+# ratio above 1 (see picture_resource.h).
+foreach(scale "" "@2x")
+  durorave_picture(CARDSET${scale} "${DURORAVE_CARD_DECK}")
+  durorave_picture(CARDMASK${scale})
+  durorave_picture(CARDBACK${scale})
+  durorave_picture(CHIPSET${scale})
+  durorave_picture(CHIPMASK${scale})
+  foreach(n RANGE 1 5)
+    durorave_picture(IMGCHIP${n}${scale})
+  endforeach()
+  durorave_picture(LOBBY${scale} "${picture_dir}/CARDSET${scale}.png" "${picture_dir}/CHIPSET${scale}.png")
 endforeach()
-durorave_picture(LOBBY "${picture_dir}/CARDSET.png" "${picture_dir}/CHIPSET.png")

@@ -174,7 +174,7 @@ class Program:
                 if name.endswith(".MID"):
                     shutil.copy(os.path.join(music, name), self.folder)
         self.started = time.monotonic()
-        self.process = subprocess.Popen([self.binary, *args], cwd=self.folder)
+        self.process = subprocess.Popen([self.binary, "--dir", self.folder, *args])
         self.app = wait_for("the program on the accessibility bus", self._find_app)
 
     def _find_app(self):

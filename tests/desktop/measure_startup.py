@@ -52,7 +52,7 @@ def main():
         for _ in range(runs):
             wait_pixel(screen, GREEN, equal=False)
             start = time.monotonic()
-            program = subprocess.Popen([binary], cwd=folder)
+            program = subprocess.Popen([binary, "--dir", folder])
             painted = wait_pixel(screen, GREEN, equal=True)
             times.append((painted - start) * 1000)
             program.terminate()

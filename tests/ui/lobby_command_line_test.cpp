@@ -11,6 +11,7 @@ struct CommandLineCase {
   std::vector<std::string> args;
   std::optional<int64_t> seed;  // when the line is good
   bool good;
+  std::optional<std::string> dir = std::nullopt;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) {
@@ -27,23 +28,26 @@ TEST_P(ProgramCommandLine, IsReadOrRefused) {
   ASSERT_EQ(line.has_value(), c.good) << error;
   if (line) {
     EXPECT_EQ(line->SeedMs, c.seed);
+    EXPECT_EQ(line->Dir, c.dir);
   } else {
     EXPECT_FALSE(error.empty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgramCommandLine,
-                         ::testing::Values(CommandLineCase{{}, std::nullopt, true},
-                                           CommandLineCase{{"--seed", "45296789"}, 45296789, true},
-                                           CommandLineCase{{"--seed", "0"}, 0, true},
-                                           CommandLineCase{{"--seed", "86399999"}, 86399999, true},
-                                           CommandLineCase{
-                                               {"--seed", "86400000"}, std::nullopt, false},
-                                           CommandLineCase{{"--seed", "-1"}, std::nullopt, false},
-                                           CommandLineCase{{"--seed", "12x"}, std::nullopt, false},
-                                           CommandLineCase{{"--seed"}, std::nullopt, false},
-                                           CommandLineCase{{"--speed", "1"}, std::nullopt, false},
-                                           CommandLineCase{{"game.sav"}, std::nullopt, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramCommandLine,
+    ::testing::Values(CommandLineCase{{}, std::nullopt, true},
+                      CommandLineCase{{"--seed", "45296789"}, 45296789, true},
+                      CommandLineCase{{"--seed", "0"}, 0, true},
+                      CommandLineCase{{"--seed", "86399999"}, 86399999, true},
+                      CommandLineCase{{"--seed", "86400000"}, std::nullopt, false},
+                      CommandLineCase{{"--seed", "-1"}, std::nullopt, false},
+                      CommandLineCase{{"--seed", "12x"}, std::nullopt, false},
+                      CommandLineCase{{"--seed"}, std::nullopt, false},
+                      CommandLineCase{{"--speed", "1"}, std::nullopt, false},
+                      CommandLineCase{{"game.sav"}, std::nullopt, false},
+                      CommandLineCase{{"--dir", "/tmp/g", "--seed", "5"}, 5, true, "/tmp/g"},
+                      CommandLineCase{{"--dir"}, std::nullopt, false}));
 
 }  // namespace
 }  // namespace durorave

@@ -1,6 +1,8 @@
 // Draws one of the program's pictures and saves it as PNG:
 //   durorave-artwork NAME OUTPUT [INPUT ...]
-// CARDSET takes the SVG card deck; LOBBY the CARDSET and CHIPSET drawn before.
+// NAME@2x draws it at scale 2. CARDSET takes the SVG card deck; LOBBY the
+// CARDSET and CHIPSET drawn before at its scale; ICON<size> (ICON48) renders
+// the program's icon from its SVG at that size.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -30,23 +32,37 @@ int main(int argc, char* argv[]) {
     if (image.isNull()) throw std::runtime_error("cannot read " + input(i).toStdString());
     return image;
   };
+  QString name = args[1];
+  int scale = 1;
+  if (name.endsWith(QStringLiteral("@2x"))) {
+    name.chop(3);
+    scale = 2;
+  }
   const std::map<QString, std::function<QImage()>> pictures = {
-      {"CARDSET", [&] { return CardFaces(input(0)); }},
-      {"CARDMASK", [] { return CardMask(); }},
-      {"CARDBACK", [] { return CardBack(); }},
-      {"CHIPSET", [] { return ChipFaces(); }},
-      {"CHIPMASK", [] { return ChipMask(); }},
-      {"IMGCHIP1", [] { return ChipPile(1); }},
-      {"IMGCHIP2", [] { return ChipPile(2); }},
-      {"IMGCHIP3", [] { return ChipPile(3); }},
-      {"IMGCHIP4", [] { return ChipPile(4); }},
-      {"IMGCHIP5", [] { return ChipPile(5); }},
-      {"LOBBY", [&] { return LobbyPicture(loaded(0), loaded(1)); }},
+      {"CARDSET", [&] { return CardFaces(input(0), scale); }},
+      {"CARDMASK", [&] { return CardMask(scale); }},
+      {"CARDBACK", [&] { return CardBack(scale); }},
+      {"CHIPSET", [&] { return ChipFaces(scale); }},
+      {"CHIPMASK", [&] { return ChipMask(scale); }},
+      {"IMGCHIP1", [&] { return ChipPile(1, scale); }},
+      {"IMGCHIP2", [&] { return ChipPile(2, scale); }},
+      {"IMGCHIP3", [&] { return ChipPile(3, scale); }},
+      {"IMGCHIP4", [&] { return ChipPile(4, scale); }},
+      {"IMGCHIP5", [&] { return ChipPile(5, scale); }},
+      {"LOBBY", [&] { return LobbyPicture(loaded(0), loaded(1), scale); }},
   };
   try {
-    const auto picture = pictures.find(args[1]);
-    if (picture == pictures.end()) throw std::runtime_error("no picture " + args[1].toStdString());
-    const QImage image = picture->second();
+    QImage image;
+    bool isIcon = false;
+    const int iconSize = QStringView(name).mid(4).toInt(&isIcon);
+    if (name.startsWith(QStringLiteral("ICON")) && isIcon && iconSize > 0 && scale == 1) {
+      image = Icon(input(0), iconSize);
+    } else {
+      const auto picture = pictures.find(name);
+      if (picture == pictures.end())
+        throw std::runtime_error("no picture " + args[1].toStdString());
+      image = picture->second();
+    }
     if (!image.save(args[2], "PNG"))
       throw std::runtime_error("cannot write " + args[2].toStdString());
   } catch (const std::exception& e) {

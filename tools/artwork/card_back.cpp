@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "palette.h"
 #include "pictures.h"
@@ -13,56 +14,71 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kTeal = qRgb(0, 128, 128);
 constexpr QRgb kCyan = qRgb(0, 255, 255);
 
-// Strands 5 pixels wide every 7 pixels, running across and down; at each
-// crossing one of them lies on top, alternating like a basket weave.
+// Strands 5 logical pixels wide every 7, running across and down; at each
+// crossing one of them lies on top, alternating like a basket weave. The lit
+// and shaded edges and the folds are one device pixel thin at every scale,
+// so a larger scale shows finer lines, not wider ones.
 constexpr int kPitch = 7;
-constexpr int kHalfStrand = 2;
+constexpr int kStrand = 5;
 
-// Colour across a strand: lit edge, red body, shaded edge.
-QRgb StrandColour(int offset) {
-  if (offset == -kHalfStrand) return kCyan;
-  if (offset == kHalfStrand) return kTeal;
-  return kRed;
-}
+// Offsets are measured from the strand's centre in half device pixels.
+struct Weave {
+  int scale;
 
-QRgb WeavePixel(int x, int y) {
-  const int column = x / kPitch;
-  const int row = y / kPitch;
-  const int dx = x % kPitch - kPitch / 2;
-  const int dy = y % kPitch - kPitch / 2;
-  const bool inAcross = dy >= -kHalfStrand && dy <= kHalfStrand;
-  const bool inDown = dx >= -kHalfStrand && dx <= kHalfStrand;
-  const bool acrossOnTop = (column + row) % 2 == 0;
-  if (inAcross && inDown) return acrossOnTop ? StrandColour(dy) : StrandColour(dx);
-  if (inAcross) {
-    // The strand dips under its neighbour here: a dark pixel marks the fold.
-    if (!acrossOnTop && (dx == -kHalfStrand - 1 || dx == kHalfStrand + 1)) return kBlack;
-    return StrandColour(dy);
+  bool InStrand(int d) const { return std::abs(d) <= kStrand * scale; }
+  // Just outside a strand: where the strand that dips under it folds.
+  bool AtFold(int d) const {
+    return std::abs(d) > kStrand * scale && std::abs(d) < kStrand * scale + 2;
   }
-  if (inDown) {
-    if (acrossOnTop && (dy == -kHalfStrand - 1 || dy == kHalfStrand + 1)) return kBlack;
-    return StrandColour(dx);
+  // Colour across a strand: lit edge, red body, shaded edge.
+  QRgb StrandColour(int d) const {
+    if (d < 2 - kStrand * scale) return kCyan;
+    if (d > kStrand * scale - 2) return kTeal;
+    return kRed;
   }
-  // The holes between the strands show the black ground with a white knot.
-  if (dx == -kPitch / 2 && dy == -kPitch / 2) return kWhite;
-  return kBlack;
-}
+
+  QRgb Pixel(int x, int y) const {
+    const int pitch = kPitch * scale;
+    const int column = x / pitch;
+    const int row = y / pitch;
+    const int dx = 2 * (x % pitch) + 1 - pitch;
+    const int dy = 2 * (y % pitch) + 1 - pitch;
+    const bool inAcross = InStrand(dy);
+    const bool inDown = InStrand(dx);
+    const bool acrossOnTop = (column + row) % 2 == 0;
+    if (inAcross && inDown) return acrossOnTop ? StrandColour(dy) : StrandColour(dx);
+    if (inAcross) {
+      // The strand dips under its neighbour here: a dark line marks the fold.
+      if (!acrossOnTop && AtFold(dx)) return kBlack;
+      return StrandColour(dy);
+    }
+    if (inDown) {
+      if (acrossOnTop && AtFold(dy)) return kBlack;
+      return StrandColour(dx);
+    }
+    // The holes between the strands show the black ground with a white knot.
+    if (x % pitch < scale && y % pitch < scale) return kWhite;
+    return kBlack;
+  }
+};
 
 }  // namespace
 
-QImage CardBack() {
-  constexpr int kFrame = 1;
-  constexpr int kBorder = 3;
-  constexpr int kInset = kFrame + kBorder;
-  QImage back(kCardWidth, kCardHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kCardHeight; ++y) {
-    for (int x = 0; x < kCardWidth; ++x) {
-      const int edge = std::min({x, y, kCardWidth - 1 - x, kCardHeight - 1 - y});
+QImage CardBack(int scale) {
+  const int frame = scale;
+  const int inset = 4 * scale;  // the frame and a white border three times as wide
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  const Weave weave{scale};
+  QImage back(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
       QRgb pixel = kBlack;
-      if (edge >= kInset) {
+      if (edge >= inset) {
         // Centre the weave so that the card looks the same turned round.
-        pixel = WeavePixel(x - kInset, y - kInset + 5);
-      } else if (edge >= kFrame) {
+        pixel = weave.Pixel(x - inset, y - inset + 5 * scale);
+      } else if (edge >= frame) {
         pixel = kWhite;
       }
       back.setPixel(x, y, pixel);

@@ -9,8 +9,9 @@
 namespace durorave::artwork {
 
 // The KDE "Standard" deck lays its cards out on a 72 x 96 pixel grid, each
-// card 71 x 96, so a card element renders one to one into a strip cell.
-QImage CardFaces(const QString& deckPath) {
+// card 71 x 96, so a card element renders one to one into a strip cell, and
+// at scale 2 from the same vectors into a cell of twice the size.
+QImage CardFaces(const QString& deckPath, int scale) {
   QSvgRenderer deck(deckPath);
   if (!deck.isValid())
     throw std::runtime_error("cannot read the card deck " + deckPath.toStdString());
@@ -19,7 +20,9 @@ QImage CardFaces(const QString& deckPath) {
       "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
   static constexpr std::array<const char*, 4> kSuits = {"club", "diamond", "heart", "spade"};
 
-  QImage strip(13 * kCardWidth, 4 * kCardHeight, QImage::Format_RGB32);
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  QImage strip(13 * width, 4 * height, QImage::Format_RGB32);
   // Outside the rounded outline the card stays black, so its corner pixels are black.
   strip.fill(Qt::black);
   QPainter painter(&strip);
@@ -30,8 +33,7 @@ QImage CardFaces(const QString& deckPath) {
       if (bounds.size() != QSizeF(kCardWidth, kCardHeight)) {
         throw std::runtime_error("the deck has no 71 x 96 card " + id.toStdString());
       }
-      deck.render(&painter, id,
-                  QRectF(value * kCardWidth, suit * kCardHeight, kCardWidth, kCardHeight));
+      deck.render(&painter, id, QRectF(value * width, suit * height, width, height));
     }
   }
   painter.end();

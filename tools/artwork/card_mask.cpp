@@ -2,13 +2,18 @@
 
 namespace durorave::artwork {
 
-QImage CardMask() {
-  QImage mask(kCardWidth, kCardHeight, QImage::Format_Mono);
+QImage CardMask(int scale) {
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  QImage mask(width, height, QImage::Format_Mono);
   mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
   mask.fill(0);
-  for (QPoint corner : {QPoint(0, 0), QPoint(kCardWidth - 1, 0), QPoint(0, kCardHeight - 1),
-                        QPoint(kCardWidth - 1, kCardHeight - 1)}) {
-    mask.setPixel(corner, 1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool cornerX = x < scale || x >= width - scale;
+      const bool cornerY = y < scale || y >= height - scale;
+      if (cornerX && cornerY) mask.setPixel(x, y, 1);
+    }
   }
   return mask;
 }

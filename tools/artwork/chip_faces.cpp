@@ -24,16 +24,16 @@ constexpr std::array<ChipColours, 5> kChipColours = {{
     {qRgb(255, 255, 0), qRgb(192, 192, 192), qRgb(128, 128, 128)},
 }};
 
-// Distances from the centre, measured to pixel centres.
+// Distances from the centre in logical pixels, measured to pixel centres.
 constexpr double kRimFrom = 14.0;
 constexpr double kRingFrom = 9.5;
 constexpr double kRingTo = 10.5;
 
-QRgb FacePixel(const ChipColours& colours, int x, int y) {
-  if (!InDisc(x, y)) return qRgb(0, 0, 0);
-  const double dx = x + 0.5 - kChipSize / 2.0;
-  const double dy = y + 0.5 - kChipSize / 2.0;
-  const double distance = std::hypot(dx, dy);
+QRgb FacePixel(const ChipColours& colours, int x, int y, int scale) {
+  if (!InDisc(x, y, scale)) return qRgb(0, 0, 0);
+  const double dx = x + 0.5 - kChipSize * scale / 2.0;
+  const double dy = y + 0.5 - kChipSize * scale / 2.0;
+  const double distance = std::hypot(dx, dy) / scale;
   // Light falls from the upper left.
   const bool upperLeft = dx + dy < 0;
   if (distance >= kRimFrom) return upperLeft ? colours.light : colours.dark;
@@ -43,23 +43,25 @@ QRgb FacePixel(const ChipColours& colours, int x, int y) {
 
 }  // namespace
 
-QImage ChipFaces() {
-  QImage strip(kChipSize * static_cast<int>(kChipColours.size()), kChipSize, QImage::Format_RGB32);
+QImage ChipFaces(int scale) {
+  const int size = kChipSize * scale;
+  QImage strip(size * static_cast<int>(kChipColours.size()), size, QImage::Format_RGB32);
   for (int type = 0; type < static_cast<int>(kChipColours.size()); ++type) {
-    for (int y = 0; y < kChipSize; ++y) {
-      for (int x = 0; x < kChipSize; ++x) {
-        strip.setPixel(type * kChipSize + x, y, FacePixel(kChipColours[type], x, y));
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        strip.setPixel(type * size + x, y, FacePixel(kChipColours[type], x, y, scale));
       }
     }
   }
   return Indexed(strip, StandardPalette());
 }
 
-QImage ChipMask() {
-  QImage mask(kChipSize, kChipSize, QImage::Format_Mono);
+QImage ChipMask(int scale) {
+  const int size = kChipSize * scale;
+  QImage mask(size, size, QImage::Format_Mono);
   mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-  for (int y = 0; y < kChipSize; ++y) {
-    for (int x = 0; x < kChipSize; ++x) mask.setPixel(x, y, InDisc(x, y) ? 0 : 1);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) mask.setPixel(x, y, InDisc(x, y, scale) ? 0 : 1);
   }
   return mask;
 }

@@ -81,7 +81,7 @@ void DrawChipPile(QPainter& painter, QPointF base, double faceWidth, double face
   painter.restore();
 }
 
-QImage ChipPile(int number) {
+QImage ChipPile(int number, int scale) {
   struct PileShape {
     QSize size;
     int chips;
@@ -97,7 +97,7 @@ QImage ChipPile(int number) {
                                                    -0.3, 0.4, -0.8, 0.2, 0.6};
 
   const PileShape& shape = kShapes.at(number - 1);
-  QImage image(shape.size, QImage::Format_RGB32);
+  QImage image(shape.size * scale, QImage::Format_RGB32);
   image.fill(kTableGreen);
   const bool star = number % 2 == 1;
   QList<PileChip> chips;
@@ -105,6 +105,7 @@ QImage ChipPile(int number) {
   chips.push_back({star ? kPink : kOrange, kSlip[shape.chips - 1]});
 
   QPainter painter(&image);
+  painter.scale(scale, scale);
   const double faceWidth = shape.size.width() - 5.0;
   DrawChipPile(painter, QPointF(shape.size.width() / 2.0, shape.size.height() - 1.0), faceWidth,
                10.5, 4.0, chips, star ? TopMark::Star : TopMark::TwentyFive);

@@ -17,13 +17,15 @@ namespace {
 
 constexpr QSize kLobbySize(288, 191);
 
-// Blue baize: a vignette with a fine fixed grain, the same on every build.
-void DrawFelt(QImage& image) {
+// Blue baize: a vignette with a fine fixed grain, the same on every build;
+// the grain is one device pixel fine at every scale.
+void DrawFelt(QImage& image, int scale) {
   QPainter painter(&image);
+  painter.scale(scale, scale);
   QRadialGradient light(QPointF(170, 100), 220);
   light.setColorAt(0, QColor(20, 70, 170));
   light.setColorAt(1, QColor(5, 20, 70));
-  painter.fillRect(image.rect(), light);
+  painter.fillRect(QRect(QPoint(0, 0), kLobbySize), light);
   painter.end();
   uint32_t seed = 20250611u;
   for (int y = 0; y < image.height(); ++y) {
@@ -40,18 +42,23 @@ void DrawFelt(QImage& image) {
 }
 
 // One card of the strip with see-through corners, ready to be turned.
-QImage CardOf(const QImage& faces, int value, int suit) {
-  QImage card = faces.copy(value * kCardWidth, suit * kCardHeight, kCardWidth, kCardHeight)
+QImage CardOf(const QImage& faces, int value, int suit, int scale) {
+  const int width = kCardWidth * scale;
+  const int height = kCardHeight * scale;
+  QImage card = faces.copy(value * width, suit * height, width, height)
                     .convertToFormat(QImage::Format_ARGB32);
-  for (QPoint corner : {QPoint(0, 0), QPoint(kCardWidth - 1, 0), QPoint(0, kCardHeight - 1),
-                        QPoint(kCardWidth - 1, kCardHeight - 1)}) {
-    card.setPixel(corner, qRgba(0, 0, 0, 0));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool cornerX = x < scale || x >= width - scale;
+      const bool cornerY = y < scale || y >= height - scale;
+      if (cornerX && cornerY) card.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
   }
   return card;
 }
 
 // A royal flush in spades, fanned out from a point below the cards.
-void DrawCardFan(QPainter& painter, const QImage& faces) {
+void DrawCardFan(QPainter& painter, const QImage& faces, int scale) {
   constexpr int kSpades = 3;
   constexpr std::array<int, 5> kValues = {9, 10, 11, 12, 0};  // Ten .. King, Ace
   const QPointF pivot(200, 205);
@@ -66,22 +73,24 @@ void DrawCardFan(QPainter& painter, const QImage& faces) {
     painter.scale(0.8, 0.8);
     // A soft shadow on the felt under each card.
     painter.fillRect(QRectF(3, 3, kCardWidth, kCardHeight), QColor(0, 0, 30, 90));
-    painter.drawImage(0, 0, CardOf(faces, kValues[i], kSpades));
+    painter.drawImage(QRectF(0, 0, kCardWidth, kCardHeight),
+                      CardOf(faces, kValues[i], kSpades, scale));
     painter.restore();
   }
   painter.restore();
 }
 
 // Two chips lying flat, drawn from the chip faces.
-void DrawLooseChips(QPainter& painter, const QImage& chips) {
-  QImage disc(kChipSize, kChipSize, QImage::Format_ARGB32);
+void DrawLooseChips(QPainter& painter, const QImage& chips, int scale) {
+  const int size = kChipSize * scale;
+  QImage disc(size, size, QImage::Format_ARGB32);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (auto [type, where] : {std::pair{4, QPointF(112, 150)}, std::pair{1, QPointF(128, 161)}}) {
-    for (int y = 0; y < kChipSize; ++y) {
-      for (int x = 0; x < kChipSize; ++x) {
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
         disc.setPixel(x, y,
-                      InDisc(x, y) ? chips.pixel(type * kChipSize + x, y) : qRgba(0, 0, 0, 0));
+                      InDisc(x, y, scale) ? chips.pixel(type * size + x, y) : qRgba(0, 0, 0, 0));
       }
     }
     painter.drawImage(QRectF(where, QSizeF(26, 26)), disc);
@@ -124,12 +133,15 @@ void DrawTitle(QPainter& painter) {
 
 }  // namespace
 
-QImage LobbyPicture(const QImage& cardFaces, const QImage& chipFaces) {
-  QImage image(kLobbySize, QImage::Format_RGB32);
-  DrawFelt(image);
+QImage LobbyPicture(const QImage& cardFaces, const QImage& chipFaces, int scale) {
+  if (cardFaces.width() != 13 * kCardWidth * scale || chipFaces.height() != kChipSize * scale)
+    throw std::runtime_error("the card faces and chips are not drawn at the lobby's scale");
+  QImage image(kLobbySize * scale, QImage::Format_RGB32);
+  DrawFelt(image, scale);
   QPainter painter(&image);
-  DrawLooseChips(painter, chipFaces.convertToFormat(QImage::Format_RGB32));
-  DrawCardFan(painter, cardFaces.convertToFormat(QImage::Format_RGB32));
+  painter.scale(scale, scale);
+  DrawLooseChips(painter, chipFaces.convertToFormat(QImage::Format_RGB32), scale);
+  DrawCardFan(painter, cardFaces.convertToFormat(QImage::Format_RGB32), scale);
   DrawChipStack(painter);
   DrawTitle(painter);
   return image;
