@@ -18,7 +18,8 @@ namespace {
 void QuietFluidLog() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
   });
 }
 
@@ -63,11 +64,9 @@ void OfflineSynth::Render(int frames, std::vector<float>& out) {
   fluid_synth_write_float(synth_, frames, out.data() + at, 0, 2, out.data() + at, 1, 2);
 }
 
-LoudnessMeter::LoudnessMeter(double sampleRate, double windowSeconds) : window_(windowSeconds) {
+LoudnessMeter::LoudnessMeter(double sampleRate) {
   state_ = ebur128_init(2, static_cast<unsigned long>(sampleRate), EBUR128_MODE_I | EBUR128_MODE_M);
   if (!state_) throw std::runtime_error("libebur128 cannot start");
-  if (windowSeconds > 0)
-    Check(ebur128_set_max_window(State(state_), static_cast<unsigned long>(windowSeconds * 1000 + 0.5)));
 }
 
 LoudnessMeter::~LoudnessMeter() {
@@ -89,13 +88,6 @@ double LoudnessMeter::Integrated() const {
 double LoudnessMeter::Momentary() const {
   double value = 0;
   Check(ebur128_loudness_momentary(State(state_), &value));
-  return value;
-}
-
-double LoudnessMeter::Mean() const {
-  double value = 0;
-  Check(ebur128_loudness_window(State(state_), static_cast<unsigned long>(window_ * 1000 + 0.5),
-                                &value));
   return value;
 }
 
@@ -156,7 +148,7 @@ std::set<int> PlayingChannels(const std::vector<uint8_t>& midi) {
 
 TuneLoudness MeasureTune(const std::vector<uint8_t>& midi, const std::vector<int>& sectionStarts,
                          const std::set<int>& channels, const SynthSettings& settings) {
-  constexpr int kBlock = 256;
+  constexpr int kBlock = 1024;
   const double rate = settings.SampleRate;
   std::vector<std::unique_ptr<Rendition>> renditions;
   renditions.push_back(std::make_unique<Rendition>(settings, midi, -1));

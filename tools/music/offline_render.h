@@ -44,8 +44,7 @@ class OfflineSynth {
 // Loudness of stereo sound fed to it in pieces.
 class LoudnessMeter {
  public:
-  // windowSeconds > 0 also allows Mean() over that long a window.
-  explicit LoudnessMeter(double sampleRate, double windowSeconds = 0);
+  explicit LoudnessMeter(double sampleRate);
   ~LoudnessMeter();
   LoudnessMeter(const LoudnessMeter&) = delete;
   LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -55,13 +54,10 @@ class LoudnessMeter {
   double Integrated() const;
   // Loudness of the last 400 ms.
   double Momentary() const;
-  // Ungated loudness of the last windowSeconds.
-  double Mean() const;
   bool Empty() const { return frames_ == 0; }
 
  private:
   void* state_ = nullptr;  // an ebur128_state
-  double window_;
   size_t frames_ = 0;
 };
 
