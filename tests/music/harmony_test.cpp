@@ -4,7 +4,9 @@
 
 #include <sstream>
 
+#include "music/arranger.h"
 #include "music/numbered_notation.h"
+#include "music/tune_book.h"
 
 namespace durorave::tunes {
 namespace {
@@ -95,6 +97,27 @@ TEST(Modulation, MarksTheStretchInTheDominantsKey) {
   std::vector<int> keys;
   for (const HarmonyStep& step : steps) keys.push_back(step.Key);
   EXPECT_EQ(keys, (std::vector<int>{0, 7, 7, 7, 7, 0, 0, 0}));
+}
+
+// Every tune closes dominant (or dominant seventh) to tonic in its home key,
+// every time through its melody.
+TEST(TuneBookHarmony, EveryPassEndsDominantToTonic) {
+  for (const Tune& tune : TuneBook()) {
+    for (const Section& section : tune.Sections) {
+      const HarmonyRules rules = HarmonyRulesOf(tune, section);
+      const Melody melody = ParseNumberedNotation(section.Melody, tune.Tonic, tune.BeatsPerBar);
+      const std::vector<HarmonyStep> steps = Harmonize(melody, tune.Tonic, rules);
+      const int lastStart = melody.Notes.back().Start;
+      size_t last = 0;
+      while (last + 1 < steps.size() && steps[last + 1].Start <= lastStart) ++last;
+      ASSERT_GT(last, 0u) << tune.FileName;
+      const std::string penultimate = RomanNumeral(steps[last - 1].Harmony, 0);
+      EXPECT_TRUE(penultimate == "V" || penultimate == "V7")
+          << tune.FileName << ": " << penultimate << " before the last note";
+      EXPECT_EQ(RomanNumeral(steps[last].Harmony, 0), "I") << tune.FileName;
+      EXPECT_EQ(RomanNumeral(steps.back().Harmony, 0), "I") << tune.FileName;
+    }
+  }
 }
 
 }  // namespace
