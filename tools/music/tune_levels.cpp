@@ -29,14 +29,15 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
   for (const Marker& m : markers) starts.push_back(m.Tick);
   if (starts.empty()) starts.push_back(0);
   const TuneLoudness l = MeasureTune(midi, starts, PlayingChannels(midi), settings);
-  std::printf("%s  integrated %6.1f LUFS  peak %5.1f dBFS  %5.1f s\n",
-              path.filename().c_str(), l.Integrated, 20 * std::log10(l.Peak), l.Seconds);
+  std::printf("%s  integrated %6.1f LUFS  peak %5.1f dBFS  %5.1f s\n", path.filename().c_str(),
+              l.Integrated, 20 * std::log10(l.Peak), l.Seconds);
   double smallestMargin = 1e9, largestChange = 0, previous = NAN;
   for (size_t s = 0; s < l.Sections.size(); ++s) {
     const SectionLoudness& section = l.Sections[s];
     const std::string name = s < markers.size() ? markers[s].Text : "All";
     std::printf("  %-13s mix %6.1f |", name.c_str(), section.Mix);
-    for (const auto& [channel, lufs] : section.Channels) std::printf(" %2d:%6.1f", channel + 1, lufs);
+    for (const auto& [channel, lufs] : section.Channels)
+      std::printf(" %2d:%6.1f", channel + 1, lufs);
     const bool pass = name.rfind("Pass", 0) == 0;
     if (pass && section.Channels.count(0)) {
       double margin = 1e9;
@@ -44,7 +45,8 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
         if (channel != 0) margin = std::min(margin, section.Channels.at(0) - lufs);
       smallestMargin = std::min(smallestMargin, margin);
       std::printf("  | melody +%.1f", margin);
-      if (!std::isnan(previous)) largestChange = std::max(largestChange, std::fabs(section.Mix - previous));
+      if (!std::isnan(previous))
+        largestChange = std::max(largestChange, std::fabs(section.Mix - previous));
       previous = section.Mix;
     }
     std::printf("\n");
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (; arg < argc; ++arg) names.push_back(argv[arg]);
     if (names.empty())
-      for (int n = 1; n <= 10; ++n) names.push_back((n < 10 ? "0" : "") + std::to_string(n) + ".MID");
+      for (int n = 1; n <= 10; ++n)
+        names.push_back((n < 10 ? "0" : "") + std::to_string(n) + ".MID");
     for (const std::string& name : names) Report(dir / name, settings);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "durorave-tune-levels: %s\n", error.what());
