@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-  libfluidsynth-dev libsdl2-dev timgm6mb-soundfont
+  libfluidsynth-dev libsdl2-dev timgm6mb-soundfont libebur128-dev
   fonts-arphic-uming fonts-dejavu-core
   fonts-arphic-ukai fonts-liberation2
   libssl-dev libsodium-dev nlohmann-json3-dev

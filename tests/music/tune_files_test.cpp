@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "audio/standard_midi_file.h"
@@ -34,7 +35,9 @@ TEST_P(GeneratedTune, IsAStandardMidiFileOfOneToThreeMinutes) {
 }
 
 // A note-off ends every note of its key on its channel, as synthesizers do.
-TEST_P(GeneratedTune, PlaysMelodyHarmonyBassAndDrumsWithEveryNoteReleased) {
+// Melody, chords and bass always play; a second melody, held chords and
+// percussion where the arrangement wants them.
+TEST_P(GeneratedTune, PlaysMelodyChordsAndBassWithEveryNoteReleased) {
   const MidiFile file = ParseStandardMidiFile(ReadTune(GetParam()));
   std::set<int> channels;
   std::set<std::pair<int, int>> sounding;  // (channel, key)
@@ -55,9 +58,38 @@ TEST_P(GeneratedTune, PlaysMelodyHarmonyBassAndDrumsWithEveryNoteReleased) {
       }
     }
   }
-  for (int channel : {0, 1, 2, 9})
-    EXPECT_TRUE(channels.count(channel)) << "channel " << channel + 1;
+  for (int channel : {0, 1, 2}) EXPECT_TRUE(channels.count(channel)) << "channel " << channel + 1;
+  for (int channel : channels)
+    EXPECT_TRUE(channel <= 4 || channel == 9) << "channel " << channel + 1 << " has no part";
   EXPECT_TRUE(sounding.empty()) << sounding.size() << " keys never released";
+}
+
+// Chords and held chords start below the melody note sounding with them.
+TEST_P(GeneratedTune, VoicesChordsBelowTheMelody) {
+  const MidiFile file = ParseStandardMidiFile(ReadTune(GetParam()));
+  struct Sounding {
+    uint32_t From, To;
+    int Pitch;
+  };
+  std::vector<Sounding> melody;
+  std::vector<std::pair<uint32_t, int>> chordNotes;  // (tick, pitch)
+  for (const MidiTrack& track : file.Tracks) {
+    std::map<int, uint32_t> started;
+    for (const MidiEvent& e : track.Events) {
+      const int kind = e.Status & 0xF0, channel = e.Status & 0x0F;
+      const bool on = kind == 0x90 && e.Data[1] > 0, off = kind == 0x80 || (kind == 0x90 && !on);
+      if (channel == 0 && on) started[e.Data[0]] = e.Tick;
+      if (channel == 0 && off && started.count(e.Data[0]))
+        melody.push_back({started[e.Data[0]], e.Tick, e.Data[0]});
+      if ((channel == 1 || channel == 4) && on) chordNotes.push_back({e.Tick, e.Data[0]});
+    }
+  }
+  ASSERT_FALSE(melody.empty());
+  int crossings = 0;
+  for (const auto& [tick, pitch] : chordNotes)
+    for (const Sounding& m : melody)
+      if (m.From <= tick && tick < m.To && pitch >= m.Pitch) ++crossings;
+  EXPECT_EQ(crossings, 0) << "of " << chordNotes.size() << " chord notes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, GeneratedTune, ::testing::Range(1, 11));

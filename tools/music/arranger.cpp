@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "midi_writer.h"
 #include "numbered_notation.h"
+#include "voice_loudness.h"
 
 namespace durorave::tunes {
 
@@ -15,120 +19,152 @@ namespace {
 constexpr int kBeat = kTicksPerBeat;
 constexpr int kEighth = kBeat / 2;
 
-enum Channel {
-  kLeadChannel = 0,
-  kChordChannel = 1,
-  kBassChannel = 2,
-  kDoubleChannel = 3,
-  kDrumChannel = 9
-};
-
 int PitchClass(int value) { return ((value % 12) + 12) % 12; }
 
-// The chords of a major key, as pitch classes above the tonic.
-struct Chord {
-  int Root;
-  int Third;  // 4 major, 3 minor
-  std::array<int, 3> Tones;
-  std::vector<int> Colours;  // sixths, sevenths and ninths that sound well over it
-  double Preference;
+struct Range {
+  int Low;
+  int High;
 };
 
-const std::vector<Chord> kChords = {
-    {0, 4, {0, 4, 7}, {2, 9}, 0.25},  // I
-    {2, 3, {2, 5, 9}, {0}, 0.05},     // ii
-    {4, 3, {4, 7, 11}, {2}, 0.0},     // iii
-    {5, 4, {5, 9, 0}, {2, 7}, 0.15},  // IV
-    {7, 4, {7, 11, 2}, {9}, 0.15},    // V
-    {9, 3, {9, 0, 4}, {7, 2}, 0.1},   // vi
-    {2, 4, {2, 6, 9}, {}, -0.5},      // II, the dominant of V, for a raised fourth
-};
-constexpr int kTonicChord = 0;
-constexpr int kDominantChord = 4;
-
-// The chord for each stretch of chordTicks: the one whose tones cover the
-// melody best, weighing long notes and strong beats most, ending on the
-// chord built on the last note.
-std::vector<int> Harmonize(const Melody& melody, int tonic, int barTicks, int chordTicks) {
-  const int total = melody.Bars * barTicks;
-  if (total % chordTicks != 0) throw std::invalid_argument("chords do not divide the bars");
-  const int count = total / chordTicks;
-  const auto last =
-      std::max_element(melody.Notes.begin(), melody.Notes.end(),
-                       [](const auto& a, const auto& b) { return a.Start < b.Start; });
-  const int lastPitchClass = PitchClass(last->Pitch - tonic);
-  int finalChord = kTonicChord;
-  for (int c : {0, 3, 4, 5, 1, 2}) {
-    if (kChords[c].Root == lastPitchClass) {
-      finalChord = c;
-      break;
-    }
-  }
-  std::vector<int> chosen;
-  int previous = -1;
-  for (int k = 0; k < count; ++k) {
-    if (k == count - 1) {
-      chosen.push_back(finalChord);
-      break;
-    }
-    const int from = k * chordTicks;
-    const int to = from + chordTicks;
-    std::array<double, 12> weight{};
-    bool heard = false;
-    for (const MelodyNote& note : melody.Notes) {
-      const int overlap = std::min(to, note.Start + note.Length) - std::max(from, note.Start);
-      if (overlap <= 0) continue;
-      heard = true;
-      double w = double(overlap) / kBeat;
-      if (note.Start < from)
-        w *= 0.5;
-      else if (note.Start % barTicks == 0)
-        w *= 1.5;
-      else if (note.Start % kBeat == 0)
-        w *= 1.2;
-      weight[PitchClass(note.Pitch - tonic)] += w;
-    }
-    int best = 0;
-    double bestScore = -1e9;
-    for (int c = 0; c < int(kChords.size()); ++c) {
-      const Chord& chord = kChords[c];
-      double score = chord.Preference;
-      for (int pc = 0; pc < 12; ++pc) {
-        if (weight[pc] == 0) continue;
-        const bool tone =
-            std::find(chord.Tones.begin(), chord.Tones.end(), pc) != chord.Tones.end();
-        const bool colour =
-            std::find(chord.Colours.begin(), chord.Colours.end(), pc) != chord.Colours.end();
-        score += weight[pc] * (tone ? 1.0 : colour ? 0.1 : -0.8);
-      }
-      if (c == previous) score += heard ? -0.15 : 0.5;
-      if (k == count - 2 && finalChord == kTonicChord && c == kDominantChord) score += 0.5;
-      if (score > bestScore) {
-        bestScore = score;
-        best = c;
-      }
-    }
-    chosen.push_back(best);
-    previous = best;
-  }
-  return chosen;
-}
-
-// The lowest pitch at or above `low` of the chord's root.
-int RootAbove(const Chord& chord, int tonic, int low) {
-  return low + PitchClass(tonic + chord.Root - low);
-}
-
-bool Rings(int program) {
-  return program == 107 /* koto */ || program == 46 /* harp */ || program == 15 /* dulcimer */ ||
-         program == 24 /* nylon guitar */;
+// Where each instrument sounds well, as MIDI notes.
+Range RangeOf(int program) {
+  static const std::map<int, Range> kRanges = {
+      {0, {21, 108}},   // piano
+      {8, {60, 108}},   // celesta
+      {10, {60, 96}},   // music box
+      {11, {53, 89}},   // vibraphone
+      {15, {48, 96}},   // dulcimer
+      {24, {40, 83}},   // nylon guitar
+      {32, {28, 55}},   // acoustic bass
+      {35, {28, 60}},   // fretless bass
+      {40, {55, 100}},  // violin
+      {41, {48, 88}},   // viola
+      {42, {36, 76}},   // cello
+      {43, {28, 55}},   // contrabass
+      {45, {28, 96}},   // pizzicato strings
+      {46, {24, 103}},  // harp
+      {48, {28, 96}},   // strings
+      {49, {28, 96}},   // slow strings
+      {60, {41, 77}},   // French horn
+      {68, {58, 91}},   // oboe
+      {69, {52, 81}},   // English horn
+      {70, {34, 75}},   // bassoon
+      {71, {50, 91}},   // clarinet
+      {73, {60, 96}},   // flute
+      {74, {60, 96}},   // recorder
+      {75, {60, 96}},   // pan flute
+      {77, {60, 88}},   // shakuhachi
+      {79, {60, 96}},   // ocarina
+      {106, {50, 86}},  // shamisen
+      {107, {45, 91}},  // koto
+  };
+  const auto it = kRanges.find(program);
+  if (it == kRanges.end())
+    throw std::invalid_argument("no range known for program " + std::to_string(program));
+  return it->second;
 }
 
 struct PlacedNote {
   uint32_t Tick;
-  int Length;
+  uint32_t Length;
   int Pitch;
   int Velocity;
+  int Program;  // -1 on the drum channel
+  size_t Part;  // 0 the introduction, 1.. the passes, then the ending
+};
+
+// How loud each part should sound, in LU below the melody.
+double Below(Channel channel, const Section& section) {
+  switch (channel) {
+    case kChordChannel:
+      return section.Accompaniment == ChordStyle::Pad ? 7.0 : 6.0;
+    case kPadChannel:
+      return 8.5;
+    case kBassChannel:
+      return 7.0;
+    case kSecondChannel:
+      return section.Counter ? 5.5 : 7.5;
+    case kDrumChannel:
+      return 13.0;
+    default:
+      return 0;
+  }
+}
+
+// Seconds at each tick, through the tempo changes.
+class TempoMap {
+ public:
+  void Set(uint32_t tick, double bpm) {
+    changes_.erase(std::remove_if(changes_.begin(), changes_.end(),
+                                  [&](const auto& c) { return c.first == tick; }),
+                   changes_.end());
+    changes_.push_back({tick, bpm});
+    std::sort(changes_.begin(), changes_.end());
+  }
+  double Seconds(uint32_t tick) const {
+    double seconds = 0;
+    for (size_t i = 0; i < changes_.size() && changes_[i].first < tick; ++i) {
+      const uint32_t until = i + 1 < changes_.size() ? std::min(tick, changes_[i + 1].first) : tick;
+      seconds += (until - changes_[i].first) / double(kBeat) * 60.0 / changes_[i].second;
+    }
+    return seconds;
+  }
+  const std::vector<std::pair<uint32_t, double>>& Changes() const { return changes_; }
+
+ private:
+  std::vector<std::pair<uint32_t, double>> changes_;
+};
+
+// The loudness the parts will have, predicted from the measured loudness of
+// their notes: each note's energy spread over the time it sounds, in steps
+// of a tenth of a second, and gated in blocks of 400 ms as ITU-R BS.1770 does.
+class LoudnessModel {
+ public:
+  static constexpr double kStep = 0.1;
+
+  void Add(int part, double start, double end, double loudness) {
+    std::vector<double>& steps = energy_[part];
+    const double until = std::max(end, start + 0.3) + 0.3;
+    const size_t first = size_t(start / kStep), last = size_t(until / kStep);
+    if (steps.size() <= last) steps.resize(last + 1, 0.0);
+    const double each = std::pow(10.0, loudness / 10) / double(last - first + 1);
+    for (size_t s = first; s <= last; ++s) steps[s] += each;
+  }
+
+  // The gated loudness of the parts together, each shifted by its gain in
+  // dB, between two times; -inf for silence.
+  double Loudness(const std::map<int, double>& gains, double from, double to) const {
+    const size_t first = size_t(from / kStep), last = size_t(to / kStep);
+    std::vector<double> powers;
+    for (size_t block = first; block + 4 <= last; ++block) {
+      double energy = 0;
+      for (const auto& [part, gain] : gains) {
+        const auto it = energy_.find(part);
+        if (it == energy_.end()) continue;
+        const double scale = std::pow(10.0, gain / 10);
+        for (size_t s = block; s < block + 4 && s < it->second.size(); ++s)
+          energy += it->second[s] * scale;
+      }
+      powers.push_back(energy / (4 * kStep));
+    }
+    auto gated = [&](double threshold) {
+      double sum = 0;
+      int count = 0;
+      for (double p : powers)
+        if (p > threshold) {
+          sum += p;
+          ++count;
+        }
+      return count ? sum / count : 0.0;
+    };
+    const double absolute = std::pow(10.0, -70.0 / 10);
+    const double ungated = gated(absolute);
+    if (ungated <= 0) return -HUGE_VAL;
+    return 10 * std::log10(gated(std::max(absolute, ungated / 10)));
+  }
+
+ private:
+  std::map<int, std::vector<double>> energy_;
 };
 
 class Arranger {
@@ -137,7 +173,8 @@ class Arranger {
       : tune_(tune),
         seed_(seed),
         barTicks_(tune.BeatsPerBar * kBeat),
-        chordTicks_(tune.ChordBeats * kBeat) {}
+        chordTicks_(tune.ChordBeats * kBeat),
+        home_(tune.Tonic + tune.Home) {}
 
   ArrangedTune Build();
 
@@ -146,328 +183,706 @@ class Arranger {
     seed_ = seed_ * 1664525u + 1013904223u;
     return int((seed_ >> 16) % uint32_t(2 * spread + 1)) - spread;
   }
-  void ChangeProgram(Channel channel, int program, uint32_t tick);
-  void Accompany(const Section& section, int chord, uint32_t from, uint32_t to, bool firstOfRun,
-                 uint32_t runEnd);
-  void PlayBass(const Section& section, int chord, uint32_t from, uint32_t to, bool firstOfRun,
-                uint32_t runEnd);
-  void PlayDrums(DrumStyle style, uint32_t bar);
-  void Glissando(uint32_t from, uint32_t to);
-  void PlaceMelody(const Melody& melody, const Voice& voice, uint32_t start,
-                   std::vector<PlacedNote>& notes);
-  uint32_t PlaceSection(const Section& section, const Melody& melody, uint32_t start);
+  void Add(Channel channel, uint32_t tick, uint32_t length, int pitch, int velocity, int program,
+           size_t part) {
+    if (program >= 0) {
+      const Range range = RangeOf(program);
+      if (pitch < range.Low || pitch > range.High)
+        throw std::invalid_argument(tune_.FileName + ": note " + std::to_string(pitch) +
+                                    " outside the range of program " + std::to_string(program));
+    }
+    notes_[channel].push_back({tick, length, pitch, std::clamp(velocity, 1, 127), program, part});
+  }
+
+  void PlaceLead(size_t s);
+  void PlaceDouble(size_t s, const Voice& voice);
+  void PlaceCounter(size_t s, const Voice& voice);
+  int Ceiling(uint32_t from, uint32_t to);
+  std::vector<int> VoiceChord(const Chord& chord, int ceiling, int floor, size_t size,
+                              const std::vector<int>& previous) const;
+  void Accompany(const Section& section, size_t part, const std::vector<HarmonyStep>& steps,
+                 uint32_t start, uint32_t end);
+  void PlayBass(const Section& section, BassStyle style, size_t part,
+                const std::vector<HarmonyStep>& steps, uint32_t start);
+  void PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars);
+  void Glissando(const Section& section, uint32_t from, uint32_t to, int ceiling);
+  void Ending();
+  void Tempo();
+  void Mix();
+  std::vector<uint8_t> Write(uint32_t trackEnd);
 
   const Tune& tune_;
   uint32_t seed_;
   int barTicks_;
   int chordTicks_;
-  MidiTrackBuilder conductor_, lead_, double_, chords_, bass_, drums_;
-  std::vector<PlacedNote> leadNotes_, doubleNotes_;
-  std::map<int, int> program_;  // channel -> program now set
+  int home_;  // MIDI note of the harmony's home
+  std::vector<Melody> melodies_;
+  std::vector<std::vector<HarmonyStep>> harmonies_;
+  std::vector<uint32_t> starts_;  // each pass's first bar line
+  uint32_t introEnd_ = 0, codaStart_ = 0, codaEnd_ = 0;
+  std::map<Channel, std::vector<PlacedNote>> notes_;
+  // Each part's channel volumes: [part][channel].
+  std::vector<std::map<Channel, int>> volumes_;
+  std::vector<int> lastVoicing_, lastPadVoicing_;
+  int lastBass_ = -1;
+  int lastCeiling_ = 72;
+  TempoMap tempo_;
 };
 
-void Arranger::ChangeProgram(Channel channel, int program, uint32_t tick) {
-  auto it = program_.find(channel);
-  if (it != program_.end() && it->second == program) return;
-  program_[channel] = program;
-  MidiTrackBuilder& track = channel == kLeadChannel     ? lead_
-                            : channel == kDoubleChannel ? double_
-                            : channel == kChordChannel  ? chords_
-                                                        : bass_;
-  track.Program(tick, channel, program);
+// Sections of the tune as parts: the introduction, the passes, the ending.
+size_t PassPart(size_t s) { return s + 1; }
+
+void Arranger::PlaceLead(size_t s) {
+  const Section& section = tune_.Sections[s];
+  const Melody& melody = melodies_[s];
+  const uint32_t start = starts_[s];
+  // A pickup cuts short the last note before it.
+  const uint32_t first = start - melody.PickupTicks;
+  for (PlacedNote& note : notes_[kLeadChannel])
+    if (note.Tick + note.Length > first)
+      note.Length = uint32_t(std::max(30, int(first - note.Tick) - 10));
+  double average = 0;
+  for (const MelodyNote& n : melody.Notes) average += n.Pitch;
+  average /= double(melody.Notes.size());
+  for (const MelodyNote& n : melody.Notes) {
+    const uint32_t tick = start + n.Start;
+    const int accent = tick % barTicks_ == 0 ? 6 : tick % kBeat == 0 ? 2 : 0;
+    const int shape = int(std::clamp((n.Pitch - average) * 0.6, -5.0, 5.0));
+    Add(kLeadChannel, tick, uint32_t(std::max(60, n.Length - 24)), n.Pitch + section.Lead.Transpose,
+        section.Lead.Velocity + accent + shape + Jitter(2), section.Lead.Program, PassPart(s));
+  }
 }
 
-void Arranger::Accompany(const Section& section, int chordIndex, uint32_t from, uint32_t to,
-                         bool firstOfRun, uint32_t runEnd) {
-  const Chord& chord = kChords[chordIndex];
-  const int root = RootAbove(chord, tune_.Tonic, 48);
+void Arranger::PlaceDouble(size_t s, const Voice& voice) {
+  const Melody& melody = melodies_[s];
+  const Range range = RangeOf(voice.Program);
+  // The whole melody moves by octaves until it fits the instrument.
+  int shift = voice.Transpose;
+  auto fits = [&](int t) {
+    for (const MelodyNote& n : melody.Notes)
+      if (n.Pitch + t < range.Low || n.Pitch + t > range.High) return false;
+    return true;
+  };
+  for (int t : {voice.Transpose, voice.Transpose - 12, voice.Transpose + 12, voice.Transpose - 24})
+    if (fits(t)) {
+      shift = t;
+      break;
+    }
+  for (const MelodyNote& n : melody.Notes) {
+    int pitch = n.Pitch + shift;
+    while (pitch > range.High) pitch -= 12;
+    while (pitch < range.Low) pitch += 12;
+    const uint32_t tick = starts_[s] + n.Start;
+    const int accent = tick % barTicks_ == 0 ? 4 : 0;
+    Add(kSecondChannel, tick, uint32_t(std::max(60, n.Length - 24)), pitch,
+        voice.Velocity + accent + Jitter(2), voice.Program, PassPart(s));
+  }
+}
+
+// The lowest melody note sounding between two ticks, or the last one found.
+int Arranger::Ceiling(uint32_t from, uint32_t to) {
+  int lowest = 1000;
+  for (const PlacedNote& n : notes_[kLeadChannel])
+    if (n.Tick < to && n.Tick + n.Length + 24 > from) lowest = std::min(lowest, n.Pitch);
+  if (lowest < 1000) lastCeiling_ = lowest;
+  return lastCeiling_;
+}
+
+// A line of our own under the melody: the chords' thirds and sevenths where
+// the melody moves, moving on by step where it holds still.
+void Arranger::PlaceCounter(size_t s, const Voice& voice) {
+  const std::vector<HarmonyStep>& steps = harmonies_[s];
+  const Melody& melody = melodies_[s];
+  const Range range = RangeOf(voice.Program);
+  std::set<int> scale;
+  for (const MelodyNote& n : melody.Notes) scale.insert(PitchClass(n.Pitch));
+  int previous = -1;
+  auto choose = [&](const std::vector<int>& classes, int ceiling, int floor, int avoid,
+                    int preferred) {
+    int best = -1;
+    double bestScore = 1e9;
+    for (int pitch = floor; pitch <= ceiling; ++pitch) {
+      const int pc = PitchClass(pitch);
+      const auto at = std::find(classes.begin(), classes.end(), pc);
+      if (at == classes.end()) continue;
+      double score =
+          previous < 0 ? std::abs(pitch - (ceiling - 4)) * 0.3
+                       : std::abs(pitch - previous) * (std::abs(pitch - previous) > 4 ? 1.0 : 0.4);
+      if (pc == avoid) score += 6;
+      if (pc != preferred && preferred >= 0) score += 1.0;
+      if (pitch == previous) score += 1.5;
+      if (score < bestScore) {
+        bestScore = score;
+        best = pitch;
+      }
+    }
+    return best;
+  };
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const HarmonyStep& step = steps[k];
+    const uint32_t from = starts_[s] + uint32_t(step.Start);
+    const uint32_t to = from + uint32_t(step.Length);
+    const int ceiling = std::min(range.High, Ceiling(from, to) - 3 + voice.Transpose);
+    const int floor = std::max(range.Low, ceiling - 12);
+    if (floor > ceiling) continue;
+    int melodyClass = -1, attacks = 0;
+    for (const PlacedNote& n : notes_[kLeadChannel]) {
+      if (n.Tick >= from && n.Tick < to) ++attacks;
+      if (n.Tick <= from && n.Tick + n.Length > from) melodyClass = PitchClass(n.Pitch);
+      if (n.Tick == from) melodyClass = PitchClass(n.Pitch);
+    }
+    std::vector<int> tones;
+    for (int t : step.Harmony.Tones()) tones.push_back(PitchClass(home_ + t));
+    // The third, or the seventh of a dominant seventh, leads the ear best.
+    const int guide = step.Harmony.Quality == ChordQuality::Dominant7 ? tones[3] : tones[1];
+    const int first = choose(tones, ceiling, floor, melodyClass, guide);
+    if (first < 0) continue;
+    previous = first;
+    const bool moving = attacks >= 2 || step.Length < 2 * kBeat;
+    const uint32_t half = uint32_t(step.Length / 2);
+    if (moving) {
+      Add(kSecondChannel, from, uint32_t(step.Length - 30), first, voice.Velocity + Jitter(2),
+          voice.Program, PassPart(s));
+      continue;
+    }
+    // The melody holds: step to a neighbour in the scale, towards the next chord.
+    Add(kSecondChannel, from, half - 20, first, voice.Velocity + Jitter(2), voice.Program,
+        PassPart(s));
+    std::vector<int> neighbours;
+    for (int pitch = first - 2; pitch <= first + 2; ++pitch)
+      if (pitch != first && scale.count(PitchClass(pitch))) neighbours.push_back(PitchClass(pitch));
+    const int next = choose(neighbours, std::min(ceiling + 2, range.High), floor, melodyClass, -1);
+    if (next >= 0) {
+      Add(kSecondChannel, from + half, half - 30, next, voice.Velocity - 4 + Jitter(2),
+          voice.Program, PassPart(s));
+      previous = next;
+    }
+  }
+}
+
+std::vector<int> Arranger::VoiceChord(const Chord& chord, int ceiling, int floor, size_t size,
+                                      const std::vector<int>& previous) const {
+  std::vector<int> tones;
+  for (int t : chord.Tones()) tones.push_back(PitchClass(home_ + t));
+  if (size == 3 && tones.size() == 4)
+    tones.erase(tones.begin() + 2);  // a seventh without its fifth
+  std::vector<int> best;
+  double bestScore = 1e9;
+  for (size_t top = 0; top < tones.size(); ++top) {
+    std::vector<int> notes;
+    int pitch = ceiling - PitchClass(ceiling - tones[top]);
+    notes.push_back(pitch);
+    for (size_t i = 1; i < size; ++i) {
+      const int pc = tones[(top + tones.size() - i % tones.size()) % tones.size()];
+      pitch = pitch - 1 - PitchClass(pitch - 1 - pc);
+      notes.push_back(pitch);
+    }
+    std::sort(notes.begin(), notes.end());
+    double score = 0.25 * (ceiling - notes.back());
+    if (notes.front() < floor) score += 10 + (floor - notes.front());
+    if (previous.size() == notes.size())
+      for (size_t i = 0; i < notes.size(); ++i) score += 0.5 * std::abs(notes[i] - previous[i]);
+    if (score < bestScore) {
+      bestScore = score;
+      best = notes;
+    }
+  }
+  return best;
+}
+
+void Arranger::Accompany(const Section& section, size_t part, const std::vector<HarmonyStep>& steps,
+                         uint32_t start, uint32_t end) {
   const Voice& v = section.Chords;
-  const int t = v.Transpose;
-  switch (section.Accompaniment) {
-    case ChordStyle::Pad:
-      if (!firstOfRun) return;
-      for (int pitch : {root, root + chord.Third, root + 7, root + 12})
-        chords_.Note(from, runEnd - from - 20, kChordChannel, pitch + t, v.Velocity + Jitter(2));
-      return;
-    case ChordStyle::Arpeggio: {
-      const int tones[] = {root, root + 7, root + 12, root + 12 + chord.Third, root + 19};
-      static const std::vector<int> kPatterns[] = {
-          {0, 1, 2, 3}, {0, 1, 2, 3, 2, 1}, {0, 1, 2, 3, 4, 3, 2, 1}};
-      const auto& pattern = kPatterns[std::clamp(tune_.BeatsPerBar, 2, 4) - 2];
-      for (uint32_t tick = from; tick < to; tick += kEighth) {
-        const size_t step = ((tick % barTicks_) / kEighth) % pattern.size();
-        const int accent = tick % barTicks_ == 0 ? 8 : tick % kBeat == 0 ? 3 : 0;
-        chords_.Note(tick, kEighth * 19 / 10, kChordChannel, tones[pattern[step]] + t,
-                     v.Velocity + accent + Jitter(3));
+  const Range range = RangeOf(v.Program);
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const HarmonyStep& step = steps[k];
+    const uint32_t from = start + uint32_t(step.Start);
+    const uint32_t to = std::min(end, from + uint32_t(step.Length));
+    if (from >= to) continue;
+    const bool firstOfRun = k == 0 || !(steps[k - 1].Harmony == step.Harmony);
+    size_t runEnd = k + 1;
+    while (runEnd < steps.size() && steps[runEnd].Harmony == step.Harmony) ++runEnd;
+    const uint32_t runTo =
+        std::min(end, start + uint32_t(steps[runEnd - 1].Start + steps[runEnd - 1].Length));
+    // Under the lowest melody note of the whole run, so a held chord never crosses it.
+    const int melodyLow = Ceiling(from, firstOfRun ? runTo : to);
+    const int ceiling = std::min(range.High, melodyLow - 3 + v.Transpose);
+    const int floor = std::max(range.Low, 48 + v.Transpose);
+    const size_t size = section.Accompaniment == ChordStyle::Pad ? 4 : 3;
+    const std::vector<int> voicing = VoiceChord(step.Harmony, ceiling, floor, size, lastVoicing_);
+    lastVoicing_ = voicing;
+    auto add = [&](uint32_t tick, uint32_t length, int pitch, int velocity) {
+      Add(kChordChannel, tick, length, pitch, velocity, v.Program, part);
+    };
+    switch (section.Accompaniment) {
+      case ChordStyle::Pad:
+        if (firstOfRun)
+          for (int pitch : voicing) add(from, runTo - from - 20, pitch, v.Velocity + Jitter(2));
+        break;
+      case ChordStyle::Arpeggio: {
+        // Up from the root below the chord and back, in eighths.
+        std::vector<int> tones = voicing;
+        const int root =
+            voicing.front() - 1 - PitchClass(voicing.front() - 1 - (home_ + step.Harmony.Root));
+        if (root >= range.Low) tones.insert(tones.begin(), root);
+        static const std::vector<int> kPatterns[] = {
+            {0, 1, 2, 3}, {0, 1, 2, 3, 2, 1}, {0, 1, 2, 3, 2, 3, 2, 1}};
+        const auto& pattern = kPatterns[std::clamp(tune_.BeatsPerBar, 2, 4) - 2];
+        for (uint32_t tick = from; tick < to; tick += kEighth) {
+          const size_t index = ((tick % uint32_t(barTicks_)) / kEighth) % pattern.size();
+          const int pitch = tones[std::min(size_t(pattern[index]), tones.size() - 1)];
+          const int accent = tick % barTicks_ == 0 ? 6 : tick % kBeat == 0 ? 2 : 0;
+          add(tick, kEighth * 19 / 10, pitch, v.Velocity + accent + Jitter(3));
+        }
+        break;
       }
-      return;
+      case ChordStyle::Pulse:
+      case ChordStyle::Waltz:
+        for (uint32_t tick = from; tick < to; tick += kBeat) {
+          const bool downbeat = tick % barTicks_ == 0;
+          if (downbeat && section.Accompaniment == ChordStyle::Waltz) continue;
+          for (int pitch : voicing)
+            add(tick, kBeat * 3 / 5, pitch, v.Velocity + (downbeat ? 4 : 0) + Jitter(2));
+        }
+        break;
+      case ChordStyle::Alberti: {
+        static const int kOrder[] = {0, 2, 1, 2};
+        for (uint32_t tick = from; tick < to; tick += kEighth) {
+          const int index = kOrder[((tick - from) / kEighth) % 4];
+          const int accent = tick % barTicks_ == 0 ? 5 : 0;
+          add(tick, kEighth - 10, voicing[size_t(index)], v.Velocity + accent + Jitter(2));
+        }
+        break;
+      }
     }
-    case ChordStyle::Pulse:
-    case ChordStyle::Waltz:
-      for (uint32_t tick = from; tick < to; tick += kBeat) {
-        const bool downbeat = tick % barTicks_ == 0;
-        if (downbeat && section.Accompaniment == ChordStyle::Waltz) continue;
-        for (int pitch : {root + 12, root + 12 + chord.Third, root + 19})
-          chords_.Note(tick, kBeat * 4 / 5, kChordChannel, pitch + t,
-                       v.Velocity + (downbeat ? 5 : 0) + Jitter(2));
+    if (section.Pad && firstOfRun) {
+      const Voice& pad = *section.Pad;
+      const Range padRange = RangeOf(pad.Program);
+      std::vector<int> held = voicing;
+      if (held.front() - 12 >= std::max(padRange.Low, 53)) {
+        for (int& pitch : held) pitch -= 12;
       }
-      return;
+      lastPadVoicing_ = held;
+      for (int pitch : held)
+        Add(kPadChannel, from, runTo - from - 20, pitch + pad.Transpose, pad.Velocity + Jitter(2),
+            pad.Program, part);
+    }
   }
 }
 
-void Arranger::PlayBass(const Section& section, int chordIndex, uint32_t from, uint32_t to,
-                        bool firstOfRun, uint32_t runEnd) {
-  const Chord& chord = kChords[chordIndex];
-  const int root = RootAbove(chord, tune_.Tonic, 40) + section.Bass.Transpose;
-  const int fifth = root + 7 <= 52 ? root + 7 : root - 5;
-  const int velocity = section.Bass.Velocity;
-  switch (section.BassLine) {
-    case BassStyle::Held:
-      if (firstOfRun)
-        bass_.Note(from, runEnd - from - 20, kBassChannel, root, velocity + Jitter(2));
-      return;
-    case BassStyle::RootFifth: {
-      // The root takes the first half, the longer one when the beats are odd.
-      const uint32_t beats = (to - from) / kBeat;
-      const uint32_t rootTicks = (beats + 1) / 2 * kBeat;
-      bass_.Note(from, rootTicks - 20, kBassChannel, root, velocity + Jitter(2));
-      if (from + rootTicks < to)
-        bass_.Note(from + rootTicks, to - from - rootTicks - 20, kBassChannel, fifth,
-                   velocity - 6 + Jitter(2));
-      return;
-    }
-    case BassStyle::Waltz:
-      for (uint32_t tick = from; tick < to; tick += kBeat)
-        if (tick % barTicks_ == 0)
-          bass_.Note(tick, kBeat * 9 / 10, kBassChannel, root, velocity + Jitter(2));
-      return;
-  }
-}
-
-void Arranger::PlayDrums(DrumStyle style, uint32_t bar) {
-  enum {
-    kKick = 36,
-    kSideStick = 37,
-    kClosedHat = 42,
-    kCabasa = 69,
-    kMaracas = 70,
-    kHighWood = 76,
-    kLowWood = 77
+void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
+                        const std::vector<HarmonyStep>& steps, uint32_t start) {
+  const Voice& v = section.Bass;
+  const Range range = RangeOf(v.Program);
+  const int low = std::max(range.Low, 36 + v.Transpose),
+            high = std::min(range.High, 55 + v.Transpose);
+  // The note of a pitch class nearest the bass's last note.
+  auto nearest = [&](int pc) {
+    const int around = lastBass_ < 0 ? (low + high) / 2 - 2 : lastBass_;
+    int best = -1;
+    for (int pitch = low; pitch <= high; ++pitch)
+      if (PitchClass(pitch) == PitchClass(pc) &&
+          (best < 0 || std::abs(pitch - around) < std::abs(best - around)))
+        best = pitch;
+    return best;
   };
-  const int beats = tune_.BeatsPerBar;
-  auto hit = [&](int beat, int eighth, int key, int velocity) {
-    drums_.Note(bar + beat * kBeat + eighth * kEighth, kEighth / 2, kDrumChannel, key,
-                velocity + Jitter(2));
+  auto add = [&](uint32_t tick, uint32_t length, int pitch, int velocity) {
+    Add(kBassChannel, tick, length, pitch, velocity, v.Program, part);
+    lastBass_ = pitch;
   };
+  auto chordAt = [&](uint32_t tick) -> const HarmonyStep& {
+    for (const HarmonyStep& step : steps)
+      if (tick < start + uint32_t(step.Start + step.Length)) return step;
+    return steps.back();
+  };
+  if (steps.empty()) return;
+  const uint32_t end = start + uint32_t(steps.back().Start + steps.back().Length);
   switch (style) {
-    case DrumStyle::None:
-      return;
-    case DrumStyle::Gentle:
-      hit(0, 0, kKick, 30);
-      for (int b = 0; b < beats; ++b) hit(b, 0, kMaracas, b == 0 ? 22 : 16);
-      return;
-    case DrumStyle::Shaker:
-      hit(0, 0, kKick, 36);
-      if (beats == 4) hit(2, 0, kKick, 28);
-      for (int b = 0; b < beats; ++b) {
-        hit(b, 0, kCabasa, 26);
-        hit(b, 1, kCabasa, 18);
+    case BassStyle::Held:
+      for (size_t k = 0; k < steps.size(); ++k) {
+        if (k > 0 && steps[k - 1].Harmony == steps[k].Harmony) continue;
+        size_t runEnd = k + 1;
+        while (runEnd < steps.size() && steps[runEnd].Harmony == steps[k].Harmony) ++runEnd;
+        const uint32_t from = start + uint32_t(steps[k].Start);
+        const uint32_t to = start + uint32_t(steps[runEnd - 1].Start + steps[runEnd - 1].Length);
+        add(from, to - from - 20, nearest(home_ + steps[k].Harmony.Root), v.Velocity + Jitter(2));
       }
       return;
-    case DrumStyle::Woodblock:
-      hit(0, 0, kKick, 30);
-      hit(0, 0, kHighWood, 40);
-      for (int b = 1; b < beats; ++b) hit(b, 0, kLowWood, 28);
-      hit(beats - 1, 1, kLowWood, 22);
-      return;
-    case DrumStyle::Brush:
-      hit(0, 0, kKick, 36);
-      if (beats == 4) hit(2, 0, kKick, 28);
-      for (int b = 1; b < beats; b += 2) hit(b, 0, kSideStick, 28);
-      for (int b = 0; b < beats; ++b) {
-        hit(b, 0, kClosedHat, 20);
-        hit(b, 1, kClosedHat, 14);
+    case BassStyle::RootFifth:
+      // The root on the first beat, the fifth (or the new root) halfway through the bar.
+      for (uint32_t bar = start; bar < end; bar += uint32_t(barTicks_)) {
+        const int halves = tune_.BeatsPerBar == 3 ? 1 : 2;
+        const uint32_t half = uint32_t(barTicks_ / halves);
+        for (int h = 0; h < halves; ++h) {
+          const uint32_t tick = bar + uint32_t(h) * half;
+          const HarmonyStep& step = chordAt(tick);
+          const bool sameChord = h > 0 && chordAt(bar).Harmony == step.Harmony;
+          const int pc = home_ + step.Harmony.Root + (sameChord ? 7 : 0);
+          add(tick, half - 30, nearest(pc), v.Velocity - (h ? 6 : 0) + Jitter(2));
+        }
       }
       return;
-    case DrumStyle::Waltz:
-      hit(0, 0, kKick, 32);
-      for (int b = 1; b < beats; ++b) hit(b, 0, kClosedHat, 18);
+    case BassStyle::Waltz:
+      for (uint32_t bar = start; bar < end; bar += uint32_t(barTicks_))
+        add(bar, uint32_t(2 * kBeat - 30), nearest(home_ + chordAt(bar).Harmony.Root),
+            v.Velocity + Jitter(2));
       return;
+    case BassStyle::Walking:
+      for (size_t k = 0; k < steps.size(); ++k) {
+        const uint32_t from = start + uint32_t(steps[k].Start);
+        const std::vector<int> tones = steps[k].Harmony.Tones();
+        const int beats = steps[k].Length / kBeat;
+        const int nextRoot = k + 1 < steps.size() ? home_ + steps[k + 1].Harmony.Root : -1;
+        for (int b = 0; b < beats; ++b) {
+          int pitch;
+          if (b == 0) {
+            pitch = nearest(home_ + tones[0]);
+          } else if (b == beats - 1 && nextRoot >= 0) {
+            // A step into the next root, from above or below in the scale.
+            const int target = nearest(nextRoot);
+            const int a = target + 2 <= high ? target + 2 : target - 1;
+            const int below = target - 2 >= low ? target - 2 : target + 1;
+            pitch = std::abs(a - lastBass_) < std::abs(below - lastBass_) ? a : below;
+            if (PitchClass(pitch - home_) == 6 || PitchClass(pitch - home_) == 1 ||
+                PitchClass(pitch - home_) == 3 || PitchClass(pitch - home_) == 8 ||
+                PitchClass(pitch - home_) == 10)
+              pitch = nearest(home_ + tones[1]);
+          } else {
+            pitch = nearest(home_ +
+                            tones[std::min<size_t>(size_t(b) % 3 == 1 ? 2 : 1, tones.size() - 1)]);
+          }
+          add(from + uint32_t(b * kBeat), kBeat - 40, pitch, v.Velocity - (b ? 5 : 0) + Jitter(2));
+        }
+      }
+      return;
+  }
+}
+
+void Arranger::PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars) {
+  enum { kHighWood = 76, kLowWood = 77, kOpenTriangle = 81 };
+  auto hit = [&](uint32_t tick, int key, int velocity) {
+    Add(kDrumChannel, tick, kEighth / 2, key, velocity + Jitter(2), -1, part);
+  };
+  for (int bar = 0; bar < bars; ++bar) {
+    const uint32_t at = start + uint32_t(bar * barTicks_);
+    switch (style) {
+      case DrumStyle::None:
+        return;
+      case DrumStyle::TempleBlocks:
+        hit(at, kHighWood, 92);
+        hit(at + kEighth + kEighth / 2, kLowWood, 64);
+        for (int b = 1; b < tune_.BeatsPerBar; ++b) hit(at + uint32_t(b * kBeat), kLowWood, 76);
+        break;
+      case DrumStyle::Triangle:
+        if (bar % 4 == 0) hit(at, kOpenTriangle, 90);
+        break;
+    }
   }
 }
 
 // A run up the five-note scale, as a zither player sweeps the strings.
-void Arranger::Glissando(uint32_t from, uint32_t to) {
+void Arranger::Glissando(const Section& section, uint32_t from, uint32_t to, int ceiling) {
+  const Range range = RangeOf(section.Chords.Program);
   std::vector<int> pitches;
-  for (int pitch = tune_.Tonic - 12; pitch <= tune_.Tonic + 12; ++pitch) {
+  for (int pitch = std::max(range.Low, ceiling - 24); pitch <= ceiling; ++pitch) {
     const int pc = PitchClass(pitch - tune_.Tonic);
     if (pc == 0 || pc == 2 || pc == 4 || pc == 7 || pc == 9) pitches.push_back(pitch);
   }
-  const uint32_t step = (to - from) / pitches.size();
+  if (pitches.empty()) return;
+  const uint32_t step = (to - from) / uint32_t(pitches.size());
   for (size_t i = 0; i < pitches.size(); ++i) {
     const uint32_t tick = from + uint32_t(i) * step;
-    chords_.Note(tick, to - tick + kEighth, kChordChannel, pitches[i],
-                 28 + int(36 * i / pitches.size()));
+    Add(kChordChannel, tick, to - tick + kEighth, pitches[i],
+        section.Chords.Velocity - 20 + int(24 * i / pitches.size()), section.Chords.Program, 0);
   }
 }
 
-void Arranger::PlaceMelody(const Melody& melody, const Voice& voice, uint32_t start,
-                           std::vector<PlacedNote>& notes) {
-  // A pickup cuts short the last note before it.
-  const uint32_t first = start - melody.PickupTicks;
-  for (PlacedNote& note : notes)
-    if (note.Tick + note.Length > first) note.Length = std::max(30, int(first - note.Tick) - 10);
-  for (const MelodyNote& n : melody.Notes) {
-    const uint32_t tick = start + n.Start;
-    const int accent = tick % barTicks_ == 0 ? 8 : tick % kBeat == 0 ? 3 : 0;
-    notes.push_back({tick, std::max(60, n.Length - 24), n.Pitch + voice.Transpose,
-                     voice.Velocity + accent + Jitter(3)});
+// The last chord: the melody's last note held on, the chord rolled once more
+// below it, all slowing down and fading, then let go part by part.
+void Arranger::Ending() {
+  const Section& closing = tune_.Sections.back();
+  const size_t part = tune_.Sections.size() + 1;
+  const HarmonyStep& last = harmonies_.back().back();
+  for (Channel channel : {kLeadChannel, kSecondChannel}) {
+    std::vector<PlacedNote>& notes = notes_[channel];
+    if (notes.empty()) continue;
+    auto final = std::max_element(notes.begin(), notes.end(),
+                                  [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
+    if (final->Tick + final->Length + kBeat < codaStart_) continue;
+    final->Length = codaEnd_ - uint32_t(channel == kLeadChannel ? kBeat : kBeat / 2) - final->Tick;
+  }
+  const Range range = RangeOf(closing.Chords.Program);
+  const int ceiling = std::min(range.High, Ceiling(codaStart_ - 1, codaStart_) - 3);
+  std::vector<int> rolled =
+      VoiceChord(last.Harmony, ceiling, std::max(range.Low, 48), 3, lastVoicing_);
+  const int root = rolled.front() - 12 + PitchClass(home_ - (rolled.front() - 12));
+  if (root >= range.Low && root < rolled.front()) rolled.insert(rolled.begin(), root);
+  for (size_t i = 0; i < rolled.size(); ++i) {
+    const uint32_t tick = codaStart_ + uint32_t(i) * 70;
+    Add(kChordChannel, tick, codaEnd_ - kBeat / 2 - tick, rolled[i],
+        closing.Chords.Velocity - 4 + Jitter(2), closing.Chords.Program, part);
+  }
+  if (closing.Pad)
+    for (int pitch : lastPadVoicing_.empty() ? rolled : lastPadVoicing_)
+      Add(kPadChannel, codaStart_, codaEnd_ - codaStart_, pitch, closing.Pad->Velocity,
+          closing.Pad->Program, part);
+  const Range bassRange = RangeOf(closing.Bass.Program);
+  int bass = lastBass_ >= 0 ? lastBass_ : 43;
+  bass = bass - PitchClass(bass - home_);
+  if (bass < bassRange.Low) bass += 12;
+  Add(kBassChannel, codaStart_, codaEnd_ - codaStart_, bass, closing.Bass.Velocity,
+      closing.Bass.Program, part);
+  if (closing.Drums == DrumStyle::Triangle) PlayDrums(DrumStyle::Triangle, part, codaStart_, 1);
+}
+
+// Steady, a breath at the end of each pass, and slower through the last two
+// bars into the ending.
+void Arranger::Tempo() {
+  const double bpm = tune_.Tempo;
+  tempo_.Set(0, bpm);
+  for (size_t s = 0; s + 1 < starts_.size(); ++s) {
+    tempo_.Set(starts_[s + 1] - 2 * kBeat, bpm * 0.96);
+    tempo_.Set(starts_[s + 1] - kBeat, bpm * 0.9);
+    tempo_.Set(starts_[s + 1], bpm);
+  }
+  const uint32_t slowFrom = codaStart_ - 2 * uint32_t(barTicks_);
+  for (uint32_t beat = slowFrom; beat < codaEnd_; beat += kBeat) {
+    const double progress = double(beat - slowFrom) / double(codaEnd_ - slowFrom);
+    tempo_.Set(beat, bpm * (1.0 - 0.4 * progress));
   }
 }
 
-uint32_t Arranger::PlaceSection(const Section& section, const Melody& melody, uint32_t start) {
-  const uint32_t first = start - melody.PickupTicks;
-  ChangeProgram(kLeadChannel, section.Lead.Program, first);
-  PlaceMelody(melody, section.Lead, start, leadNotes_);
-  if (section.Double) {
-    ChangeProgram(kDoubleChannel, section.Double->Program, first);
-    PlaceMelody(melody, *section.Double, start, doubleNotes_);
+// Channel volumes, pass by pass: every part at its level under the melody,
+// the whole at the tune's loudness plus the pass's own, as the default
+// sound font measures. The other measured font keeps every part at least
+// kOtherFontBelow under the melody too, for players who use it.
+void Arranger::Mix() {
+  const MeasuredFont* fonts[] = {&kTimGM6mb, &kFluidR3};
+  constexpr double kOtherFontBelow = 4.5;
+  LoudnessModel models[2];
+  for (const auto& [channel, notes] : notes_)
+    for (const PlacedNote& n : notes) {
+      const double start = tempo_.Seconds(n.Tick), end = tempo_.Seconds(n.Tick + n.Length);
+      for (int f = 0; f < 2; ++f) {
+        const double loudness =
+            channel == kDrumChannel
+                ? DrumLoudness(*fonts[f], n.Pitch, n.Velocity)
+                : NoteLoudness(*fonts[f], n.Program, n.Pitch, n.Velocity, end - start);
+        models[f].Add(int(n.Part) * 16 + channel, start, end, loudness);
+      }
+    }
+  struct Balance {
+    std::map<Channel, double> Gains;
+    double Reached[2];  // the whole pass, in each font
+  };
+  auto balance = [&](size_t s, double target) {
+    const Section& section = tune_.Sections[s];
+    const int key = int(PassPart(s)) * 16;
+    const double from = tempo_.Seconds(starts_[s]);
+    const double to = tempo_.Seconds(s + 1 < starts_.size() ? starts_[s + 1] : codaStart_);
+    // Each part alone at full volume, in each font.
+    std::map<Channel, std::array<double, 2>> alone;
+    for (const auto& [channel, notes] : notes_) {
+      std::array<double, 2> levels;
+      for (int f = 0; f < 2; ++f)
+        levels[size_t(f)] = models[f].Loudness({{key + channel, 0.0}}, from, to);
+      if (std::isfinite(levels[0])) alone[channel] = levels;
+    }
+    if (!alone.count(kLeadChannel)) throw std::logic_error("a pass without a melody");
+    // Each part's gain against the melody's: the lower of what the two fonts ask.
+    std::map<Channel, double> below;
+    for (const auto& [channel, levels] : alone) {
+      const double want = Below(channel, section);
+      below[channel] = channel == kLeadChannel
+                           ? 0.0
+                           : std::min(alone[kLeadChannel][0] - want - levels[0],
+                                      alone[kLeadChannel][1] -
+                                          std::max(kOtherFontBelow, 0.85 * want) - levels[1]);
+    }
+    Balance b;
+    double lead = target - alone[kLeadChannel][0];
+    std::map<int, double> all;
+    for (int round = 0; round < 8; ++round) {
+      lead = std::min(lead, 0.0);
+      all.clear();
+      for (const auto& [channel, relative] : below) {
+        b.Gains[channel] = std::min(0.0, lead + relative);
+        all[key + channel] = b.Gains[channel];
+      }
+      lead += target - models[0].Loudness(all, from, to);
+    }
+    for (int f = 0; f < 2; ++f) b.Reached[f] = models[f].Loudness(all, from, to);
+    if (b.Reached[0] < target - 0.5)
+      throw std::logic_error(tune_.FileName + ": pass " + std::to_string(s + 1) + " reaches only " +
+                             std::to_string(b.Reached[0]) + " LUFS");
+    return b;
+  };
+
+  // The passes' levels, eased where the other font would jump between them.
+  const size_t passes = tune_.Sections.size();
+  std::vector<double> targets(passes), offsets(passes);
+  for (size_t s = 0; s < passes; ++s) {
+    targets[s] = kTuneLoudness + tune_.Sections[s].Level;
+    const Balance b = balance(s, targets[s]);
+    offsets[s] = b.Reached[1] - b.Reached[0];
   }
-  ChangeProgram(kChordChannel, section.Chords.Program, start);
-  ChangeProgram(kBassChannel, section.Bass.Program, start);
-  const std::vector<int> chords = Harmonize(melody, tune_.Tonic, barTicks_, chordTicks_);
-  for (size_t k = 0; k < chords.size(); ++k) {
-    const uint32_t from = start + uint32_t(k) * chordTicks_;
-    const bool firstOfRun = k == 0 || chords[k - 1] != chords[k];
-    size_t runEnd = k + 1;
-    while (firstOfRun && runEnd < chords.size() && chords[runEnd] == chords[k]) ++runEnd;
-    const uint32_t runEndTick = start + uint32_t(runEnd) * chordTicks_;
-    Accompany(section, chords[k], from, from + chordTicks_, firstOfRun, runEndTick);
-    PlayBass(section, chords[k], from, from + chordTicks_, firstOfRun, runEndTick);
+  double mean = 0;
+  for (double o : offsets) mean += o / double(passes);
+  std::vector<double> eased(passes);
+  for (size_t s = 0; s < passes; ++s)
+    eased[s] = targets[s] + std::clamp(-0.6 * (offsets[s] - mean), -1.0, 1.0);
+  for (size_t s = 1; s < passes; ++s)
+    eased[s] = std::clamp(eased[s], eased[s - 1] - 1.6, eased[s - 1] + 1.6);
+
+  // The whole tune's loudness as predicted, the introduction and the ending
+  // with the levels of the pass they join, the ending's fade about 8 dB.
+  const size_t parts = passes + 2;
+  std::vector<std::map<Channel, double>> gains(parts);
+  auto place = [&](double shift) {
+    for (size_t s = 0; s < passes; ++s) gains[PassPart(s)] = balance(s, eased[s] + shift).Gains;
+    gains[0] = gains[1];
+    gains[parts - 1] = gains[parts - 2];
+    std::map<int, double> all;
+    for (size_t part = 0; part < parts; ++part)
+      for (const auto& [channel, gain] : gains[part])
+        all[int(part) * 16 + channel] = gain - (part == parts - 1 ? 8.0 : 0.0);
+    return models[0].Loudness(all, 0, tempo_.Seconds(codaEnd_ + 2 * kBeat));
+  };
+  place(kTuneLoudness - place(0));
+
+  volumes_.assign(parts, {});
+  for (size_t part = 0; part < parts; ++part)
+    for (const auto& [channel, gain] : gains[part])
+      volumes_[part][channel] = VolumeFor(kTimGM6mb, gain);
+}
+
+std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
+  MidiTrackBuilder conductor;
+  conductor.Text(0, 0x03, tune_.Title);
+  conductor.Text(0, 0x01, tune_.Source);
+  conductor.Meta(0, 0x58, {uint8_t(tune_.BeatsPerBar), 2, 24, 8});
+  for (const auto& [at, bpm] : tempo_.Changes()) {
+    const uint32_t us = uint32_t(60e6 / bpm + 0.5);
+    conductor.Meta(at, 0x51, {uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)});
   }
-  for (int bar = 0; bar < melody.Bars; ++bar) PlayDrums(section.Drums, start + bar * barTicks_);
-  return start + melody.Bars * barTicks_;
+  conductor.Text(0, 0x06, "Introduction");
+  for (size_t s = 0; s < starts_.size(); ++s)
+    conductor.Text(starts_[s], 0x06, "Pass " + std::to_string(s + 1));
+  conductor.Text(codaStart_, 0x06, "Ending");
+  std::vector<std::vector<uint8_t>> chunks{conductor.Chunk(trackEnd)};
+
+  const std::map<Channel, std::pair<const char*, int>> names = {
+      {kLeadChannel, {"Melody", 64}},  {kSecondChannel, {"Second melody", 80}},
+      {kChordChannel, {"Chords", 46}}, {kPadChannel, {"Held chords", 58}},
+      {kBassChannel, {"Bass", 64}},    {kDrumChannel, {"Percussion", 70}}};
+  const size_t parts = volumes_.size();
+  for (const auto& [channel, notes] : notes_) {
+    if (notes.empty()) continue;
+    MidiTrackBuilder track;
+    track.Text(0, 0x03, names.at(channel).first);
+    track.Controller(0, channel, 10, names.at(channel).second);
+    track.Controller(0, channel, 11, 127);
+    track.Controller(0, channel, 91, kReverbSend);
+    track.Controller(0, channel, 93, kChorusSend);
+    // Each part's program and volume, from its first note on.
+    int program = -1, volume = -1;
+    for (size_t part = 0; part < parts; ++part) {
+      uint32_t first = UINT32_MAX;
+      int partProgram = -1;
+      for (const PlacedNote& n : notes)
+        if (n.Part == part && n.Tick < first) {
+          first = n.Tick;
+          partProgram = n.Program;
+        }
+      if (first == UINT32_MAX) continue;
+      const uint32_t at = part == 0 ? 0 : first;
+      const auto v = volumes_[part].find(channel);
+      const int partVolume = v != volumes_[part].end() ? v->second : volume < 0 ? 100 : volume;
+      if (partVolume != volume) track.Controller(at, channel, 7, partVolume);
+      volume = partVolume;
+      if (channel != kDrumChannel && partProgram != program)
+        track.Program(at, channel, partProgram);
+      program = partProgram;
+    }
+    // The ending fades: expression falls by about 22 dB.
+    for (uint32_t tick = codaStart_; tick <= codaEnd_; tick += kEighth) {
+      const double progress = double(tick - codaStart_) / double(codaEnd_ - codaStart_);
+      track.Controller(tick, channel, 11, int(127 * std::pow(10.0, -22.0 * progress / 40) + 0.5));
+    }
+    for (const PlacedNote& n : notes) track.Note(n.Tick, n.Length, channel, n.Pitch, n.Velocity);
+    chunks.push_back(track.Chunk(trackEnd));
+  }
+  return StandardMidiFile(kTicksPerBeat, chunks);
 }
 
 ArrangedTune Arranger::Build() {
-  std::vector<Melody> melodies;
-  for (const Section& section : tune_.Sections)
-    melodies.push_back(ParseNumberedNotation(section.Melody, tune_.Tonic, tune_.BeatsPerBar));
-  const int homeChord = Harmonize(melodies.back(), tune_.Tonic, barTicks_, chordTicks_).back();
-  const Section& opening = tune_.Sections.front();
-  const Section& closing = tune_.Sections.back();
-
-  // Set-up: each channel's instrument, loudness, place and room.
-  const std::pair<Channel, int> setup[] = {{kLeadChannel, 100},
-                                           {kDoubleChannel, 80},
-                                           {kChordChannel, 84},
-                                           {kBassChannel, 92},
-                                           {kDrumChannel, 72}};
-  const std::map<Channel, int> pan = {{kLeadChannel, 64},
-                                      {kDoubleChannel, 84},
-                                      {kChordChannel, 44},
-                                      {kBassChannel, 64},
-                                      {kDrumChannel, 64}};
-  for (const auto& [channel, volume] : setup) {
-    MidiTrackBuilder& track = channel == kLeadChannel     ? lead_
-                              : channel == kDoubleChannel ? double_
-                              : channel == kChordChannel  ? chords_
-                              : channel == kBassChannel   ? bass_
-                                                          : drums_;
-    track.Controller(0, channel, 7, volume);
-    track.Controller(0, channel, 10, pan.at(channel));
-    track.Controller(0, channel, 91, 64);
-    track.Controller(0, channel, 93, 20);
-  }
-  ChangeProgram(kLeadChannel, opening.Lead.Program, 0);
-  ChangeProgram(kChordChannel, opening.Chords.Program, 0);
-  ChangeProgram(kBassChannel, opening.Bass.Program, 0);
+  if (tune_.Sections.empty()) throw std::invalid_argument("a tune without sections");
   for (const Section& section : tune_.Sections) {
-    if (section.Double) {
-      ChangeProgram(kDoubleChannel, section.Double->Program, 0);
-      break;
-    }
+    if (section.Double && section.Counter)
+      throw std::invalid_argument(tune_.FileName +
+                                  ": a double and a countermelody share a channel");
+    melodies_.push_back(ParseNumberedNotation(section.Melody, tune_.Tonic, tune_.BeatsPerBar));
+    harmonies_.push_back(Harmonize(melodies_.back(), tune_.Tonic, HarmonyRulesOf(tune_, section)));
   }
-
-  // Introduction: the home chord, swept up on a zither or harp at its end.
-  const int introBars = std::max(1, 8 / tune_.BeatsPerBar);
-  const uint32_t introEnd = introBars * barTicks_;
-  const bool sweep = Rings(opening.Chords.Program);
-  const uint32_t accompanied = sweep ? introEnd - kBeat : introEnd;
-  for (uint32_t from = 0; from < accompanied; from += chordTicks_) {
-    const uint32_t to = std::min<uint32_t>(from + chordTicks_, accompanied);
-    Accompany(opening, homeChord, from, to, from == 0, accompanied);
+  const int introBars = std::max(2, 8 / tune_.BeatsPerBar);
+  introEnd_ = uint32_t(introBars * barTicks_);
+  uint32_t tick = introEnd_;
+  for (const Melody& melody : melodies_) {
+    starts_.push_back(tick);
+    tick += uint32_t(melody.Bars * barTicks_);
   }
-  Section heldBass = opening;
-  heldBass.BassLine = BassStyle::Held;
-  PlayBass(heldBass, homeChord, 0, introEnd, true, introEnd);
-  if (sweep) Glissando(accompanied, introEnd);
+  codaStart_ = tick;
+  codaEnd_ = codaStart_ + uint32_t((tune_.BeatsPerBar == 2 ? 2 : 1) * barTicks_);
 
-  uint32_t tick = introEnd;
-  for (size_t s = 0; s < tune_.Sections.size(); ++s)
-    tick = PlaceSection(tune_.Sections[s], melodies[s], tick);
+  // Melodies first: the chords are voiced below them.
+  for (size_t s = 0; s < tune_.Sections.size(); ++s) PlaceLead(s);
 
-  // Ending: the last note and the home chord held for a bar or two more,
-  // the chord rolled upwards, slowing down from two bars before.
-  const uint32_t closingStart = tick;
-  const uint32_t end = closingStart + (tune_.BeatsPerBar == 2 ? 2 : 1) * barTicks_;
-  for (auto* notes : {&leadNotes_, &doubleNotes_}) {
-    if (notes->empty()) continue;
-    auto last = std::max_element(notes->begin(), notes->end(),
-                                 [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
-    last->Length = int(end - 30 - last->Tick);
+  // Introduction: the home chord, then the dominant seventh leading in.
+  const Section& opening = tune_.Sections.front();
+  std::vector<HarmonyStep> intro;
+  const int introSteps = int(introEnd_) / chordTicks_;
+  for (int k = 0; k < introSteps; ++k)
+    intro.push_back(
+        {k * chordTicks_, chordTicks_,
+         k + 1 < introSteps ? Chord{0, ChordQuality::Major} : Chord{7, ChordQuality::Dominant7},
+         0});
+  lastCeiling_ = Ceiling(introEnd_, introEnd_ + uint32_t(2 * barTicks_));
+  // Zithers sweep their strings into the melody.
+  const bool sweep = opening.Chords.Program == 107 || opening.Chords.Program == 15;
+  const uint32_t accompanied = sweep ? introEnd_ - kBeat : introEnd_;
+  Accompany(opening, 0, intro, 0, accompanied);
+  PlayBass(opening, BassStyle::Held, 0, intro, 0);
+  if (sweep) Glissando(opening, accompanied, introEnd_, lastCeiling_ - 3);
+
+  for (size_t s = 0; s < tune_.Sections.size(); ++s) {
+    const Section& section = tune_.Sections[s];
+    if (section.Double) PlaceDouble(s, *section.Double);
+    if (section.Counter) PlaceCounter(s, *section.Counter);
+    const uint32_t end = s + 1 < starts_.size() ? starts_[s + 1] : codaStart_;
+    Accompany(section, PassPart(s), harmonies_[s], starts_[s], end);
+    PlayBass(section, section.BassLine, PassPart(s), harmonies_[s], starts_[s]);
+    PlayDrums(section.Drums, PassPart(s), starts_[s], melodies_[s].Bars);
   }
-  const Chord& home = kChords[homeChord];
-  const int root = RootAbove(home, tune_.Tonic, 48) + closing.Chords.Transpose;
-  const int rolled[] = {root, root + 7, root + 12, root + 12 + home.Third, root + 19, root + 24};
-  for (int i = 0; i < 6; ++i)
-    chords_.Note(closingStart + i * 60, end - 30 - (closingStart + i * 60), kChordChannel,
-                 rolled[i], closing.Chords.Velocity + 4);
-  bass_.Note(closingStart, end - closingStart - 30, kBassChannel,
-             RootAbove(home, tune_.Tonic, 40) + closing.Bass.Transpose, closing.Bass.Velocity);
-  if (closing.Drums != DrumStyle::None) {
-    drums_.Note(closingStart, kEighth, kDrumChannel, 36, 34);
-    drums_.Note(closingStart, kBeat, kDrumChannel, 53, 30);  // ride bell
-  }
+  Ending();
+  Tempo();
+  Mix();
 
-  for (const PlacedNote& n : leadNotes_)
-    lead_.Note(n.Tick, n.Length, kLeadChannel, n.Pitch, n.Velocity);
-  for (const PlacedNote& n : doubleNotes_)
-    double_.Note(n.Tick, n.Length, kDoubleChannel, n.Pitch, n.Velocity);
-
-  // Tempo: steady, then slower on every beat of the last two bars and the ending.
-  std::vector<std::pair<uint32_t, double>> tempo{{0, double(tune_.Tempo)}};
-  const uint32_t slowFrom = closingStart - 2 * barTicks_;
-  for (uint32_t beat = slowFrom + kBeat; beat < end; beat += kBeat)
-    tempo.push_back({beat, tune_.Tempo * (1.0 - 0.3 * (beat - slowFrom) / double(end - slowFrom))});
-  conductor_.Text(0, 0x03, tune_.Title);
-  conductor_.Text(0, 0x01, tune_.Source);
-  conductor_.Meta(0, 0x58, {uint8_t(tune_.BeatsPerBar), 2, 24, 8});
-  for (const auto& [at, bpm] : tempo) {
-    const uint32_t us = uint32_t(60e6 / bpm + 0.5);
-    conductor_.Meta(at, 0x51, {uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)});
-  }
-  lead_.Text(0, 0x03, "Melody");
-  double_.Text(0, 0x03, "Second melody");
-  chords_.Text(0, 0x03, "Chords");
-  bass_.Text(0, 0x03, "Bass");
-  drums_.Text(0, 0x03, "Drums");
-
-  // Every track ends a beat after the music, for the last notes to fade.
-  const uint32_t trackEnd = end + kBeat;
+  // Every track ends two beats after the music, for the last notes to fade.
+  const uint32_t trackEnd = codaEnd_ + 2 * kBeat;
   ArrangedTune result;
-  result.File = StandardMidiFile(
-      kTicksPerBeat, {conductor_.Chunk(trackEnd), lead_.Chunk(trackEnd), double_.Chunk(trackEnd),
-                      chords_.Chunk(trackEnd), bass_.Chunk(trackEnd), drums_.Chunk(trackEnd)});
-  for (size_t i = 0; i < tempo.size(); ++i) {
-    const uint32_t until = i + 1 < tempo.size() ? tempo[i + 1].first : trackEnd;
-    result.Seconds += (until - tempo[i].first) / double(kBeat) * 60.0 / tempo[i].second;
-  }
+  result.File = Write(trackEnd);
+  result.Seconds = tempo_.Seconds(trackEnd);
   return result;
 }
 
 }  // namespace
 
-ArrangedTune Arrange(const Tune& tune, uint32_t variation) { return Arranger(tune, variation).Build(); }
+HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section) {
+  return {tune.BeatsPerBar, tune.ChordBeats, tune.Home, section.RicherHarmony};
+}
+
+ArrangedTune Arrange(const Tune& tune, uint32_t variation) {
+  return Arranger(tune, variation).Build();
+}
 
 }  // namespace durorave::tunes

@@ -5,27 +5,36 @@
 #include <string>
 #include <vector>
 
+#include "harmony.h"
+
 namespace durorave::tunes {
 
-// How the chord instrument plays each chord.
+// How the chord instrument plays each chord, always below the melody.
 enum class ChordStyle {
   Pad,       // held chords
   Arpeggio,  // broken chords in eighths, as on a zither or harp
   Pulse,     // a soft chord on every beat
   Waltz,     // chords on the beats after the first
+  Alberti,   // low, middle, high, middle in eighths, as a keyboard player's left hand
 };
 
 enum class BassStyle {
   Held,       // the root for as long as the chord lasts
   RootFifth,  // the root, then the fifth
   Waltz,      // the root on the first beat of each bar
+  Walking,    // quarters through the chord, stepping into the next root
 };
 
-// Soft percussion on channel 10.
-enum class DrumStyle { None, Gentle, Shaker, Woodblock, Brush, Waltz };
+// Percussion on channel 10, for the tunes whose style wants it.
+enum class DrumStyle {
+  None,
+  TempleBlocks,  // a woodblock figure, as in a tea house band
+  Triangle,      // a soft ring at the start of each phrase
+};
 
 // An instrument: General MIDI program (0-based), a shift in semitones from
-// where the notes are written, and how loud it plays.
+// where the notes are written, and its touch (velocity). How loud it sounds
+// is set by the mix, from how loud the program measures.
 struct Voice {
   int Program = 0;
   int Transpose = 0;
@@ -36,12 +45,16 @@ struct Voice {
 struct Section {
   std::string Melody;  // numbered notation
   Voice Lead;
-  std::optional<Voice> Double;  // plays the melody too, usually an octave away
+  std::optional<Voice> Double = std::nullopt;   // plays the melody too, usually an octave away
+  std::optional<Voice> Counter = std::nullopt;  // a countermelody of our own, below the melody
   Voice Chords;
   ChordStyle Accompaniment = ChordStyle::Pad;
+  std::optional<Voice> Pad = std::nullopt;  // held chords under the chord instrument
   Voice Bass;
   BassStyle BassLine = BassStyle::Held;
   DrumStyle Drums = DrumStyle::None;
+  bool RicherHarmony = false;  // minor chords, sevenths and secondary dominants
+  double Level = 0;            // LU above or below the tune's loudness
 };
 
 struct Tune {
@@ -52,6 +65,7 @@ struct Tune {
   int BeatsPerBar = 4;
   int ChordBeats = 2;  // beats a chord lasts
   int Tempo = 80;      // beats a minute
+  int Home = 0;        // the harmony's home note, in semitones above degree 1
   std::vector<Section> Sections;
 };
 
@@ -60,9 +74,30 @@ struct ArrangedTune {
   double Seconds = 0;
 };
 
-// Harmonizes the melodies, adds an introduction and an ending that slows
-// down, and writes the tune with tracks for melody, second melody, chords,
-// bass and drums; variation makes small differences in the loudness of notes.
+// The channels of the arranged tunes, counted from 0.
+enum Channel {
+  kLeadChannel = 0,
+  kChordChannel = 1,
+  kBassChannel = 2,
+  kSecondChannel = 3,  // the melody's double or the countermelody
+  kPadChannel = 4,
+  kDrumChannel = 9,
+};
+
+// The loudness, in LUFS at the game's gain with the default sound font,
+// every tune is mixed to.
+inline constexpr double kTuneLoudness = -23.0;
+
+// How a section's melody is harmonized.
+HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section);
+
+// Harmonizes the melodies, voices the chords below them, adds an
+// introduction and an ending that slows down and fades, and writes the tune
+// with a track for each part; markers name the introduction, each time
+// through the melody ("Pass 1", ...) and the ending. Every part's channel
+// volume is set, section by section, from the measured loudness of its
+// instrument, so that the melody leads and each section reaches its level.
+// The variation makes small differences in the loudness of notes.
 ArrangedTune Arrange(const Tune& tune, uint32_t variation);
 
 }  // namespace durorave::tunes

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "music/arranger.h"
+#include "music/offline_render.h"
+#include "platform/game_files.h"
+
+namespace durorave::tunes {
+namespace {
+
+std::vector<uint8_t> ReadTune(int track) {
+  const std::filesystem::path path =
+      std::filesystem::path(DURORAVE_MUSIC_DIR) / MusicFileName(track);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Rendered {
+  std::vector<Marker> Markers;
+  TuneLoudness Loudness;
+  std::vector<size_t> Passes;  // the sections that play the melody
+};
+
+// The tune rendered with FluidSynth and the default sound font at the
+// game's gain, every channel alone and the whole, measured section by
+// section after ITU-R BS.1770.
+Rendered Render(int track) {
+  const std::vector<uint8_t> midi = ReadTune(track);
+  Rendered r;
+  r.Markers = Markers(midi);
+  std::vector<int> starts;
+  for (const Marker& m : r.Markers) starts.push_back(m.Tick);
+  r.Loudness = MeasureTune(midi, starts, PlayingChannels(midi), SynthSettings{});
+  for (size_t s = 0; s < r.Markers.size(); ++s)
+    if (r.Markers[s].Text.rfind("Pass ", 0) == 0) r.Passes.push_back(s);
+  return r;
+}
+
+class RenderedTune : public ::testing::TestWithParam<int> {};
+
+// One rendering serves every rule; the introduction and the ending are no
+// passes: one leads in without the melody, the other fades by design.
+TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
+  ASSERT_TRUE(std::filesystem::exists(kDefaultSoundFont)) << "Debian's timgm6mb-soundfont";
+  const Rendered r = Render(GetParam());
+  ASSERT_FALSE(r.Passes.empty()) << "no passes marked";
+  const auto& sections = r.Loudness.Sections;
+
+  // In every pass the melody is at least 3 LU above each other part.
+  for (size_t s : r.Passes) {
+    const auto& channels = sections[s].Channels;
+    ASSERT_TRUE(channels.count(kLeadChannel)) << r.Markers[s].Text;
+    const double melody = channels.at(kLeadChannel);
+    for (const auto& [channel, lufs] : channels) {
+      if (channel == kLeadChannel || !std::isfinite(lufs)) continue;
+      EXPECT_GE(melody - lufs, 3.0) << r.Markers[s].Text << ": channel " << channel + 1 << " at "
+                                    << lufs << " LUFS, the melody at " << melody;
+    }
+  }
+
+  // The whole stays within 2 LU from pass to pass.
+  for (size_t i = 1; i < r.Passes.size(); ++i) {
+    const double before = sections[r.Passes[i - 1]].Mix, after = sections[r.Passes[i]].Mix;
+    EXPECT_LE(std::fabs(after - before), 2.0)
+        << r.Markers[r.Passes[i - 1]].Text << " at " << before << " LUFS, "
+        << r.Markers[r.Passes[i]].Text << " at " << after;
+  }
+
+  // Within 0.75 LU of the loudness all tunes are mixed to, so any two tunes
+  // are within 1.5 LU of each other; and never clipped.
+  EXPECT_NEAR(r.Loudness.Integrated, kTuneLoudness, 0.75);
+  EXPECT_LT(r.Loudness.Peak, 1.0);
+
+  // The last chord fades instead of stopping: from 3 LU below the last pass
+  // to 30 LU below it takes at least two seconds.
+  const double last = sections[r.Passes.back()].Mix;
+  const std::vector<double>& momentary = r.Loudness.Momentary;
+  size_t loud = 0;
+  for (size_t i = 0; i < momentary.size(); ++i)
+    if (momentary[i] > last - 3) loud = i;
+  size_t quiet = loud;
+  while (quiet < momentary.size() && momentary[quiet] > last - 30) ++quiet;
+  ASSERT_LT(quiet, momentary.size()) << "the sound does not die away";
+  EXPECT_GE(double(quiet - loud) / 10, 2.0) << "it fades in " << double(quiet - loud) / 10 << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunes, RenderedTune, ::testing::Range(1, 11));
+
+}  // namespace
+}  // namespace durorave::tunes
