@@ -7,6 +7,8 @@
 // --dir DIR    the folder holding 01.MID .. 10.MID (default: the current one)
 // --track K    repeat track K, as "Music &K" does, instead of random play
 // --count N    stop after N tracks have played to their end
+// DURORAVE_SOUND_FONT names another sound font, DURORAVE_AUDIO_DRIVER and
+// DURORAVE_AUDIO_FILE another output (see docs/DEVELOPING.md).
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -16,9 +18,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "audio/fluidsynth_player.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/game_files.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
@@ -72,7 +76,10 @@ int main(int argc, char** argv) {
   RecordingTableWindow window;
   RecordingLobbyWindow lobby;
   LobbyTableHost host(lobby);
-  FluidSynthPlayer player;
+  // The ten tunes' instruments load with the sound font, as in the game.
+  std::vector<std::string> tunes;
+  for (int k = 1; k <= 10; ++k) tunes.push_back(MusicFilePath(k));
+  FluidSynthPlayer player(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), tunes);
   SystemClock clock;
   TableContext table{game, registry, window, host, player, clock};
   SeedRandom(game.Random, clock.TimeOfDayMs());

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "audio/standard_midi_file.h"
 #include "platform/platform_error.h"
@@ -136,6 +138,31 @@ std::unique_ptr<Output> OpenOutput(const AudioOutput& output, fluid_settings_t* 
                       (failures.empty() ? std::string(".") : " (" + failures.substr(2) + ")."));
 }
 
+// The instruments (bank, program) a file selects. Channel 10 plays the
+// percussion bank 128; bank select (controller 0) picks the others' bank.
+std::set<std::pair<int, int>> InstrumentsOf(const MidiFile& file) {
+  constexpr int kPercussionChannel = 9;
+  constexpr int kPercussionBank = 128;
+  std::set<std::pair<int, int>> instruments;
+  for (const MidiTrack& track : file.Tracks) {
+    std::array<int, 16> bank{};
+    bank[kPercussionChannel] = kPercussionBank;
+    for (const MidiEvent& event : track.Events) {
+      const int channel = event.Status & 0x0F;
+      switch (event.Status & 0xF0) {
+        case 0xB0:
+          if (event.Data.size() == 2 && event.Data[0] == 0 && channel != kPercussionChannel)
+            bank[channel] = event.Data[1];
+          break;
+        case 0xC0:
+          if (!event.Data.empty()) instruments.insert({bank[channel], event.Data[0]});
+          break;
+      }
+    }
+  }
+  return instruments;
+}
+
 }  // namespace
 
 AudioOutput AudioOutputFromEnvironment() {
@@ -147,10 +174,16 @@ AudioOutput AudioOutputFromEnvironment() {
   return output;
 }
 
+std::string SoundFontFromEnvironment() {
+  const char* font = std::getenv("DURORAVE_SOUND_FONT");
+  return font && *font ? font : kGeneralMidiSoundFont;
+}
+
 // The synthesizer and its sound font live as long as the player.
 struct FluidSynthPlayer::Engine {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  int soundFontId = FLUID_FAILED;
 
   explicit Engine(const std::string& soundFont) {
     CaptureFluidLog();
@@ -159,14 +192,21 @@ struct FluidSynthPlayer::Engine {
       throw PlatformError("No General MIDI sound font at " + soundFont +
                           " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).");
     settings = new_fluid_settings();
-    // FluidSynth's default gain leaves General MIDI files very quiet.
-    if (settings) fluid_settings_setnum(settings, "synth.gain", 0.5);
-    if (settings) synth = new_fluid_synth(settings);
+    if (settings) {
+      // FluidSynth's default gain leaves General MIDI files very quiet.
+      fluid_settings_setnum(settings, "synth.gain", 0.5);
+      // Samples are read when an instrument is first chosen, not all at once:
+      // a large font then costs a fraction of its size in memory and loads
+      // several times faster (docs/performance.md).
+      fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+      synth = new_fluid_synth(settings);
+    }
     if (!synth) {
       if (settings) delete_fluid_settings(settings);
       throw PlatformError("The synthesizer could not start: " + TakeFluidError());
     }
-    if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+    soundFontId = fluid_synth_sfload(synth, soundFont.c_str(), 1);
+    if (soundFontId == FLUID_FAILED) {
       const std::string reason = TakeFluidError();
       delete_fluid_synth(synth);
       delete_fluid_settings(settings);
@@ -176,6 +216,16 @@ struct FluidSynthPlayer::Engine {
   ~Engine() {
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
+  }
+
+  // Loads the samples of a file's instruments now and keeps them, so that
+  // the audio thread never has to read them while it plays. Instruments the
+  // font lacks are left to FluidSynth's own fallback.
+  void KeepInstruments(const MidiFile& file) {
+    for (auto [bank, program] : InstrumentsOf(file)) {
+      if (fluid_synth_pin_preset(synth, soundFontId, bank, program) == FLUID_FAILED)
+        TakeFluidError();
+    }
   }
 };
 
@@ -211,21 +261,48 @@ struct FluidSynthPlayer::Track {
   }
 };
 
-FluidSynthPlayer::FluidSynthPlayer(AudioOutput output, std::string soundFont)
-    : output_(std::move(output)), soundFont_(std::move(soundFont)) {}
+FluidSynthPlayer::FluidSynthPlayer(AudioOutput output, std::string soundFont,
+                                   std::vector<std::string> warmUp)
+    : output_(std::move(output)), soundFont_(std::move(soundFont)) {
+  loading_ = std::async(std::launch::async, [font = soundFont_, files = std::move(warmUp)] {
+    auto engine = std::make_unique<Engine>(font);
+    for (const std::string& file : files) {
+      // A file that cannot be read now is reported when it is opened.
+      try {
+        engine->KeepInstruments(ParseStandardMidiFile(ReadWholeFile(file)));
+      } catch (const std::exception&) {
+      }
+    }
+    return engine;
+  });
+}
 
+// The loading thread is joined when loading_ goes.
 FluidSynthPlayer::~FluidSynthPlayer() { Close(); }
+
+// The engine, once its font has loaded. A font that failed to load is
+// reported here, by the Open that needs it; the next Open tries again.
+FluidSynthPlayer::Engine& FluidSynthPlayer::ReadyEngine() {
+  if (engine_) return *engine_;
+  if (loading_.valid()) {
+    engine_ = loading_.get();
+  } else {
+    engine_ = std::make_unique<Engine>(soundFont_);
+  }
+  return *engine_;
+}
 
 void FluidSynthPlayer::Open() {
   Close();
   std::vector<unsigned char> bytes = ReadWholeFile(fileName_);
+  MidiFile file;
   try {
-    ParseStandardMidiFile(bytes);
+    file = ParseStandardMidiFile(bytes);
   } catch (const MidiFormatError& error) {
     throw PlatformError("Cannot play " + fileName_ + ": not a standard MIDI file (" + error.what() +
                         ")");
   }
-  if (!engine_) engine_ = std::make_unique<Engine>(soundFont_);
+  ReadyEngine().KeepInstruments(file);
   midi_ = std::move(bytes);
   try {
     StartTrack();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,15 +25,29 @@ struct AudioOutput {
 // run the real synthesizer without a sound card.
 AudioOutput AudioOutputFromEnvironment();
 
+// Debian's General MIDI sound font, whichever package provides it
+// (timgm6mb-soundfont, or fluid-soundfont-gm when installed).
 inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
 
+// The sound font to play with: DURORAVE_SOUND_FONT when set (any .sf2 or
+// .sf3 file), else kGeneralMidiSoundFont. See docs/performance.md.
+std::string SoundFontFromEnvironment();
+
 // Plays standard MIDI files with FluidSynth's file player and a General MIDI
-// sound font. Playback runs on the audio driver's thread; nothing here blocks
-// the caller for longer than opening a file or the audio device takes.
+// sound font. Playback runs on the audio driver's thread.
+//
+// The sound font loads on a thread of its own from construction on, so that
+// making the player holds nothing up; the first Open waits for it only if it
+// is still loading. Samples are loaded per instrument (FluidSynth's dynamic
+// sample loading): only the instruments the tunes use are held in memory.
+// Those a file uses are loaded and kept when it is opened, never by the audio
+// thread in the middle of a tune; `warmUp` names files whose instruments are
+// loaded with the font already, so that opening them later costs nothing.
 class FluidSynthPlayer : public MediaPlayer {
  public:
   explicit FluidSynthPlayer(AudioOutput output = AudioOutputFromEnvironment(),
-                            std::string soundFont = kGeneralMidiSoundFont);
+                            std::string soundFont = SoundFontFromEnvironment(),
+                            std::vector<std::string> warmUp = {});
   ~FluidSynthPlayer() override;
   FluidSynthPlayer(const FluidSynthPlayer&) = delete;
   FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
@@ -53,13 +68,15 @@ class FluidSynthPlayer : public MediaPlayer {
   struct Engine;
   struct Track;
 
+  Engine& ReadyEngine();
   void StartTrack();
   void EndTrack();
 
   AudioOutput output_;
   std::string soundFont_;
   std::string fileName_;
-  std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font, made at the first Open
+  std::future<std::unique_ptr<Engine>> loading_;  // the engine while its font loads
+  std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font, once loaded
   std::unique_ptr<Track> track_;     // the open file's player and the running output
   std::vector<unsigned char> midi_;  // the open file's bytes, for a fresh start
   bool played_ = false;
