@@ -424,13 +424,18 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
         std::vector<int> tones = voicing;
         const int root =
             voicing.front() - 1 - PitchClass(voicing.front() - 1 - (home_ + step.Harmony.Root));
-        if (root >= range.Low) tones.insert(tones.begin(), root);
-        static const std::vector<int> kPatterns[] = {
+        if (root >= range.Low)
+          tones.insert(tones.begin(), root);
+        else if (tones.front() + 12 <= ceiling)
+          tones.push_back(tones.front() + 12);
+        static const std::vector<size_t> kPatterns[] = {
             {0, 1, 2, 3}, {0, 1, 2, 3, 2, 1}, {0, 1, 2, 3, 2, 3, 2, 1}};
         const auto& pattern = kPatterns[std::clamp(tune_.BeatsPerBar, 2, 4) - 2];
         for (uint32_t tick = from; tick < to; tick += kEighth) {
-          const size_t index = ((tick % uint32_t(barTicks_)) / kEighth) % pattern.size();
-          const int pitch = tones[std::min(size_t(pattern[index]), tones.size() - 1)];
+          size_t index = pattern[((tick % uint32_t(barTicks_)) / kEighth) % pattern.size()];
+          // With fewer tones the figure turns back sooner.
+          if (index >= tones.size()) index = 2 * (tones.size() - 1) - index;
+          const int pitch = tones[index];
           const int accent = tick % barTicks_ == 0 ? 6 : tick % kBeat == 0 ? 2 : 0;
           add(tick, kEighth * 19 / 10, pitch, v.Velocity + accent + Jitter(3));
         }
@@ -608,7 +613,7 @@ void Arranger::Ending() {
     if (notes.empty()) continue;
     auto final = std::max_element(notes.begin(), notes.end(),
                                   [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
-    if (final->Tick + final->Length + kBeat < codaStart_) continue;
+    if (final->Tick + final->Length + uint32_t(barTicks_) < codaStart_) continue;
     final->Length = codaEnd_ - uint32_t(channel == kLeadChannel ? kBeat : kBeat / 2) - final->Tick;
   }
   const Range range = RangeOf(closing.Chords.Program);
@@ -732,7 +737,7 @@ void Arranger::Mix() {
   for (size_t s = 0; s < passes; ++s)
     eased[s] = targets[s] + std::clamp(-0.6 * (offsets[s] - mean), -1.0, 1.0);
   for (size_t s = 1; s < passes; ++s)
-    eased[s] = std::clamp(eased[s], eased[s - 1] - 1.6, eased[s - 1] + 1.6);
+    eased[s] = std::clamp(eased[s], eased[s - 1] - 1.2, eased[s - 1] + 1.2);
 
   // The whole tune's loudness as predicted, the introduction and the ending
   // with the levels of the pass they join, the ending's fade about 8 dB.
@@ -832,7 +837,9 @@ ArrangedTune Arranger::Build() {
     tick += uint32_t(melody.Bars * barTicks_);
   }
   codaStart_ = tick;
-  codaEnd_ = codaStart_ + uint32_t((tune_.BeatsPerBar == 2 ? 2 : 1) * barTicks_);
+  // The ending lasts long enough to fade slowly: two bars when they are short or quick.
+  const bool brief = tune_.BeatsPerBar == 2 || tune_.Tempo >= 96;
+  codaEnd_ = codaStart_ + uint32_t((brief ? 2 : 1) * barTicks_);
 
   // Melodies first: the chords are voiced below them.
   for (size_t s = 0; s < tune_.Sections.size(); ++s) PlaceLead(s);

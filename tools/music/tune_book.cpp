@@ -270,7 +270,7 @@ std::vector<Tune> TuneBook() {
          .Bass = V(kCello, 0, 76),
          .BassLine = BS::Waltz,
          .RicherHarmony = true,
-         .Level = 0.5}}},
+         .Level = 0.25}}},
       {"05.MID",
        "Tea House in the Rain",
        "Original tune for Durorave",
@@ -306,7 +306,7 @@ std::vector<Tune> TuneBook() {
          .Bass = V(kAcousticBass, 0, 100),
          .BassLine = BS::Walking,
          .Drums = DS::TempleBlocks,
-         .Level = 0.5}}},
+         .Level = 0.0}}},
       {"06.MID",
        "Lullaby",
        "Johannes Brahms, Wiegenlied Op. 49 No. 4, 1868; arranged for Durorave",
@@ -463,7 +463,7 @@ std::vector<Tune> TuneBook() {
          .Pad = V(kStrings, 0, 60),
          .Bass = V(kAcousticBass, 0, 100),
          .BassLine = BS::Walking,
-         .Level = 1.0}}},
+         .Level = 0.5}}},
   };
 }
 
