@@ -203,8 +203,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::cout << "kills: " << kills << ", one save: " << save.count() << " us\n"
-              << "DV.SAV old: " << sawA << ", new: " << sawB << ", neither: " << neither
-              << "\n"
+              << "DV.SAV old: " << sawA << ", new: " << sawB << ", neither: " << neither << "\n"
               << "kills that left a temporary file: " << leftBehind
               << " (all removed by the next open unless reported above)\n";
     // Kills that all fell before the first rename would prove nothing.

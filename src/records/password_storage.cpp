@@ -40,10 +40,10 @@ Hash Argon2id(const std::string& password, const Salt& salt, const PasswordHashi
   std::memcpy(fullSalt.data() + salt.size(), kArgon2SaltTail, sizeof kArgon2SaltTail - 1);
   std::array<uint8_t, crypto_pwhash_argon2id_BYTES_MIN> key{};
   // Fails only when the memory cannot be had.
-  if (!ready || crypto_pwhash_argon2id(key.data(), key.size(), password.data(), password.size(),
-                                       fullSalt.data(), hashing.Argon2Passes,
-                                       hashing.Argon2MemoryKiB * 1024,
-                                       crypto_pwhash_argon2id_ALG_ARGON2ID13) != 0)
+  if (!ready ||
+      crypto_pwhash_argon2id(key.data(), key.size(), password.data(), password.size(),
+                             fullSalt.data(), hashing.Argon2Passes, hashing.Argon2MemoryKiB * 1024,
+                             crypto_pwhash_argon2id_ALG_ARGON2ID13) != 0)
     throw PlatformError("Cannot compute the password hash");
   Hash hash{};
   std::memcpy(hash.data(), key.data(), hash.size());
