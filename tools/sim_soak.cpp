@@ -52,10 +52,9 @@ class ActionMaker {
   // that player chosen again from the ranking (so a password is checked):
   // the hashing's memory peak then falls inside the warm-up.
   std::vector<std::string> Opening() {
-    return {"click btNewPlayer", "type EdName SOAK",      "type EdPassword pw",
-            "click BtOk",        "click BtStart",         "menu Exit1",
-            "answer yes",        "select 1",              "click BtStart",
-            "type Edit1 PW",     "click btOK",            "click BtRunGame"};
+    return {"click btNewPlayer", "type EdName SOAK", "type EdPassword pw", "click BtOk",
+            "click BtStart",     "menu Exit1",       "answer yes",         "select 1",
+            "click BtStart",     "type Edit1 PW",    "click btOK",         "click BtRunGame"};
   }
 
   std::vector<std::string> Next() {
@@ -94,21 +93,22 @@ class ActionMaker {
 
   std::vector<std::string> Start() {
     // A prompt may be open; if not, the last two lines are refused.
-    return {"click BtStart", "type Edit1 " + Pick(kEntries), Roll(4) ? "click btOK" : "click btCancel"};
+    return {"click BtStart", "type Edit1 " + Pick(kEntries),
+            Roll(4) ? "click btOK" : "click btCancel"};
   }
 
   // Typed passwords are stored upper case; entries are checked as typed.
   const std::vector<std::string> kPasswords = {"pw", "x"};
   const std::vector<std::string> kEntries = {"PW", "X", "pw", "NOPE"};
-  const std::vector<std::string> kStakes = {"1",   "5",    "50",    "120", "999", "5000",
-                                            "9999", "99999", "0",     "-5",  "abc", "$1F",
-                                            "",     " 7",   "10000", "20000"};
+  const std::vector<std::string> kStakes = {"1",    "5",     "50",    "120",  "999", "5000",
+                                            "9999", "99999", "0",     "-5",   "abc", "$1F",
+                                            "",     " 7",    "10000", "20000"};
   const std::vector<std::string> kMenus = {
-      "CutCard", "PlayerRec", "Mini1",   "Max1",    "Music11",      "Music51",
+      "CutCard",  "PlayerRec",    "Mini1",    "Max1",       "Music11",       "Music51",
       "Music101", "MusicRandom1", "NoMusic1", "HowToPlay1", "AboutDurorave1"};
-  const std::vector<std::string> kNonsense = {"jump around", "click Nothing", "menu Nowhere",
-                                              "type EdName X", "select", "click", "tick tock",
-                                              "type Edit1 X", "click BtOk"};
+  const std::vector<std::string> kNonsense = {"jump around",   "click Nothing", "menu Nowhere",
+                                              "type EdName X", "select",        "click",
+                                              "tick tock",     "type Edit1 X",  "click BtOk"};
 
   std::mt19937_64 random_;
 };
@@ -190,13 +190,13 @@ RunResult RunOnce(const std::string& sim, const std::vector<std::string>& script
     expectedStep = step + 1;
     for (const auto& event : line.at("events"))
       if (event.contains("error"))
-        result.failures.push_back("step " + std::to_string(step) +
-                                  ": error " + event.at("error").get<std::string>());
+        result.failures.push_back("step " + std::to_string(step) + ": error " +
+                                  event.at("error").get<std::string>());
     if (!line.at("table").is_null()) {
       ++result.tableLines;
       const auto& game = line.at("game");
-      const long money = game.at("ComputerMoney").get<long>() +
-                         game.at("PlayerMoney").get<long>() + game.at("PotMoney").get<long>();
+      const long money = game.at("ComputerMoney").get<long>() + game.at("PlayerMoney").get<long>() +
+                         game.at("PotMoney").get<long>();
       if (money != 20000)
         result.failures.push_back("step " + std::to_string(step) + ": the money adds up to " +
                                   std::to_string(money));

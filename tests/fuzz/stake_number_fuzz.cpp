@@ -34,7 +34,8 @@ std::optional<int32_t> Expected(const std::string& text) {
   const auto [stop, error] = std::from_chars(text.data() + i, end, magnitude, base);
   if (error != std::errc() || stop != end) return std::nullopt;
   if (magnitude > (negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1)) return std::nullopt;
-  const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  const int64_t value =
+      negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
   return static_cast<int32_t>(value);
 }
 
