@@ -47,9 +47,11 @@ void PlaceCaption(QWidget* table, QPoint where, const QString& text) {
   caption->move(where);
 }
 
+// As the table and the lobby show them: the picture drawn for the screen's
+// device pixel ratio, at its logical size.
 void PlacePicture(QWidget* table, QPoint where, const QString& name) {
   auto* picture = new QLabel(table);
-  picture->setPixmap(QPixmap::fromImage(LoadPicture(name)));
+  picture->setPixmap(QPixmap::fromImage(PictureForScreen(name, table->devicePixelRatio())));
   picture->move(where);
 }
 

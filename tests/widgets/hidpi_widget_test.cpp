@@ -1,6 +1,7 @@
 // The card and chip widgets on a screen with a device pixel ratio above 1.
-// CTest runs these with QT_SCALE_FACTOR=2 and again with 1.5; without it they
-// are skipped. The offscreen platform grabs only the first width x height
+// CTest runs these with QT_SCALE_FACTOR=2 and again with 1.5 (but for the
+// RatioTwo suites, which compare pixel for pixel); without it they are
+// skipped. The offscreen platform grabs only the first width x height
 // device pixels of a window, so everything here stays in the table's
 // top-left quarter.
 #include <gtest/gtest.h>
@@ -177,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CardCase{"SelectedBack", false, TCardValue::Ace, TCardSuit::Clubs, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HiDpiTest, ACardsCornerShowsTheCardBeneathAtFullResolution) {
+using RatioTwoTest = HiDpiTest;
+
+TEST_F(RatioTwoTest, ACardsCornerShowsTheCardBeneathAtFullResolution) {
   if (!RatioTwo()) GTEST_SKIP() << kPixelForPixel;
   auto lower = NewFaceUpCard({20, 10}, TCardValue::Five, TCardSuit::Diamonds);
   auto upper = NewFaceUpCard({40, 20}, TCardValue::Ace, TCardSuit::Spades);
@@ -233,9 +236,9 @@ void PrintTo(const ChipCase& c, std::ostream* os) {
   *os << "type " << int(c.type) << " value " << c.value;
 }
 
-class HiDpiChipTest : public HiDpiTest, public ::testing::WithParamInterface<ChipCase> {};
+class RatioTwoChipTest : public HiDpiTest, public ::testing::WithParamInterface<ChipCase> {};
 
-TEST_P(HiDpiChipTest, ShowsTheScaleTwoFaceAndANumberDrawnAtTheScreensResolution) {
+TEST_P(RatioTwoChipTest, ShowsTheScaleTwoFaceAndANumberDrawnAtTheScreensResolution) {
   if (!RatioTwo()) GTEST_SKIP() << kPixelForPixel;
   const QPoint where(40, 30);
   auto chip = NewChip(where, GetParam().type, GetParam().value);
@@ -252,7 +255,7 @@ TEST_P(HiDpiChipTest, ShowsTheScaleTwoFaceAndANumberDrawnAtTheScreensResolution)
       20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, HiDpiChipTest,
+INSTANTIATE_TEST_SUITE_P(Types, RatioTwoChipTest,
                          ::testing::Values(ChipCase{TChipType::BlueChip, 5000},
                                            ChipCase{TChipType::RedChip, -5},
                                            ChipCase{TChipType::WhiteChip, 1},
