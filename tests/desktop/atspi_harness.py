@@ -162,19 +162,24 @@ def matches(obj, role, name):
 
 
 class Program:
-    """The built durorave, started in a game folder of its own."""
+    """The built durorave, started in a game folder of its own. With
+    `installed`, that program is started as the desktop menu starts it: no
+    folder given, so it prepares its own game folder, which `folder` then
+    names; `environment` is added to the program's."""
 
-    def __init__(self, args=(), folder=None, with_tunes=True):
-        self.binary = os.environ["DURORAVE_BINARY"]
+    def __init__(self, args=(), folder=None, with_tunes=True, installed=None,
+                 environment=None):
+        self.binary = installed or os.environ["DURORAVE_BINARY"]
         self._own_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="durorave-game-")
-        if with_tunes:
+        if with_tunes and not installed:
             music = os.environ["DURORAVE_MUSIC_DIR"]
             for name in sorted(os.listdir(music)):
                 if name.endswith(".MID"):
                     shutil.copy(os.path.join(music, name), self.folder)
+        command = [self.binary, *args] if installed else [self.binary, "--dir", self.folder, *args]
         self.started = time.monotonic()
-        self.process = subprocess.Popen([self.binary, "--dir", self.folder, *args])
+        self.process = subprocess.Popen(command, env={**os.environ, **(environment or {})})
         self.app = wait_for("the program on the accessibility bus", self._find_app)
 
     def _find_app(self):

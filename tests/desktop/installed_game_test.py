@@ -1,0 +1,42 @@
+"""The installed game started as the desktop menu starts it, with no game
+folder yet: it makes its folder in the XDG data directory, copies the
+installed tunes there, starts its record file and opens the lobby ready to
+play. Run by run_desktop.sh with the install prefix as its argument."""
+
+import filecmp
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from atspi_harness import Program, enabled, expect  # noqa: E402
+
+TUNES = [f"{n:02d}.MID" for n in range(1, 11)]
+
+
+def main():
+    prefix = os.path.abspath(sys.argv[1])
+    data_home = tempfile.mkdtemp(prefix="durorave-data-")
+    folder = os.path.join(data_home, "durorave")
+    environment = {"XDG_DATA_HOME": data_home, "DURORAVE_HOME": ""}
+    with Program(installed=os.path.join(prefix, "bin", "durorave"), folder=folder,
+                 environment=environment) as game:
+        lobby = game.window("filler", "Player Record")
+        for name in ("Start Game", "New Player"):
+            control = game.find("push button", name, within=lobby)
+            expect(f"{name} enabled, the tunes found", lambda: enabled(control), True)
+        expect("the tunes in the game folder",
+               lambda: [t for t in TUNES
+                        if filecmp.cmp(game.path(t), os.path.join(prefix, "share", "durorave", t),
+                                       shallow=False)],
+               TUNES)
+        expect("the new record file", lambda: open(game.path("DV.SAV"), "rb").read(), bytes(520))
+        game.click(game.find("push button", "End Game", within=lobby))
+        expect("the exit status", game.wait_exit, 0)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
