@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ui/picture_resource.h"
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 

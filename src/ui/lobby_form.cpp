@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/lobby_fonts.h"
+#include "ui/fonts.h"
 #include "ui/lobby_ranking_grid.h"
 #include "ui/message_boxes.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/picture_resource.h"
+#include "ui/placed_button.h"
 #include "ui/registration_dialog.h"
 
 namespace durorave {
@@ -66,16 +67,6 @@ class LobbyPicture : public QWidget {
   QPixmap scaled_;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-  // A focused button takes Enter itself; elsewhere Enter presses Start.
-  button->setAutoDefault(true);
-  button->setGeometry(place);
-  return button;
-}
-
 }  // namespace
 
 LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
@@ -106,10 +97,13 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   label1_->setPalette(yellow);
   label1_->setGeometry(456, 256, 177, 20);
 
-  btStart_ = MakeButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
+  btStart_ = MakePlacedButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
   btStart_->setDefault(true);
-  btNewPlayer_ = MakeButton(this, "btNewPlayer", QStringLiteral("&New Player"), {14, 193, 219, 24});
-  btEndGame_ = MakeButton(this, "BtEndGame", QStringLiteral("&End Game"), {504, 392, 81, 25});
+  btNewPlayer_ =
+      MakePlacedButton(this, "btNewPlayer", QStringLiteral("&New Player"), {14, 193, 219, 24});
+  btEndGame_ = MakePlacedButton(this, "BtEndGame", QStringLiteral("&End Game"), {504, 392, 81, 25});
+  // A focused button takes Enter itself; elsewhere Enter presses Start.
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_}) button->setAutoDefault(true);
   setTabOrder(table_, btStart_);
   setTabOrder(btStart_, btNewPlayer_);
   setTabOrder(btNewPlayer_, btEndGame_);

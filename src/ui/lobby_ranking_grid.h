@@ -1,20 +1,17 @@
 #pragma once
 
-#include <QTableWidget>
+#include "ui/ranking_grid.h"
 
 namespace durorave {
 
-// The lobby's ranking grid `table`: 3 columns by 10 rows, the first row and
-// column fixed (headers and titles), green cells, teal fixed cells, silver
-// fixed-pitch text, whole-row selection. The cursor never enters the fixed
+// The lobby's ranking grid `table`, in fixed-pitch text with lines only
+// between the fixed cells and the rest. The cursor never enters the fixed
 // cells. Choosing a row with the mouse or the arrow keys says so once.
-class LobbyRankingGrid : public QTableWidget {
+class LobbyRankingGrid : public RankingGrid {
   Q_OBJECT
 
  public:
   explicit LobbyRankingGrid(QWidget* parent = nullptr);
-
-  void SetCellText(int column, int row, const QString& text);
 
  signals:
   // The user chose row 1..9 (column 1..2 under the mouse or the cursor).

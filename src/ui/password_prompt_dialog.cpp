@@ -4,23 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/lobby_fonts.h"
+#include "ui/fonts.h"
 #include "ui/message_boxes.h"
 #include "ui/password_echo.h"
+#include "ui/placed_button.h"
 
 namespace durorave {
-
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(caption);
-  button->setGeometry(place);
-  return button;
-}
-
-}  // namespace
 
 PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState& state,
                                            const PasswordHashing& hashing, QWidget* parent)
@@ -46,9 +35,9 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
   edit1_->setFont(bold);
   edit1_->setGeometry(16, 40, 177, 24);
 
-  btOK_ = MakeButton(this, "btOK", QStringLiteral("OK"), {16, 80, 57, 25});
+  btOK_ = MakePlacedButton(this, "btOK", QStringLiteral("OK"), {16, 80, 57, 25});
   btOK_->setDefault(true);
-  btCancel_ = MakeButton(this, "btCancel", QStringLiteral("Cancel"), {136, 80, 57, 25});
+  btCancel_ = MakePlacedButton(this, "btCancel", QStringLiteral("Cancel"), {136, 80, 57, 25});
   setTabOrder(edit1_, btOK_);
   setTabOrder(btOK_, btCancel_);
   edit1_->setFocus();

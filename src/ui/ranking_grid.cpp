@@ -2,74 +2,87 @@
 
 #include <QHeaderView>
 
-#include "ui/table_fonts.h"
+#include "records/player_registry.h"
 
 namespace durorave {
 
 namespace {
 
-constexpr int kColumnWidths[] = {35, 124, 56};
-constexpr int kRowHeight = 18;
-// Qt draws a cell's grid line inside the cell; the widths above leave it out.
-constexpr int kGridLine = 1;
+constexpr int kRows = 10;
+constexpr int kColumns = 3;
 
-const QColor kCellColour(0, 128, 0);
-const QColor kFixedCellColour(0, 128, 128);
-const QColor kTextColour(192, 192, 192);
-
-const char* const kHeaders[] = {"級別", "名字", "勝:負"};
-const char* const kTitles[] = {"賭神", "賭聖", "賭王", "賭霸", "賭俠",
-                               "賭徒", "賭仔", "賭鬼", "賭屎"};
-
-QTableWidgetItem* MakeItem(const QString& text, bool fixed) {
-  auto* item = new QTableWidgetItem(text);
-  item->setBackground(fixed ? kFixedCellColour : kCellColour);
-  item->setForeground(kTextColour);
-  item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  return item;
-}
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kNavy(0x00, 0x00, 0x80);
 
 }  // namespace
 
-RankingGrid::RankingGrid(QWidget* parent) : QTableWidget(10, 3, parent) {
+RankingGrid::RankingGrid(const Look& look, QWidget* parent)
+    : QTableWidget(kRows, kColumns, parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
-  for (int column = 0; column < 3; ++column)
-    horizontalHeader()->resizeSection(column, kColumnWidths[column] + kGridLine);
+  horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+  for (int column = 0; column < kColumns; ++column)
+    setColumnWidth(column, look.columnWidths[static_cast<size_t>(column)]);
+  for (int row = 0; row < kRows; ++row) setRowHeight(row, look.rowHeight);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setEditTriggers(NoEditTriggers);
+  setSelectionBehavior(SelectRows);
+  setSelectionMode(SingleSelection);
   setWordWrap(false);
-  setFont(TableFont(13));
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, kCellColour);
-  colours.setColor(QPalette::Text, kTextColour);
-  setPalette(colours);
-  setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
+  setFont(look.font);
 
-  for (int column = 0; column < 3; ++column)
-    setItem(0, column, MakeItem(QString::fromUtf8(kHeaders[column]), true));
-  for (int row = 1; row < 10; ++row) {
-    setItem(row, 0, MakeItem(QString::fromUtf8(kTitles[row - 1]), true));
-    setItem(row, 1, MakeItem(QString(), false));
-    setItem(row, 2, MakeItem(QString(), false));
+  QPalette colours = palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, kGreen);
+    colours.setColor(group, QPalette::Window, kGreen);
+    colours.setColor(group, QPalette::Text, kSilver);
+    colours.setColor(group, QPalette::Highlight, kNavy);
+    colours.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  setPalette(colours);
+
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem;
+      if (IsFixed(column, row)) {
+        // Not selectable: the row highlight leaves the title teal.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(kTeal);
+      } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      }
+      item->setForeground(kSilver);
+      setItem(row, column, item);
+    }
   }
 }
 
+void RankingGrid::SetCellText(int column, int row, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, column)) {
+    cell->setText(text);
+    cell->setData(Qt::AccessibleTextRole, text);
+  }
+  // The hidden headers carry the fixed cells' texts for a screen reader,
+  // which names a cell by its column's heading and its row's title.
+  if (row == 0) setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+  if (column == 0) setVerticalHeaderItem(row, new QTableWidgetItem(text));
+}
+
 void RankingGrid::ShowRanking(const Ranking& rows) {
-  for (int row = 1; row < 10; ++row) {
+  for (int column = 0; column < kColumns; ++column)
+    SetCellText(column, 0, QString::fromStdString(RankingHeader(column)));
+  for (int row = 1; row < kRows; ++row) {
     const RankingRow& shown = rows[static_cast<size_t>(row - 1)];
-    item(row, 1)->setText(QString::fromStdString(shown.Name));
-    item(row, 2)->setText(QString::fromStdString(shown.Results));
-    for (int column = 0; column < 3; ++column)
-      item(row, column)->setData(Qt::AccessibleTextRole, item(row, column)->text());
+    SetCellText(0, row, QString::fromStdString(shown.Title));
+    SetCellText(1, row, QString::fromStdString(shown.Name));
+    SetCellText(2, row, QString::fromStdString(shown.Results));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "ui/fonts.h"
 #include "ui/ranking_grid.h"
 
 namespace durorave {
@@ -19,7 +20,10 @@ RecordView::RecordView(const Ranking& rows, QWidget* parent)
   colours.setColor(QPalette::Window, Qt::black);
   setPalette(colours);
 
-  grid_ = new RankingGrid(this);
+  // Qt draws a cell's grid line inside the cell, so each cell is a pixel
+  // wider and taller than the line-less widths 35/124/56 and height 18.
+  grid_ = new RankingGrid({{36, 125, 57}, 19, TableFont(13)}, this);
+  grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
   grid_->setObjectName(QStringLiteral("table"));
   grid_->setGeometry(6, 9, 219, 192);
   // The grid takes the focus but Tab does not reach it.

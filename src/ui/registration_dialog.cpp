@@ -6,9 +6,10 @@
 #include <QPushButton>
 
 #include "records/typed_text.h"
-#include "ui/lobby_fonts.h"
+#include "ui/fonts.h"
 #include "ui/message_boxes.h"
 #include "ui/password_echo.h"
+#include "ui/placed_button.h"
 #include "ui/registration_field_filter.h"
 
 namespace durorave {
@@ -21,14 +22,6 @@ QLabel* MakeText(QWidget* parent, const char* name, const QString& text, QRect p
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(place);
   return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(caption);
-  button->setGeometry(place);
-  return button;
 }
 
 }  // namespace
@@ -76,9 +69,9 @@ RegistrationDialog::RegistrationDialog(PlayerRegistry& registry, LobbyState& sta
   edPassword_->setFont(bold);
   edPassword_->setGeometry(144, 96, 161, 24);
 
-  btOk_ = MakeButton(this, "BtOk", QStringLiteral("OK"), {48, 144, 73, 25});
+  btOk_ = MakePlacedButton(this, "BtOk", QStringLiteral("OK"), {48, 144, 73, 25});
   btOk_->setDefault(true);
-  btCancal_ = MakeButton(this, "BtCancal", QStringLiteral("Cancal"), {208, 144, 73, 25});
+  btCancal_ = MakePlacedButton(this, "BtCancal", QStringLiteral("Cancal"), {208, 144, 73, 25});
   setTabOrder(edName_, edPassword_);
   setTabOrder(edPassword_, btOk_);
   setTabOrder(btOk_, btCancal_);

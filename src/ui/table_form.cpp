@@ -33,7 +33,7 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_resource.h"
 #include "ui/record_view.h"
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 #include "ui/table_parts.h"
 
 namespace durorave {

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QStringList>
 
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 

@@ -8,7 +8,7 @@
 
 #include "table_surface.h"
 #include "ui/picture_resource.h"
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
 #include "ui/picture_resource.h"
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/table_fonts.h"
+#include "ui/fonts.h"
 
 #include <gtest/gtest.h>
 
