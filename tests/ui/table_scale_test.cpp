@@ -1,8 +1,9 @@
 // The maximized table: drawn larger by one uniform scale that fits the
 // screen, centred, with the mouse and the keyboard landing where things are
 // drawn, and back to the exact picture of the table's own size on restoring.
-// Run on the default offscreen screen and on a 1920 x 1080 one (CMakeLists).
+// Run on the default offscreen screen and on 1920 x 1080 ones (CMakeLists).
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -112,6 +113,7 @@ TEST_F(TableScaleTest, TheTableFillsTheScreenCentredByOneScale) {
   ASSERT_TRUE(Maximize());
   const qreal scale = form->TableScale();
   RecordProperty("scale", QString::number(scale).toStdString());
+  RecordProperty("ratio", QString::number(form->devicePixelRatio()).toStdString());
   QWidget* area = form->TableArea();
   EXPECT_EQ(area->size(), QSize(qRound(640 * scale), qRound(446 * scale)));
   // Centred on the felt below the menu bar.
@@ -171,6 +173,32 @@ TEST_F(TableScaleTest, TheStakeBoxTakesTypingAndEnterWhereItIsDrawn) {
   EXPECT_TRUE(Shown(Control::Card3));
 }
 
+TEST_F(TableScaleTest, TheFocusFrameAndNewCaptionsFollowTheScale) {
+  Open();
+  DealFirstRound();
+  QWidget* frame = form->TableArea()->findChild<QWidget*>("CardFocus");
+  Widget(Control::Card6)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Maximize());
+  const qreal scale = form->TableScale();
+  // The frame already shown grows with the card it surrounds.
+  const QRect card = Widget(Control::Card6)->geometry();
+  const int margin = qRound(3 * scale);
+  EXPECT_EQ(frame->geometry(), card.adjusted(-margin, -margin, margin, margin));
+  // A caption set while enlarged sizes its label in the enlarged font, and
+  // back at the table's own size in the font of that size.
+  form->SetText(Control::LbPlayerName, "A longer name");
+  QWidget* label = Widget(Control::LbPlayerName);
+  EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance("A longer name"));
+  EXPECT_EQ(label->font().pixelSize(), qRound(16 * scale));
+  form->SetMaximized(false);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form->width() == 640; }));
+  EXPECT_EQ(label->font().pixelSize(), 16);
+  EXPECT_EQ(label->geometry(),
+            QRect(272, 384, QFontMetrics(label->font()).horizontalAdvance("A longer name"),
+                  QFontMetrics(label->font()).height()));
+  EXPECT_EQ(frame->geometry(), QRect(210, 277, 77, 102));
+}
+
 struct PictureCase {
   const char* name;
   bool dealt;
@@ -195,20 +223,28 @@ TEST_P(TableScalePictureTest, LooksLikeTheTableEnlarged) {
   const QImage enlarged = form->TableArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage expected = normal.scaled(enlarged.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QImage back = CachedPicture("CARDBACK", 2);
+  // The grabs are in the screen's device pixels.
+  const qreal ratio = form->devicePixelRatio();
   for (int p = 1; p <= 10; ++p) {
     const CardWidget* card = form->CardAt(p);
     if (card->isHidden() || card->ShowCard()) continue;
     SCOPED_TRACE(p);
+    const QRect where(card->pos() * ratio, card->size() * ratio);
     // Inside the rounded corners.
-    const int inset = qRound(4 * form->TableScale());
-    const QRect inside = QRect(QPoint(0, 0), card->size()).adjusted(inset, inset, -inset, -inset);
-    const QImage drawn = enlarged.copy(card->geometry());
-    const QImage finer = back.scaled(card->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const int inset = qRound(4 * form->TableScale() * ratio);
+    const QRect inside = QRect(QPoint(0, 0), where.size()).adjusted(inset, inset, -inset, -inset);
+    const QImage drawn = enlarged.copy(where);
+    const QImage finer = back.scaled(where.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
-    EXPECT_LT(MeanDifference(drawn, finer, inside), 4.0);
+    // On a fractional ratio the card may start on the device pixel before.
+    double nearest = MeanDifference(drawn, finer, inside);
+    for (const QPoint step : {QPoint(-1, 0), QPoint(0, -1), QPoint(-1, -1)})
+      nearest =
+          std::min(nearest, MeanDifference(enlarged.copy(where.translated(step)), finer, inside));
+    EXPECT_LT(nearest, 4.0);
     // Left out of the comparison with the enlarged table.
-    for (int y = card->y(); y <= card->geometry().bottom(); ++y)
-      for (int x = card->x(); x <= card->geometry().right(); ++x)
+    for (int y = where.top(); y <= where.bottom(); ++y)
+      for (int x = where.left(); x <= where.right(); ++x)
         expected.setPixel(x, y, enlarged.pixel(x, y));
   }
   const Difference difference = Compare(enlarged, expected);
