@@ -14,10 +14,9 @@ const QImage& Back(int scale) { return CachedPicture(QStringLiteral("CARDBACK"),
 }  // namespace
 
 CardWidget::CardWidget(QWidget* parent) : QWidget(parent) {
-  // Loaded now, so that a missing picture fails here and not while painting;
-  // a move to a screen of another scale loads that scale's on its first paint.
-  const int scale = PictureScaleFor(devicePixelRatio());
-  Faces(scale), Mask(scale), Back(scale);
+  // Both scales are loaded now, so that a missing picture fails here and not
+  // while painting on a screen or a maximized table that needs the other.
+  for (int scale : {1, 2}) Faces(scale), Mask(scale), Back(scale);
   // A fixed size holds for resize(), setGeometry() and layouts alike.
   setFixedSize(kWidth, kHeight);
 }
@@ -60,6 +59,10 @@ void CardWidget::SetSelectedCard(bool selected) {
 // card's logical rectangle, so that at ratio 2 every device pixel takes its
 // own picture pixel and the raster operations work pixel by pixel as at 1.
 void CardWidget::paintEvent(QPaintEvent*) {
+  if (size() != QSize(kWidth, kHeight)) {
+    PaintEnlarged();
+    return;
+  }
   const int scale = PictureScaleFor(devicePixelRatio());
   const QRect cell =
       showCard_ ? QRect(static_cast<int>(card_) * kWidth * scale,
@@ -84,6 +87,40 @@ void CardWidget::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
     painter.drawImage(area, picture, cell);
   }
+}
+
+// An enlarged card (a maximized table) has no pixel-for-pixel picture: the
+// picture and its shape are smoothed to the card's size in device pixels and
+// laid over what lies beneath, the shape's edge blended rather than stepped.
+// The negative is the same picture inverted inside the same shape.
+void CardWidget::PaintEnlarged() {
+  const qreal ratio = devicePixelRatio();
+  const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+  const CardLook look{showCard_, selectedCard_, card_, suit_, device};
+  if (enlarged_.isNull() || !(look == enlargedLook_)) {
+    const int scale = PictureScaleFor(ratio * width() / kWidth);
+    const QRect cell = showCard_ ? QRect(static_cast<int>(card_) * kWidth * scale,
+                                         static_cast<int>(suit_) * kHeight * scale, kWidth * scale,
+                                         kHeight * scale)
+                                 : QRect(0, 0, kWidth * scale, kHeight * scale);
+    const QImage& picture = showCard_ ? Faces(scale) : Back(scale);
+    QImage shape = Mask(scale).convertToFormat(QImage::Format_Grayscale8);
+    // The mask is white where the card is not.
+    shape.invertPixels();
+    enlarged_ = picture.copy(cell)
+                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32);
+    if (selectedCard_) enlarged_.invertPixels(QImage::InvertRgb);
+    // In plain pixels while the shape is applied: the ratio a picture takes
+    // from its name would scale the shape as it is painted in.
+    enlarged_.setDevicePixelRatio(1);
+    enlarged_.setAlphaChannel(
+        shape.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    enlarged_.setDevicePixelRatio(ratio);
+    enlargedLook_ = look;
+  }
+  QPainter painter(this);
+  painter.drawImage(QRectF(rect()), enlarged_);
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event) {

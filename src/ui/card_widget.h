@@ -7,7 +7,8 @@
 
 namespace durorave {
 
-// One playing card, 71 x 96 whatever size is asked for, face up or down,
+// One playing card, 71 x 96 whatever size is asked for (only setFixedSize
+// changes it: a maximized table enlarges its cards), face up or down,
 // optionally drawn as a colour negative. Like every window-less control of
 // the table it paints onto its parent: it must stay a non-native child
 // without WA_OpaquePaintEvent (see Paint in card_widget.cpp).
@@ -47,11 +48,24 @@ class CardWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct CardLook {
+    bool shown;
+    bool selected;
+    TCardValue card;
+    TCardSuit suit;
+    QSize device;
+    bool operator==(const CardLook&) const = default;
+  };
+  void PaintEnlarged();
+
   TCardValue card_ = TCardValue::Ace;
   TCardSuit suit_ = TCardSuit::Clubs;
   bool showCard_ = false;
   bool selectedCard_ = false;
   bool pressed_ = false;
+  // The last enlarged picture and what it shows.
+  QImage enlarged_;
+  CardLook enlargedLook_{};
 };
 
 }  // namespace durorave

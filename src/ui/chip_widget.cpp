@@ -1,6 +1,7 @@
 #include "ui/chip_widget.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "ui/picture_resource.h"
@@ -37,8 +38,7 @@ const QImage& Mask(int scale) { return CachedMonochromePicture(QStringLiteral("C
 
 ChipWidget::ChipWidget(QWidget* parent) : QWidget(parent) {
   // Loaded now, so that a missing picture fails here and not while painting.
-  const int scale = PictureScaleFor(devicePixelRatio());
-  Faces(scale), Mask(scale);
+  for (int scale : {1, 2}) Faces(scale), Mask(scale);
   setFixedSize(kSize, kSize);
   setFont(ChipNumberFont());
   SetChipType(TChipType::RedChip);
@@ -64,28 +64,57 @@ void ChipWidget::SetChipType(TChipType type) {
 // Above a device pixel ratio of 1 the scale-2 pictures are drawn into the
 // chip's logical square, and the number is drawn at the screen's resolution.
 void ChipWidget::paintEvent(QPaintEvent*) {
-  const int scale = PictureScaleFor(devicePixelRatio());
-  const QRect area(0, 0, kSize, kSize);
   QPainter painter(this);
-  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.drawImage(area, Mask(scale));
-  painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  painter.drawImage(
-      area, Faces(scale),
-      QRect(static_cast<int>(chipType_) * kSize * scale, 0, kSize * scale, kSize * scale));
+  if (size() == QSize(kSize, kSize)) {
+    const int scale = PictureScaleFor(devicePixelRatio());
+    const QRect area(0, 0, kSize, kSize);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(area, Mask(scale));
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(
+        area, Faces(scale),
+        QRect(static_cast<int>(chipType_) * kSize * scale, 0, kSize * scale, kSize * scale));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  } else {
+    painter.drawImage(QRectF(rect()), Enlarged());
+  }
 
-  // The number one pixel up and left of the centre, its shadow one pixel
-  // down and right of it; both are clipped to the chip.
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  // The number one pixel up and left of its shadow at the centre (one
+  // enlarged pixel on an enlarged chip); both are clipped to the chip. The font grows with the chip
+  // (see the table's scaling).
   const QString text = QString::number(chipValue_);
   const QFontMetrics metrics = painter.fontMetrics();
-  const int x = kSize / 2 - metrics.horizontalAdvance(text) / 2;
-  const int y = kSize / 2 - metrics.height() / 2;
+  const int step = std::max(1, qRound(static_cast<qreal>(width()) / kSize));
+  const int x = width() / 2 - metrics.horizontalAdvance(text) / 2;
+  const int y = height() / 2 - metrics.height() / 2;
   const int baseline = metrics.ascent();
   painter.setPen(shadowColor_);
   painter.drawText(x, y + baseline, text);
   painter.setPen(numberColor_);
-  painter.drawText(x - 1, y - 1 + baseline, text);
+  painter.drawText(x - step, y - step + baseline, text);
+}
+
+// The disc of an enlarged chip, smoothed to its size in device pixels with a
+// blended edge, as an enlarged card is drawn.
+const QImage& ChipWidget::Enlarged() {
+  const qreal ratio = devicePixelRatio();
+  const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+  if (enlarged_.size() == device && enlargedType_ == chipType_) return enlarged_;
+  const int scale = PictureScaleFor(ratio * width() / kSize);
+  QImage shape = Mask(scale).convertToFormat(QImage::Format_Grayscale8);
+  shape.invertPixels();
+  enlarged_ =
+      Faces(scale)
+          .copy(static_cast<int>(chipType_) * kSize * scale, 0, kSize * scale, kSize * scale)
+          .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_ARGB32);
+  // In plain pixels while the shape is applied: the ratio a picture takes
+  // from its name would scale the shape as it is painted in.
+  enlarged_.setDevicePixelRatio(1);
+  enlarged_.setAlphaChannel(shape.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  enlarged_.setDevicePixelRatio(ratio);
+  enlargedType_ = chipType_;
+  return enlarged_;
 }
 
 }  // namespace durorave

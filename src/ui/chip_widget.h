@@ -9,7 +9,8 @@
 
 namespace durorave {
 
-// One casino chip, 32 x 32 whatever size is asked for, with its value printed
+// One casino chip, 32 x 32 whatever size is asked for (only setFixedSize
+// changes it, as for the card), with its value printed
 // in the middle. It paints onto its parent like the card (see card_widget.h)
 // and must likewise stay a non-native child without WA_OpaquePaintEvent.
 class ChipWidget : public QWidget {
@@ -38,10 +39,14 @@ class ChipWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QImage& Enlarged();
+
   int32_t chipValue_ = 10;
   TChipType chipType_ = TChipType::RedChip;
   QColor numberColor_;
   QColor shadowColor_;
+  QImage enlarged_;
+  TChipType enlargedType_ = TChipType::RedChip;
 };
 
 }  // namespace durorave

@@ -159,12 +159,13 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   menuBar_->setObjectName(QStringLiteral("MainMenu1"));
   layout_->setMenuBar(menuBar_);
   // The green felt under the table fills what a maximized window adds.
-  auto* felt = new QWidget(this);
-  felt->setAutoFillBackground(true);
-  SetColours(felt, QPalette::Window, kGreen);
-  auto* feltLayout = new QVBoxLayout(felt);
+  felt_ = new QWidget(this);
+  felt_->setObjectName(QStringLiteral("Felt"));
+  felt_->setAutoFillBackground(true);
+  SetColours(felt_, QPalette::Window, kGreen);
+  auto* feltLayout = new QVBoxLayout(felt_);
   feltLayout->setContentsMargins(0, 0, 0, 0);
-  area_ = new QWidget(felt);
+  area_ = new QWidget(felt_);
   area_->setObjectName(QStringLiteral("ClientArea"));
   area_->setFixedSize(kTableWidth, kTableHeight);
   area_->setAutoFillBackground(true);
@@ -172,7 +173,8 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   SetColours(area_, QPalette::WindowText, kYellow);
   area_->setFont(TableFont(16));
   feltLayout->addWidget(area_, 0, Qt::AlignCenter);
-  layout_->addWidget(felt);
+  layout_->addWidget(felt_);
+  felt_->installEventFilter(this);
 
   BuildTable();
   BuildButtons();
@@ -192,6 +194,8 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
     enter->setContext(Qt::WindowShortcut);
     connect(enter, &QShortcut::activated, this, &TableForm::PressEnter);
   }
+
+  RecordLayout();
 
   // The main button has the focus when the table opens, so Enter starts.
   btRunGame_->setFocus();
@@ -248,8 +252,8 @@ void TableForm::BuildTable() {
     auto* picture = new QLabel(area_);
     const QString name = QStringLiteral("ImgChip%1").arg(i + 1);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap::fromImage(LoadPicture(QStringLiteral("IMGCHIP%1").arg(i + 1))));
-    picture->setGeometry(QRect(kPotPictures[i], picture->pixmap().size()));
+    const QImage& image = CachedPicture(QStringLiteral("IMGCHIP%1").arg(i + 1));
+    picture->setGeometry(QRect(kPotPictures[i], image.size()));
     picture->setAccessibleName(QStringLiteral("chips in the pot"));
     widgets_[static_cast<Control>(static_cast<int>(Control::ImgChip1) + i)] = picture;
   }
@@ -442,6 +446,10 @@ bool TableForm::focusNextPrevChild(bool next) {
 }
 
 bool TableForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == felt_) {
+    if (event->type() == QEvent::Resize) ApplyScale(FittingScale());
+    return QWidget::eventFilter(watched, event);
+  }
   auto* card = qobject_cast<CardWidget*>(watched);
   if (!card) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
@@ -465,6 +473,8 @@ bool TableForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TableForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The pictures for the screen the window shows on.
+  ApplyScale(scale_);
   if (centred_ || event->spontaneous()) return;
   centred_ = true;
   if (windowState() & Qt::WindowMaximized) return;
@@ -473,6 +483,96 @@ void TableForm::showEvent(QShowEvent* event) {
   QRect frame = frameGeometry();
   frame.moveCenter(where->availableGeometry().center());
   move(frame.topLeft());
+}
+
+void TableForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Restored by the window manager as by the menu: back to the table's size.
+  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized))
+    ApplyScale(1);
+}
+
+void TableForm::RecordLayout() {
+  for (QObject* child : area_->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == cardFocus_) continue;
+    const int fontHeight = widget->testAttribute(Qt::WA_SetFont) ? widget->font().pixelSize() : 0;
+    QString picture;
+    if (widget->objectName().startsWith(QStringLiteral("ImgChip")))
+      picture = widget->objectName().toUpper();
+    placements_.push_back({widget, widget->geometry(), fontHeight, picture});
+  }
+  ApplyScale(1);
+}
+
+qreal TableForm::FittingScale() const {
+  if (!(windowState() & Qt::WindowMaximized)) return 1;
+  // Never below 1: on a screen smaller than the table it keeps its pixels,
+  // centred, as it did before it could be scaled.
+  const qreal across = static_cast<qreal>(felt_->width()) / kTableWidth;
+  const qreal down = static_cast<qreal>(felt_->height()) / kTableHeight;
+  return std::max<qreal>(1, std::min(across, down));
+}
+
+namespace {
+
+// A logical rectangle at a scale, its edges rounded, so that controls that
+// meet or overlap at scale 1 still do.
+QRect Scaled(const QRect& rect, qreal scale) {
+  const int left = qRound(rect.left() * scale);
+  const int top = qRound(rect.top() * scale);
+  const int right = qRound((rect.left() + rect.width()) * scale);
+  const int bottom = qRound((rect.top() + rect.height()) * scale);
+  return {left, top, right - left, bottom - top};
+}
+
+// The picture of an image control for its size on the screen: at scale 1 on
+// a screen of ratio 1 exactly the built-in picture, otherwise the scale-2
+// picture smoothed to the control's device pixels.
+QPixmap PictureFor(const QString& name, const QSize& size, qreal ratio) {
+  const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  QImage image =
+      CachedPicture(name, PictureScaleFor(ratio * size.width() / CachedPicture(name).width()));
+  if (image.size() != device)
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+void TableForm::ApplyScale(qreal scale) {
+  const qreal ratio = devicePixelRatio();
+  if (scale == scale_ && ratio == pictureRatio_) return;
+  const bool resized = scale != scale_;
+  scale_ = scale;
+  pictureRatio_ = ratio;
+  for (const Placement& placed : placements_) {
+    QWidget* widget = placed.widget;
+    const QRect rect = Scaled(placed.rect, scale);
+    if (!placed.picture.isEmpty()) {
+      widget->setGeometry(rect);
+      static_cast<QLabel*>(widget)->setPixmap(PictureFor(placed.picture, rect.size(), ratio));
+      continue;
+    }
+    if (!resized) continue;
+    if (placed.fontHeight) {
+      QFont font = widget->font();
+      font.setPixelSize(qRound(placed.fontHeight * scale));
+      widget->setFont(font);
+    }
+    if (qobject_cast<CardWidget*>(widget) || qobject_cast<ChipWidget*>(widget))
+      widget->setFixedSize(rect.size());
+    widget->setGeometry(rect);
+    if (auto* label = qobject_cast<TableLabel*>(widget)) label->FitCaption();
+    if (auto* panel = qobject_cast<BevelPanel*>(widget)) panel->SetEdgeWidth(qRound(scale));
+  }
+  if (!resized) return;
+  area_->setFont(TableFont(qRound(16 * scale)));
+  area_->setFixedSize(qRound(kTableWidth * scale), qRound(kTableHeight * scale));
+  // Centred now, not once the posted layout request comes.
+  felt_->layout()->activate();
+  cardFocus_->SetScale(scale);
 }
 
 void TableForm::SetVisible(Control control, bool visible) {
@@ -577,6 +677,7 @@ void TableForm::SetMaximized(bool maximized) {
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     setWindowState(windowState() & ~Qt::WindowMaximized);
+    ApplyScale(1);
     layout_->setSizeConstraint(QLayout::SetFixedSize);
     layout_->activate();
   }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "table/table_context.h"
 #include "table/table_window.h"
@@ -76,6 +77,9 @@ class TableForm : public QWidget, public TableWindow {
   QAction* Action(MenuItem item) const { return actions_.at(static_cast<size_t>(item)); }
   bool IsMenuEnabled(MenuItem item) const;
   QWidget* TableArea() const { return area_; }
+  // How many times its logical size the table is drawn: 1, or more while the
+  // window is maximized on a screen larger than the table.
+  qreal TableScale() const { return scale_; }
   QMenuBar* MenuBar() const { return menuBar_; }
   QTimer* MusicTimer() const { return timer1_; }
   HelpWindow* Help() const { return help_; }
@@ -104,6 +108,7 @@ class TableForm : public QWidget, public TableWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -120,6 +125,11 @@ class TableForm : public QWidget, public TableWindow {
   void FinishRelease();
   void UpdateCardName(int position);
   void SyncMusicChecks();
+  // Scaling the maximized table: every control keeps its logical rectangle
+  // and font height, and is placed and sized at scale_ times them.
+  void RecordLayout();
+  qreal FittingScale() const;
+  void ApplyScale(qreal scale);
 
   std::unique_ptr<MediaPlayer> ownedPlayer_;
   TableContext context_;
@@ -127,6 +137,7 @@ class TableForm : public QWidget, public TableWindow {
 
   QVBoxLayout* layout_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
+  QWidget* felt_ = nullptr;
   QWidget* area_ = nullptr;
   QTimer* timer1_ = nullptr;
   HelpWindow* help_ = nullptr;
@@ -143,6 +154,16 @@ class TableForm : public QWidget, public TableWindow {
   std::vector<bool> menuChecked_;
   std::vector<std::string> menuCaptions_;
   QActionGroup* musicGroup_ = nullptr;
+
+  struct Placement {
+    QWidget* widget;
+    QRect rect;
+    int fontHeight;   // 0: the font of the table
+    QString picture;  // the picture an image control shows
+  };
+  std::vector<Placement> placements_;
+  qreal scale_ = 1;
+  qreal pictureRatio_ = 0;  // the device pixel ratio the pictures were made for
 
   bool released_ = false;
   bool finished_ = false;

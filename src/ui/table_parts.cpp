@@ -31,10 +31,14 @@ void TableLabel::SetCaption(const QString& caption) {
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   setText(shown);
   setAccessibleName(shown.simplified());
+  FitCaption();
+}
+
+void TableLabel::FitCaption() {
   if (!autoSize_) return;
   // The caption's own extent: its widest line by the font's height per line.
   const QFontMetrics metrics(font());
-  const QStringList lines = shown.split(QLatin1Char('\n'));
+  const QStringList lines = text().split(QLatin1Char('\n'));
   int width = 0;
   for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
   resize(width, metrics.height() * static_cast<int>(lines.size()));
@@ -53,11 +57,17 @@ BevelPanel::BevelPanel(QWidget* parent, const QRect& rect, const QColor& face) :
   setFocusPolicy(Qt::NoFocus);
 }
 
+void BevelPanel::SetEdgeWidth(int width) {
+  edge_ = width;
+  update();
+}
+
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // Outer edge lowered, inner edge raised, one pixel each.
-  qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, 1);
-  qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/false, 1);
+  // Outer edge lowered, inner edge raised.
+  qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, edge_);
+  qDrawShadePanel(&painter, rect().adjusted(edge_, edge_, -edge_, -edge_), palette(),
+                  /*sunken=*/false, edge_);
 }
 
 namespace {
@@ -71,20 +81,28 @@ CardFocusFrame::CardFocusFrame(QWidget* parent) : QWidget(parent) {
 }
 
 void CardFocusFrame::Follow(QWidget* card) {
+  card_ = card;
   if (!card) {
     hide();
     return;
   }
-  setGeometry(card->geometry().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin));
+  const int margin = qRound(kFocusMargin * scale_);
+  setGeometry(card->geometry().adjusted(-margin, -margin, margin, margin));
   raise();
   show();
 }
 
+void CardFocusFrame::SetScale(qreal scale) {
+  scale_ = scale;
+  if (card_) Follow(card_);
+}
+
 void CardFocusFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QPen pen(QColor(255, 255, 0), 2, Qt::DotLine);
+  const qreal line = 2 * scale_;
+  QPen pen(QColor(255, 255, 0), line, Qt::DotLine);
   painter.setPen(pen);
-  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  painter.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
 }
 
 }  // namespace durorave

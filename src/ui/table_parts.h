@@ -20,6 +20,8 @@ class TableLabel : public QLabel {
   // Sets the caption (line breaks as "\r" or "\n"), the spoken name with it,
   // and the size when it follows the caption.
   void SetCaption(const QString& caption);
+  // With automatic size, takes the size of the caption in the current font.
+  void FitCaption();
 
  private:
   bool autoSize_;
@@ -31,9 +33,14 @@ class BevelPanel : public QWidget {
 
  public:
   BevelPanel(QWidget* parent, const QRect& rect, const QColor& face);
+  // Each bevel's width in pixels, 1 unless the table is enlarged.
+  void SetEdgeWidth(int width);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int edge_ = 1;
 };
 
 // A frame drawn around the card that has the keyboard focus; the card
@@ -45,9 +52,15 @@ class CardFocusFrame : public QWidget {
   explicit CardFocusFrame(QWidget* parent);
   // Surrounds card, or hides when card is null.
   void Follow(QWidget* card);
+  // The frame's margin and line grow with an enlarged table.
+  void SetScale(qreal scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* card_ = nullptr;
+  qreal scale_ = 1;
 };
 
 }  // namespace durorave

@@ -6,7 +6,8 @@
 #   run_desktop.sh BUILD_DIR SCRIPT [ARGS...]
 #
 # The script finds the program in $DURORAVE_BINARY and the tunes in
-# $DURORAVE_MUSIC_DIR.
+# $DURORAVE_MUSIC_DIR. The screen is 1024 x 768 unless $DURORAVE_XVFB_SCREEN
+# says another size ("1920x1080").
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 script="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
@@ -30,7 +31,7 @@ mkdir -p "$TMPDIR"
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 # -noreset: without it, starts fail now and then.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${DURORAVE_XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
   2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 500); do

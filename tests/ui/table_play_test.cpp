@@ -457,7 +457,11 @@ TEST_F(TablePlayTest, MaximizedTheTableStaysWholeInTheMiddle) {
   Choose(MenuItem::Max1);
   QTest::qWait(0);
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(form->TableArea()->size(), QSize(640, 446));
+  // Whole, and enlarged only as far as the window holds it.
+  const qreal scale = form->TableScale();
+  EXPECT_EQ(form->TableArea()->size(), QSize(qRound(640 * scale), qRound(446 * scale)));
+  EXPECT_LE(form->TableArea()->height() + form->MenuBar()->height(), form->height());
+  EXPECT_LE(form->TableArea()->width(), form->width());
   form->SetMaximized(false);
   QTest::qWait(0);
   EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
