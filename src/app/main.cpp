@@ -11,6 +11,7 @@
 #include "audio/fluidsynth_player.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/game_files.h"
 #include "platform/game_folder.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
@@ -56,7 +57,11 @@ int main(int argc, char* argv[]) {
     clock = std::make_unique<FixedClock>(*line->SeedMs);
   else
     clock = std::make_unique<SystemClock>();
-  FluidSynthPlayer player;
+  // The tunes' instruments load with the sound font, so that no later Open
+  // has to read samples.
+  std::vector<std::string> tunes;
+  for (int track = 1; track <= 10; ++track) tunes.push_back(MusicFilePath(track));
+  FluidSynthPlayer player(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), tunes);
 
   // The game's process-wide data, alive for the whole run.
   GameState game;

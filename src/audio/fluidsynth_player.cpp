@@ -187,10 +187,6 @@ struct FluidSynthPlayer::Engine {
 
   explicit Engine(const std::string& soundFont) {
     CaptureFluidLog();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(soundFont, error))
-      throw PlatformError("No General MIDI sound font at " + soundFont +
-                          " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).");
     settings = new_fluid_settings();
     if (settings) {
       // FluidSynth's default gain leaves General MIDI files very quiet.
@@ -263,37 +259,90 @@ struct FluidSynthPlayer::Track {
 
 FluidSynthPlayer::FluidSynthPlayer(AudioOutput output, std::string soundFont,
                                    std::vector<std::string> warmUp)
-    : output_(std::move(output)), soundFont_(std::move(soundFont)) {
-  loading_ = std::async(std::launch::async, [font = soundFont_, files = std::move(warmUp)] {
-    auto engine = std::make_unique<Engine>(font);
-    for (const std::string& file : files) {
-      // A file that cannot be read now is reported when it is opened.
-      try {
-        engine->KeepInstruments(ParseStandardMidiFile(ReadWholeFile(file)));
-      } catch (const std::exception&) {
+    : output_(std::move(output)), soundFont_(std::move(soundFont)), warmUp_(std::move(warmUp)) {
+  std::lock_guard lock(mutex_);
+  StartLoading();
+}
+
+FluidSynthPlayer::~FluidSynthPlayer() {
+  {
+    std::lock_guard lock(mutex_);
+    CloseLocked();
+  }
+  if (loader_.joinable()) loader_.join();
+}
+
+// A missing font is known at once; reading one takes its time on the loader.
+void FluidSynthPlayer::StartLoading() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(soundFont_, error)) {
+    fontFailure_ = "No General MIDI sound font at " + soundFont_ +
+                   " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).";
+    return;
+  }
+  fontFailure_.clear();
+  if (loader_.joinable()) loader_.join();  // a finished load's thread
+  loading_ = true;
+  loader_ = std::thread([this] {
+    std::unique_ptr<Engine> engine;
+    std::string failure;
+    try {
+      engine = std::make_unique<Engine>(soundFont_);
+      for (const std::string& file : warmUp_) {
+        // A file that cannot be read now is reported when it is opened.
+        try {
+          engine->KeepInstruments(ParseStandardMidiFile(ReadWholeFile(file)));
+        } catch (const std::exception&) {
+        }
       }
+    } catch (const PlatformError& error) {
+      engine.reset();
+      failure = error.what();
     }
-    return engine;
+    FinishLoading(std::move(engine), std::move(failure));
   });
 }
 
-// The loading thread is joined when loading_ goes.
-FluidSynthPlayer::~FluidSynthPlayer() { Close(); }
+void FluidSynthPlayer::FinishLoading(std::unique_ptr<Engine> engine, std::string failure) {
+  std::lock_guard lock(mutex_);
+  loading_ = false;
+  engine_ = std::move(engine);
+  fontFailure_ = std::move(failure);
+  if (waiting_) StartWaitingFile();
+  loaded_.notify_all();
+}
 
-// The engine, once its font has loaded. A font that failed to load is
-// reported here, by the Open that needs it; the next Open tries again.
-FluidSynthPlayer::Engine& FluidSynthPlayer::ReadyEngine() {
-  if (engine_) return *engine_;
-  if (loading_.valid()) {
-    engine_ = loading_.get();
-  } else {
-    engine_ = std::make_unique<Engine>(soundFont_);
+void FluidSynthPlayer::WaitForSoundFont() {
+  std::unique_lock lock(mutex_);
+  loaded_.wait(lock, [this] { return !loading_; });
+}
+
+// The open file's start, put off until the font had loaded.
+void FluidSynthPlayer::StartWaitingFile() {
+  try {
+    if (!engine_) throw PlatformError(fontFailure_);
+    engine_->KeepInstruments(ParseStandardMidiFile(midi_));
+    StartTrack();
+    if (*waiting_ == Waiting::Playing) PlayLocked();
+    waiting_.reset();
+  } catch (const PlatformError& error) {
+    track_.reset();
+    waiting_ = Waiting::Failed;
+    failure_ = error.what();
   }
-  return *engine_;
+}
+
+void FluidSynthPlayer::ThrowKeptFailure() {
+  if (waiting_ != Waiting::Failed) return;
+  const std::string failure = failure_;
+  CloseLocked();
+  throw PlatformError(failure);
 }
 
 void FluidSynthPlayer::Open() {
-  Close();
+  std::lock_guard lock(mutex_);
+  ThrowKeptFailure();
+  CloseLocked();
   std::vector<unsigned char> bytes = ReadWholeFile(fileName_);
   MidiFile file;
   try {
@@ -302,8 +351,16 @@ void FluidSynthPlayer::Open() {
     throw PlatformError("Cannot play " + fileName_ + ": not a standard MIDI file (" + error.what() +
                         ")");
   }
-  ReadyEngine().KeepInstruments(file);
+  if (!engine_ && !loading_) {
+    StartLoading();
+    if (!loading_) throw PlatformError(fontFailure_);
+  }
   midi_ = std::move(bytes);
+  if (!engine_) {
+    waiting_ = Waiting::Opened;
+    return;
+  }
+  engine_->KeepInstruments(file);
   try {
     StartTrack();
   } catch (...) {
@@ -317,14 +374,22 @@ void FluidSynthPlayer::StartTrack() {
   played_ = false;
 }
 
-void FluidSynthPlayer::EndTrack() { track_.reset(); }
-
 void FluidSynthPlayer::Play() {
+  std::lock_guard lock(mutex_);
+  ThrowKeptFailure();
+  if (waiting_) {
+    waiting_ = Waiting::Playing;
+    return;
+  }
+  PlayLocked();
+}
+
+void FluidSynthPlayer::PlayLocked() {
   if (!track_) return;
   // FluidSynth's player cannot rewind reliably (after a seek to 0 the notes
   // at tick 0 stay silent), so a second start plays the file in a fresh one.
   if (played_) {
-    EndTrack();
+    track_.reset();
     try {
       StartTrack();
     } catch (...) {
@@ -337,18 +402,41 @@ void FluidSynthPlayer::Play() {
 }
 
 void FluidSynthPlayer::Stop() {
+  std::lock_guard lock(mutex_);
+  if (waiting_ == Waiting::Playing) waiting_ = Waiting::Opened;
   if (track_) fluid_player_stop(track_->player);
 }
 
 void FluidSynthPlayer::Close() {
-  EndTrack();
+  std::lock_guard lock(mutex_);
+  CloseLocked();
+}
+
+void FluidSynthPlayer::CloseLocked() {
+  track_.reset();
   midi_.clear();
+  waiting_.reset();
+  failure_.clear();
   played_ = false;
 }
 
-bool FluidSynthPlayer::IsOpen() const { return track_ != nullptr; }
+bool FluidSynthPlayer::IsOpen() const {
+  std::lock_guard lock(mutex_);
+  return track_ != nullptr || waiting_.has_value();
+}
 
 PlayerMode FluidSynthPlayer::Mode() const {
+  std::lock_guard lock(mutex_);
+  if (waiting_) {
+    switch (*waiting_) {
+      case Waiting::Opened:
+        return PlayerMode::Open;
+      case Waiting::Playing:
+        return PlayerMode::Playing;
+      case Waiting::Failed:
+        return PlayerMode::Stopped;
+    }
+  }
   if (!track_) return PlayerMode::NotReady;
   switch (fluid_player_get_status(track_->player)) {
     case FLUID_PLAYER_READY:
@@ -362,6 +450,7 @@ PlayerMode FluidSynthPlayer::Mode() const {
 }
 
 int FluidSynthPlayer::CurrentTick() const {
+  std::lock_guard lock(mutex_);
   return track_ ? fluid_player_get_current_tick(track_->player) : 0;
 }
 

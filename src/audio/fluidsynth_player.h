@@ -1,8 +1,11 @@
 #pragma once
 
-#include <future>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/media_player.h"
@@ -36,13 +39,17 @@ std::string SoundFontFromEnvironment();
 // Plays standard MIDI files with FluidSynth's file player and a General MIDI
 // sound font. Playback runs on the audio driver's thread.
 //
-// The sound font loads on a thread of its own from construction on, so that
-// making the player holds nothing up; the first Open waits for it only if it
-// is still loading. Samples are loaded per instrument (FluidSynth's dynamic
-// sample loading): only the instruments the tunes use are held in memory.
-// Those a file uses are loaded and kept when it is opened, never by the audio
-// thread in the middle of a tune; `warmUp` names files whose instruments are
-// loaded with the font already, so that opening them later costs nothing.
+// The sound font loads on a thread of its own from construction on, and
+// nothing waits for it: a file opened and played while it loads counts as
+// open and playing, and starts when the font is there. A failure met then
+// (the font, the audio output) is thrown by the next Open or Play; until
+// then the file counts as played to its end. A font file that is missing is
+// reported by the first Open; after a failed load the next Open tries again.
+// Samples are loaded per instrument (FluidSynth's dynamic sample loading):
+// only the instruments the tunes use are held in memory. Those a file uses
+// are loaded and kept when it is opened, never by the audio thread in the
+// middle of a tune; `warmUp` names files whose instruments are loaded with
+// the font already, so that opening them later costs nothing.
 class FluidSynthPlayer : public MediaPlayer {
  public:
   explicit FluidSynthPlayer(AudioOutput output = AudioOutputFromEnvironment(),
@@ -63,22 +70,39 @@ class FluidSynthPlayer : public MediaPlayer {
 
   // How far playback has got, in MIDI ticks from the file's start.
   int CurrentTick() const;
+  // Waits until the sound font has loaded or failed to, for callers that
+  // want failures reported by the Open that meets them.
+  void WaitForSoundFont();
 
  private:
   struct Engine;
   struct Track;
+  // What became of a file opened while the font was loading.
+  enum class Waiting { Opened, Playing, Failed };
 
-  Engine& ReadyEngine();
+  void StartLoading();
+  void FinishLoading(std::unique_ptr<Engine> engine, std::string failure);
+  void StartWaitingFile();
+  void ThrowKeptFailure();
+  void OpenLocked();
+  void PlayLocked();
+  void CloseLocked();
   void StartTrack();
-  void EndTrack();
 
   AudioOutput output_;
   std::string soundFont_;
+  std::vector<std::string> warmUp_;
   std::string fileName_;
-  std::future<std::unique_ptr<Engine>> loading_;  // the engine while its font loads
+  mutable std::mutex mutex_;  // guards everything below
+  std::condition_variable loaded_;
+  std::thread loader_;
+  bool loading_ = false;
   std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font, once loaded
+  std::string fontFailure_;          // why the last load failed; the next Open tries again
   std::unique_ptr<Track> track_;     // the open file's player and the running output
   std::vector<unsigned char> midi_;  // the open file's bytes, for a fresh start
+  std::optional<Waiting> waiting_;   // set while the open file waits for the font
+  std::string failure_;              // what went wrong when a waiting file started
   bool played_ = false;
 };
 

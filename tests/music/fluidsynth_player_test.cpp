@@ -131,6 +131,8 @@ class OpenFailure : public TuneFolder, public ::testing::WithParamInterface<Fail
 TEST_P(OpenFailure, ThrowsTheReasonAndLeavesNothingOpen) {
   const FailedOpen& c = GetParam();
   FluidSynthPlayer player(c.output, c.soundFont);
+  // Once the font has loaded, the Open that meets a failure throws it.
+  player.WaitForSoundFont();
   if (c.openBefore) {
     player.SetFileName(Write("good.mid", test::OneNoteTune(60)));
     player.Open();

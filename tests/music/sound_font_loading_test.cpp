@@ -96,6 +96,59 @@ TEST(SoundFontLoading, AFontThatFailedToLoadIsTriedAgainAtTheNextOpen) {
   EXPECT_TRUE(PlaysToTheEnd(player));
 }
 
+// Waits for the mode a playing file comes to; the bound only keeps a broken
+// player from hanging the test.
+bool ComesTo(FluidSynthPlayer& player, PlayerMode mode) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (player.Mode() != mode) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Right after construction the font is still loading: nothing waits for it.
+TEST(SoundFontLoading, AFileOpenedWhileTheFontLoadsCountsAsPlayingAndStartsOnceItHasLoaded) {
+  TemporaryDirectory dir;
+  FluidSynthPlayer player(kNowhere, kGeneralMidiSoundFont);
+  player.SetFileName(Write(dir.path() / "01.MID", test::OneNoteTune(1)));
+  player.Open();
+  EXPECT_TRUE(player.IsOpen());
+  EXPECT_EQ(player.Mode(), PlayerMode::Open);
+  player.Play();
+  EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+  ASSERT_TRUE(ComesTo(player, PlayerMode::Stopped));
+  EXPECT_GE(player.CurrentTick(), 480) << "the note's whole beat was played";
+}
+
+// A start that waited for the font and then failed counts as played to its
+// end, so that the music timer moves on, and the next Play throws the reason.
+TEST(SoundFontLoading, AWaitingStartThatFailsIsReportedByTheNextPlay) {
+  TemporaryDirectory dir;
+  FluidSynthPlayer player(AudioOutput{{"no-such-driver"}}, kGeneralMidiSoundFont);
+  player.SetFileName(Write(dir.path() / "01.MID", test::OneNoteTune(1)));
+  bool reported = false;
+  try {
+    player.Open();
+    player.Play();
+  } catch (const PlatformError&) {
+    reported = true;  // the font was quicker than the Open: reported at once
+  }
+  if (!reported) {
+    ASSERT_TRUE(ComesTo(player, PlayerMode::Stopped));
+    EXPECT_TRUE(player.IsOpen());
+    try {
+      player.Play();
+      ADD_FAILURE() << "played";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find("No audio output"), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_FALSE(player.IsOpen());
+  EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
 struct InstrumentCase {
   const char* name;
   int channel, bank, program;
