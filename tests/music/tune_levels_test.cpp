@@ -26,7 +26,7 @@ struct Rendered {
   std::vector<size_t> Passes;  // the sections that play the melody
 };
 
-// The tune rendered with FluidSynth and the default sound font at the
+// The tune rendered with FluidSynth and the font it is mixed for at the
 // game's gain, every channel alone and the whole, measured section by
 // section after ITU-R BS.1770.
 Rendered Render(int track) {
@@ -35,7 +35,8 @@ Rendered Render(int track) {
   r.Markers = Markers(midi);
   std::vector<int> starts;
   for (const Marker& m : r.Markers) starts.push_back(m.Tick);
-  r.Loudness = MeasureTune(midi, starts, PlayingChannels(midi), SynthSettings{});
+  r.Loudness = MeasureTune(midi, starts, PlayingChannels(midi),
+                           SynthSettings{.SoundFont = kTimGM6mbSoundFont});
   for (size_t s = 0; s < r.Markers.size(); ++s)
     if (r.Markers[s].Text.rfind("Pass ", 0) == 0) r.Passes.push_back(s);
   return r;
@@ -46,7 +47,7 @@ class RenderedTune : public ::testing::TestWithParam<int> {};
 // One rendering serves every rule; the introduction and the ending are no
 // passes: one leads in without the melody, the other fades by design.
 TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
-  ASSERT_TRUE(std::filesystem::exists(kDefaultSoundFont)) << "Debian's timgm6mb-soundfont";
+  ASSERT_TRUE(std::filesystem::exists(kTimGM6mbSoundFont)) << "Debian's timgm6mb-soundfont";
   const Rendered r = Render(GetParam());
   ASSERT_FALSE(r.Passes.empty()) << "no passes marked";
   const auto& sections = r.Loudness.Sections;

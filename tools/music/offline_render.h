@@ -14,6 +14,9 @@ struct _fluid_synth_t;
 namespace durorave::tunes {
 
 inline constexpr char kDefaultSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
+// The font the tunes are mixed for (voice_loudness_timgm6mb.cpp); the default
+// points elsewhere once fluid-soundfont-gm is installed.
+inline constexpr char kTimGM6mbSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct SynthSettings {
   std::string SoundFont = kDefaultSoundFont;
