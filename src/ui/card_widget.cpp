@@ -49,15 +49,15 @@ void CardWidget::SetSelectedCard(bool selected) {
 // be opaque, so before this runs Qt has painted the parent's background and
 // every sibling below the card into the same surface, and paints the siblings
 // above it afterwards. The painter's destination therefore already holds what
-// lies beneath the card: the raster operations below combine with it in
-// place, which gives exactly the composite of copying it into a work buffer,
-// masking, combining the picture and copying the buffer back. The surface
-// reaches the screen in one flush, so a card never shows half drawn.
+// lies beneath the card: the shaped picture is laid over it in place, which
+// gives exactly the composite of copying it into a work buffer, masking,
+// combining the picture and copying the buffer back. The surface reaches the
+// screen in one flush, so a card never shows half drawn.
 //
 // On a screen with a device pixel ratio above 1 the surface has more pixels
 // than the card has logical ones; the scale-2 pictures are drawn into the
 // card's logical rectangle, so that at ratio 2 every device pixel takes its
-// own picture pixel and the raster operations work pixel by pixel as at 1.
+// own picture pixel, as at 1.
 void CardWidget::paintEvent(QPaintEvent*) {
   if (size() != QSize(kWidth, kHeight)) {
     PaintEnlarged();
@@ -68,25 +68,19 @@ void CardWidget::paintEvent(QPaintEvent*) {
       showCard_ ? QRect(static_cast<int>(card_) * kWidth * scale,
                         static_cast<int>(suit_) * kHeight * scale, kWidth * scale, kHeight * scale)
                 : QRect(0, 0, kWidth * scale, kHeight * scale);
-  const QImage& picture = showCard_ ? Faces(scale) : Back(scale);
-  const QImage& mask = Mask(scale);
-  const QRect area(0, 0, kWidth, kHeight);
-
+  // The corners keep what lies beneath; a selected card shows its negative.
+  const QImage& picture =
+      CachedShapedPicture(showCard_ ? QStringLiteral("CARDSET") : QStringLiteral("CARDBACK"),
+                          QStringLiteral("CARDMASK"), scale, selectedCard_);
+  // In two halves: Qt's raster engine hands a blend of more rows than that
+  // to its thread pool, and waking its threads costs more than the blend.
   QPainter painter(this);
-  if (!selectedCard_) {
-    // Corners keep what lies beneath, the rest turns black, then takes the picture.
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(area, mask);
-    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    painter.drawImage(area, picture, cell);
-  } else {
-    // mask AND NOT beneath, then NOT (that OR picture): the picture's
-    // negative, with the corners inverted twice back to what lies beneath.
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-    painter.drawImage(area, mask);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
-    painter.drawImage(area, picture, cell);
-  }
+  const int half = kHeight / 2;
+  painter.drawImage(QRect(0, 0, kWidth, half), picture,
+                    QRect(cell.left(), cell.top(), cell.width(), half * scale));
+  painter.drawImage(
+      QRect(0, half, kWidth, kHeight - half), picture,
+      QRect(cell.left(), cell.top() + half * scale, cell.width(), (kHeight - half) * scale));
 }
 
 // An enlarged card (a maximized table) has no pixel-for-pixel picture: the

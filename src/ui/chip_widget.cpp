@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/picture_resource.h"
 #include "ui/fonts.h"
+#include "ui/picture_resource.h"
 
 namespace durorave {
 
@@ -61,27 +61,42 @@ void ChipWidget::SetChipType(TChipType type) {
 
 // Drawn straight onto what lies beneath, as the card is (card_widget.cpp):
 // Qt has already painted the parent and the lower chips of a stack here.
-// Above a device pixel ratio of 1 the scale-2 pictures are drawn into the
-// chip's logical square, and the number is drawn at the screen's resolution.
-void ChipWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void ChipWidget::paintEvent(QPaintEvent*) { QPainter(this).drawImage(QRectF(rect()), Look()); }
+
+// The chip as it shows, face and number, drawn once into a picture of its
+// size in device pixels and kept while nothing about it changes: a pile
+// repaints dozens of chips, and laying out their numbers every time was most
+// of a table's repaint. Above a device pixel ratio of 1 the scale-2 pictures
+// are drawn into the chip's logical square, and the number at the screen's
+// resolution.
+const QImage& ChipWidget::Look() {
+  const qreal ratio = devicePixelRatio();
+  const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+  if (look_.size() == device && lookType_ == chipType_ && lookValue_ == chipValue_ &&
+      lookFont_ == font())
+    return look_;
+  look_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+  look_.setDevicePixelRatio(ratio);
+  look_.fill(Qt::transparent);
+  lookType_ = chipType_;
+  lookValue_ = chipValue_;
+  lookFont_ = font();
+
+  QPainter painter(&look_);
+  painter.setFont(font());
   if (size() == QSize(kSize, kSize)) {
-    const int scale = PictureScaleFor(devicePixelRatio());
-    const QRect area(0, 0, kSize, kSize);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(area, Mask(scale));
-    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    const int scale = PictureScaleFor(ratio);
     painter.drawImage(
-        area, Faces(scale),
+        QRect(0, 0, kSize, kSize),
+        CachedShapedPicture(QStringLiteral("CHIPSET"), QStringLiteral("CHIPMASK"), scale),
         QRect(static_cast<int>(chipType_) * kSize * scale, 0, kSize * scale, kSize * scale));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   } else {
     painter.drawImage(QRectF(rect()), Enlarged());
   }
 
   // The number one pixel up and left of its shadow at the centre (one
-  // enlarged pixel on an enlarged chip); both are clipped to the chip. The font grows with the chip
-  // (see the table's scaling).
+  // enlarged pixel on an enlarged chip); both are clipped to the chip. The
+  // font grows with the chip (see the table's scaling).
   const QString text = QString::number(chipValue_);
   const QFontMetrics metrics = painter.fontMetrics();
   const int step = std::max(1, qRound(static_cast<qreal>(width()) / kSize));
@@ -92,6 +107,7 @@ void ChipWidget::paintEvent(QPaintEvent*) {
   painter.drawText(x, y + baseline, text);
   painter.setPen(numberColor_);
   painter.drawText(x - step, y - step + baseline, text);
+  return look_;
 }
 
 // The disc of an enlarged chip, smoothed to its size in device pixels with a

@@ -39,6 +39,7 @@ class ChipWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const QImage& Look();
   const QImage& Enlarged();
 
   int32_t chipValue_ = 10;
@@ -47,6 +48,10 @@ class ChipWidget : public QWidget {
   QColor shadowColor_;
   QImage enlarged_;
   TChipType enlargedType_ = TChipType::RedChip;
+  QImage look_;
+  TChipType lookType_ = TChipType::RedChip;
+  int32_t lookValue_ = 0;
+  QFont lookFont_;
 };
 
 }  // namespace durorave

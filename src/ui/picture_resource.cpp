@@ -47,6 +47,28 @@ const QImage& CachedMonochromePicture(const QString& name, int scale) {
   return Cached<LoadMonochromePicture>(name, scale);
 }
 
+const QImage& CachedShapedPicture(const QString& name, const QString& maskName, int scale,
+                                  bool negative) {
+  static QHash<QString, QImage> cache;
+  const QString key = ScaledPictureName(name, scale) + QLatin1Char('/') + maskName +
+                      (negative ? QStringLiteral("/negative") : QString());
+  auto it = cache.find(key);
+  if (it != cache.end()) return *it;
+  const QImage& picture = CachedPicture(name, scale);
+  const QImage& mask = CachedMonochromePicture(maskName, scale);
+  QImage shaped(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const auto* shape = reinterpret_cast<const QRgb*>(mask.constScanLine(y % mask.height()));
+    auto* to = reinterpret_cast<QRgb*>(shaped.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool inside = qRed(shape[x % mask.width()]) == 0;
+      to[x] = !inside ? 0 : negative ? (~from[x] | 0xFF000000) : (from[x] | 0xFF000000);
+    }
+  }
+  return *cache.insert(key, shaped);
+}
+
 QImage PictureForScreen(const QString& name, qreal devicePixelRatio) {
   const int scale = PictureScaleFor(devicePixelRatio);
   QImage picture = LoadPicture(ScaledPictureName(name, scale));

@@ -28,6 +28,16 @@ QString ScaledPictureName(const QString& name, int scale);
 const QImage& CachedPicture(const QString& name, int scale = 1);
 const QImage& CachedMonochromePicture(const QString& name, int scale = 1);
 
+// A picture cut to its shape, for a plain draw over what lies beneath: the
+// picture (or its negative) where the mask, one cell of a sheet of equal
+// cells, is black, transparent where it is white. For pictures that are black
+// outside their shape this is exactly what AND-ing the mask into the screen
+// and OR-ing the picture (or NOT-ing that) leaves there, but it draws as a
+// straight blend instead of through Qt's generic raster-operation path, which
+// hands every card to a thread pool. Kept like the pictures it comes from.
+const QImage& CachedShapedPicture(const QString& name, const QString& maskName, int scale,
+                                  bool negative = false);
+
 // A whole picture for a window that shows it as it is (chip piles, the
 // lobby's background), chosen for the screen's device pixel ratio and
 // carrying its own ratio, so that a QLabel or QPainter shows it at its

@@ -1,0 +1,150 @@
+// A full repaint of the table window in the middle of a round, against the
+// same window size filled by one image blit: both through QWidget::repaint,
+// so both pay for the same backing store. Run on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "lobby/lobby_table_host.h"
+#include "records/player_record.h"
+#include "sim/fixed_clock.h"
+#include "sim/recording_lobby_window.h"
+#include "sim/recording_media_player.h"
+#include "table/game_state.h"
+#include "table/table_controls.h"
+#include "ui/table_form.h"
+
+namespace durorave {
+namespace {
+
+// A seed whose first deal leaves the computer's bet on the table.
+constexpr int64_t kComputerBetsFirst = 45296790;
+
+class Blit : public QWidget {
+ public:
+  explicit Blit(QSize size) : image_(size, QImage::Format_ARGB32_Premultiplied) {
+    image_.fill(QColor(0, 128, 0));
+    QPainter painter(&image_);
+    painter.drawEllipse(image_.rect().adjusted(20, 20, -20, -20));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(size);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+
+ private:
+  QImage image_;
+};
+
+// Counts the widgets painted, to show that a repaint reaches them all.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++painted;
+    return false;
+  }
+  int painted = 0;
+};
+
+// The table for one player, the first round dealt: cards, chips and captions showing.
+struct DealtTable {
+  DealtTable() {
+    QDir::setCurrent(dir.path());
+    registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("BENCH");
+    lobby.onEvent = [](Event) {};
+    player.onEvent = [](Event) {};
+    lobby.label1 = "BENCH";
+    form = std::make_unique<TableForm>(game, registry, host, clock, &player);
+    form->MusicTimer()->stop();
+    form->sleep = [](int) {};
+    form->errorBox = [](const std::string&) {};
+    form->asker = [](MessageKind, const std::string&) { return false; };
+    form->StartMatch();
+    form->show();
+    // "開始牌局", then "派牌 $5": the antes taken and the first cards dealt.
+    for (int press = 0; press < 2; ++press) {
+      static_cast<QPushButton*>(form->Widget(Control::BtRunGame))->click();
+      QApplication::processEvents();
+    }
+  }
+
+  QTemporaryDir dir;
+  GameState game;
+  PlayerRegistry registry;
+  RecordingLobbyWindow lobby;
+  LobbyTableHost host{lobby};
+  RecordingMediaPlayer player;
+  FixedClock clock{kComputerBetsFirst};
+  std::unique_ptr<TableForm> form;
+};
+
+// Every widget marked dirty, then painted at once: what the window does when
+// all of it must be drawn again (repaint() alone would leave the children).
+void RepaintWhole(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+  window->repaint();
+}
+
+void BM_TableRepaint(benchmark::State& state) {
+  DealtTable table;
+  PaintCounter counter;
+  QApplication::instance()->installEventFilter(&counter);
+  RepaintWhole(table.form.get());
+  state.counters["widgets painted"] = counter.painted;
+  QApplication::instance()->removeEventFilter(&counter);
+  for (auto _ : state) RepaintWhole(table.form.get());
+  state.SetLabel(
+      QStringLiteral("%1x%2").arg(table.form->width()).arg(table.form->height()).toStdString());
+}
+BENCHMARK(BM_TableRepaint)->Unit(benchmark::kMicrosecond);
+
+// What Qt's widget machinery costs on its own: as many empty widgets as the
+// dealt table shows, at the same places, repainted the same way.
+void BM_EmptyWidgetsRepaint(benchmark::State& state) {
+  DealtTable table;
+  QWidget window;
+  window.resize(table.form->size());
+  int shown = 0;
+  for (QWidget* child : table.form->findChildren<QWidget*>()) {
+    if (!child->isVisible()) continue;
+    auto* empty = new QWidget(&window);
+    empty->setGeometry(QRect(child->mapTo(table.form.get(), QPoint(0, 0)), child->size()));
+    ++shown;
+  }
+  table.form->hide();
+  window.show();
+  QApplication::processEvents();
+  state.counters["widgets"] = shown;
+  for (auto _ : state) RepaintWhole(&window);
+}
+BENCHMARK(BM_EmptyWidgetsRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ImageBlitRepaint(benchmark::State& state) {
+  Blit blit(QSize(640, 446));
+  blit.show();
+  QApplication::processEvents();
+  for (auto _ : state) blit.repaint();
+}
+BENCHMARK(BM_ImageBlitRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace durorave
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
