@@ -1,9 +1,11 @@
 """Measures the time from starting durorave to the lobby painted on the
-screen: the program is started again and again in one game folder, and the
-X server's screen is read until a cell of the ranking grid shows its green
+screen, against a bare Qt Widgets program that shows one maximized green
+window (durorave-bare-window): the two are started in turn, again and
+again, the game in one game folder, and the X server's screen is read until
+the probed pixel, inside an empty cell of the ranking grid, shows its green
 (the window is painted in one go, picture, grid and buttons together).
-Prints the median, the fastest and the slowest of the runs. Not a test: a
-measurement, run by hand on the X server of run_desktop.sh:
+Prints the medians side by side. Not a test: a measurement, run by hand on
+the X server of run_desktop.sh:
 
     tests/desktop/run_desktop.sh build tests/desktop/measure_startup.py [RUNS]
 """
@@ -46,23 +48,28 @@ def main():
     for name in os.listdir(music):
         if name.endswith(".MID"):
             shutil.copy(os.path.join(music, name), folder)
+    bare = os.path.join(os.path.dirname(binary), "tools", "durorave-bare-window")
+    programs = {"bare window": [bare], "durorave": [binary, "--dir", folder]}
     screen = xdisplay.Display().screen()
-    times = []
+    times = {name: [] for name in programs}
     try:
         for _ in range(runs):
-            wait_pixel(screen, GREEN, equal=False)
-            start = time.monotonic()
-            program = subprocess.Popen([binary, "--dir", folder])
-            painted = wait_pixel(screen, GREEN, equal=True)
-            times.append((painted - start) * 1000)
-            program.terminate()
-            program.wait()
+            for name, command in programs.items():
+                wait_pixel(screen, GREEN, equal=False)
+                start = time.monotonic()
+                program = subprocess.Popen(command)
+                painted = wait_pixel(screen, GREEN, equal=True)
+                times[name].append((painted - start) * 1000)
+                program.terminate()
+                program.wait()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    print(f"start to lobby painted, {runs} runs: median {statistics.median(times):.0f} ms, "
-          f"fastest {min(times):.0f} ms, slowest {max(times):.0f} ms")
-    print("each run (ms):", " ".join(f"{t:.0f}" for t in times))
-
+    for name, each in times.items():
+        print(f"{name}: start to painted, {runs} runs: median {statistics.median(each):.0f} ms, "
+              f"fastest {min(each):.0f} ms, slowest {max(each):.0f} ms")
+        print("  each run (ms):", " ".join(f"{t:.0f}" for t in each))
+    ratio = statistics.median(times["durorave"]) / statistics.median(times["bare window"])
+    print(f"durorave / bare window: {ratio:.2f}")
 
 if __name__ == "__main__":
     main()

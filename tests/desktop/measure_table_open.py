@@ -1,38 +1,159 @@
-"""Measures the time from a click on Start Game to the table shown, with its
-main button on the screen: a player is registered, then the table is opened
-and left again and again. Not a test: a measurement, run by hand on the X
-server of run_desktop.sh:
+"""Measures the time from a click on Start Game to the table painted on the
+screen and its music's first note scheduled. The click is a real one (XTest);
+the paint is seen on the X server's screen, as a row of pixels across the
+table's main button coming to look as it does at every match start; the
+music's start is noted by FluidSynth's file player itself (durorave_note_mark,
+loaded with LD_PRELOAD). All three on the same clock (CLOCK_MONOTONIC).
 
-    tests/desktop/run_desktop.sh build tests/desktop/measure_table_open.py [RUNS]
+By default one game opens and leaves the table again and again, its sound
+font long loaded. With --cold every run is a new game whose Start Game is
+clicked as soon as the player is chosen: the sound font is then still
+loading (DURORAVE_SOUND_FONT picks a slow one), and must not hold up the paint.
+
+Not a test: a measurement, run by hand on the X server of run_desktop.sh:
+
+    tests/desktop/run_desktop.sh build tests/desktop/measure_table_open.py [RUNS] [--cold]
 """
 
+import os
 import statistics
 import sys
+import tempfile
 import time
 
-from atspi_harness import Program, expect, extents, wait_for, xdotool
-from lobby_desktop_test import LEAVE_QUESTION, answer_box, button, lobby_showing, register
+from Xlib import X, display as xdisplay
+from Xlib.ext import xtest
+
+from atspi_harness import Program, expect, extents, wait_for
+from lobby_desktop_test import LEAVE_QUESTION, answer_box, button, lobby, lobby_showing
+from record_file import record, write_file
+
+NAME = "ANN"
+
+
+class Screen:
+    def __init__(self):
+        self.display = xdisplay.Display()
+        self.root = self.display.screen().root
+
+    def row(self, x, y, width):
+        return self.root.get_image(x, y, width, 1, X.ZPixmap, 0xFFFFFFFF).data
+
+    def click(self, x, y):
+        """A left click, sent at once; returns when the server has it."""
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+
+def centre(obj):
+    x, y, width, height = extents(obj)
+    return x + width // 2, y + height // 2
+
+
+def first_mark(path, timeout=30.0):
+    """The time of the first music start noted since the file was emptied."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with open(path) as marks:
+            line = marks.readline()
+        if line.endswith("\n"):
+            return float(line)
+        time.sleep(0.005)
+    raise RuntimeError("the music did not start")
+
+
+class TableOpening:
+    """Clicks Start Game and times the table's paint and the music's start."""
+
+    def __init__(self, screen, marks):
+        self.screen = screen
+        self.marks = marks
+        self.probe = None  # (x, y, width) of the row across the main button
+        self.looks = None  # its pixels at a match start
+
+    def learn(self, game):
+        """Where the table's main button is drawn, and how it looks."""
+        main = game.find("push button", "開始牌局")
+        time.sleep(0.5)  # painted for sure
+        x, y, width, height = extents(main)
+        self.probe = (x, y + height // 2, width)
+        self.looks = self.screen.row(*self.probe)
+
+    def open(self, start_button):
+        open(self.marks, "w").close()
+        if self.probe and self.screen.row(*self.probe) == self.looks:
+            raise RuntimeError("the probed row already looks like the table")
+        x, y = start_button
+        began = time.monotonic()
+        self.screen.click(x, y)
+        painted = None
+        if self.probe:
+            deadline = began + 30
+            while self.screen.row(*self.probe) != self.looks:
+                if time.monotonic() > deadline:
+                    raise RuntimeError("the table was not painted")
+            painted = time.monotonic()
+        note = first_mark(self.marks)
+        return began, painted, note
+
+
+def leave(game):
+    game.click(game.find("menu item", "Game"))
+    game.click(game.find("menu item", "Exit"))
+    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    expect("the lobby", lambda: lobby_showing(game), True)
+
+
+def choose(game, screen):
+    """Picks the player's row in the ranking, as a click does."""
+    screen.click(*centre(game.find("table cell", NAME, within=lobby(game))))
+    expect("the chosen name", lambda: game.find("label", within=lobby(game)).get_name(), NAME)
 
 
 def main():
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 10
-    times = []
-    with Program() as game:
-        register(game, None)
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    cold = "--cold" in sys.argv
+    runs = int(arguments[0]) if arguments else 10
+    build = os.path.dirname(os.environ["DURORAVE_BINARY"])
+    marks = os.path.join(tempfile.mkdtemp(prefix="durorave-marks-"), "notes")
+    environment = {"LD_PRELOAD": os.path.join(build, "durorave_note_mark.so"),
+                   "DURORAVE_NOTE_MARKS": marks}
+    screen = Screen()
+    opening = TableOpening(screen, marks)
+    folder = tempfile.mkdtemp(prefix="durorave-game-")
+    write_file(os.path.join(folder, "DV.SAV"), [record(NAME)])
+    results = []
+
+    # The first visit, not counted, learns how the table looks.
+    with Program(folder=folder, environment=environment) as game:
+        choose(game, screen)
+        opening.open(centre(button(game, "Start Game")))
+        opening.learn(game)
+        leave(game)
+        if not cold:
+            for _ in range(runs):
+                choose(game, screen)
+                results.append(opening.open(centre(button(game, "Start Game"))))
+                leave(game)
+    if cold:
         for _ in range(runs):
-            start = button(game, "Start Game")
-            x, y, width, height = extents(start)
-            began = time.monotonic()
-            xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
-            wait_for("the table", lambda: game.find_now("push button", "開始牌局"), timeout=30)
-            times.append((time.monotonic() - began) * 1000)
-            game.click(game.find("menu item", "Game"))
-            game.click(game.find("menu item", "Exit"))
-            answer_box(game, LEAVE_QUESTION, answer="Yes")
-            expect("the lobby", lambda: lobby_showing(game), True)
-    print(f"Start to table shown, {runs} runs: median {statistics.median(times):.0f} ms, "
-          f"fastest {min(times):.0f} ms, slowest {max(times):.0f} ms")
-    print("each run (ms):", " ".join(f"{t:.0f}" for t in times))
+            with Program(folder=folder, environment=environment) as game:
+                choose(game, screen)
+                results.append(opening.open(centre(button(game, "Start Game"))))
+                leave(game)
+
+    painted = [(p - b) * 1000 for b, p, _ in results]
+    noted = [(n - b) * 1000 for b, _, n in results]
+    both = [max(p, n) for p, n in zip(painted, noted)]
+    font = os.environ.get("DURORAVE_SOUND_FONT", "the default sound font")
+    print(f"Start to the table, {runs} runs{' of a new game' if cold else ''}, {font}:")
+    for what, each in [("painted", painted), ("first note scheduled", noted),
+                       ("both", both)]:
+        print(f"  {what}: median {statistics.median(each):.0f} ms, "
+              f"fastest {min(each):.0f} ms, slowest {max(each):.0f} ms")
+        print("    each run (ms):", " ".join(f"{t:.0f}" for t in each))
 
 
 if __name__ == "__main__":
