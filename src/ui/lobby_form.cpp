@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <future>
+#include <string>
 
+#include "platform/platform_error.h"
 #include "ui/fonts.h"
 #include "ui/lobby_ranking_grid.h"
 #include "ui/message_boxes.h"
@@ -40,18 +43,35 @@ class OutlinedLabel : public QLabel {
 };
 
 // The lobby picture `Image1`, stretched over the whole window below the
-// other controls.
+// other controls. Decoding it and smoothing it to the screen's size take a
+// thread of their own, while the rest of the lobby is built: together they
+// were the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
   explicit LobbyPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Image1"));
     // The picture's one text, its calligraphic title.
     setAccessibleName(QStringLiteral("賭神"));
-    RunWindowHandler(parent, [this] { picture_ = QPixmap::fromImage(LoadPicture("LOBBY")); });
+    // The lobby fills its screen (ShowMaximizedOnScreen).
+    preparing_ = std::async(std::launch::async, [size = parent->screen()->geometry().size()] {
+      Prepared prepared;
+      try {
+        prepared.picture = LoadPicture(QStringLiteral("LOBBY"));
+        prepared.scaled =
+            prepared.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      } catch (const PlatformError& error) {
+        prepared.failure = error.what();
+      }
+      return prepared;
+    });
+  }
+  ~LobbyPicture() override {
+    if (preparing_.valid()) preparing_.wait();
   }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
+    if (preparing_.valid()) TakePrepared();
     QPainter painter(this);
     if (picture_.isNull()) {
       painter.fillRect(rect(), Qt::black);
@@ -59,12 +79,30 @@ class LobbyPicture : public QWidget {
     }
     if (scaled_.size() != size())
       scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawPixmap(0, 0, scaled_);
+    painter.drawImage(0, 0, scaled_);
   }
 
  private:
-  QPixmap picture_;
-  QPixmap scaled_;
+  struct Prepared {
+    QImage picture;
+    QImage scaled;
+    std::string failure;
+  };
+
+  void TakePrepared() {
+    Prepared prepared = preparing_.get();
+    picture_ = std::move(prepared.picture);
+    scaled_ = std::move(prepared.scaled);
+    // Reported once the paint is over, as any failure of a window's handler.
+    if (!prepared.failure.empty())
+      QTimer::singleShot(0, parentWidget(), [parent = parentWidget(), failure = prepared.failure] {
+        RunWindowHandler(parent, [&] { throw PlatformError(failure); });
+      });
+  }
+
+  std::future<Prepared> preparing_;
+  QImage picture_;
+  QImage scaled_;
 };
 
 }  // namespace
