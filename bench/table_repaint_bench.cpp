@@ -63,7 +63,7 @@ struct DealtTable {
     lobby.onEvent = [](Event) {};
     player.onEvent = [](Event) {};
     lobby.label1 = "BENCH";
-    form = std::make_unique<TableForm>(game, registry, host, clock, &player);
+    form = std::make_unique<TableForm>(game, registry, host, clock, player);
     form->MusicTimer()->stop();
     form->sleep = [](int) {};
     form->errorBox = [](const std::string&) {};

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "audio/fluidsynth_player.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/system_clock.h"
 #include "records/big5_text.h"
@@ -32,9 +33,9 @@
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "table/game_state.h"
+#include "table_script.h"
 #include "ui/help_window.h"
 #include "ui/table_form.h"
-#include "table_script.h"
 
 namespace {
 
@@ -145,9 +146,12 @@ int main(int argc, char* argv[]) {
   FixedClock fixedClock(options.seed.value_or(0));
   Clock& clock = options.seed ? static_cast<Clock&>(fixedClock) : systemClock;
   RecordingMediaPlayer silent;
+  std::unique_ptr<FluidSynthPlayer> music;
+  if (!options.mute) music = std::make_unique<FluidSynthPlayer>();
 
   LobbyTableHost host(lobby);
-  TableForm form(game, registry, host, clock, options.mute ? &silent : nullptr);
+  TableForm form(game, registry, host, clock,
+                 music ? static_cast<MediaPlayer&>(*music) : static_cast<MediaPlayer&>(silent));
   TableScript script(form, options.script);
   bool shot = false;
   auto takeScreenshot = [&](QWidget* window) {

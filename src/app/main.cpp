@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "audio/fluidsynth_player.h"
+#include "audio/module_music_player.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/game_files.h"
@@ -61,7 +61,14 @@ int main(int argc, char* argv[]) {
   // has to read samples.
   std::vector<std::string> tunes;
   for (int track = 1; track <= 10; ++track) tunes.push_back(MusicFilePath(track));
-  FluidSynthPlayer player(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), tunes);
+  std::filesystem::path musicModule;
+  try {
+    musicModule = MusicModulePath();
+  } catch (const PlatformError& failure) {
+    std::cerr << "durorave: " << failure.what() << "\n";
+    return 1;
+  }
+  ModuleMusicPlayer player(musicModule, tunes);
 
   // The game's process-wide data, alive for the whole run.
   GameState game;
@@ -72,7 +79,7 @@ int main(int argc, char* argv[]) {
   LobbyForm lobby(game, registry, lobbyState, hashing);
   LobbyTableHost host(lobby);
   lobby.SetTableFactory([&] {
-    auto* table = new TableForm(game, registry, host, *clock, &player);
+    auto* table = new TableForm(game, registry, host, *clock, player);
     QObject::connect(table, &TableForm::Released, table, &QObject::deleteLater);
     table->StartMatch();
     table->show();

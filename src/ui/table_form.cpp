@@ -21,19 +21,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "audio/fluidsynth_player.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
 #include "ui/about_box.h"
 #include "ui/card_face.h"
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
+#include "ui/fonts.h"
 #include "ui/handler_gate.h"
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_resource.h"
 #include "ui/record_view.h"
-#include "ui/fonts.h"
 #include "ui/table_parts.h"
 
 namespace durorave {
@@ -124,10 +123,9 @@ QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
 }  // namespace
 
 TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host, Clock& clock,
-                     MediaPlayer* player, QWidget* parent)
+                     MediaPlayer& player, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ownedPlayer_(player ? nullptr : std::make_unique<FluidSynthPlayer>()),
-      context_{game, registry, *this, host, player ? *player : *ownedPlayer_, clock} {
+      context_{game, registry, *this, host, player, clock} {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Durorave v1.03a"));
 
@@ -410,7 +408,6 @@ void TableForm::FinishRelease() {
   finished_ = true;
   gate_->Stop();
   timer1_->stop();
-  ownedPlayer_.reset();
   if (help_) help_->close();
   if (!inCloseEvent_) close();
   emit Released();

@@ -39,10 +39,9 @@ class TableForm : public QWidget, public TableWindow {
   Q_OBJECT
 
  public:
-  // player is the media player to use; null gives the window its own
-  // FluidSynth player, which lives as long as the table.
+  // player plays the music; it outlives the table.
   TableForm(GameState& game, PlayerRegistry& registry, TableHost& host, Clock& clock,
-            MediaPlayer* player = nullptr, QWidget* parent = nullptr);
+            MediaPlayer& player, QWidget* parent = nullptr);
   ~TableForm() override;
 
   // The match start that opening the table runs; call once, before show().
@@ -131,7 +130,6 @@ class TableForm : public QWidget, public TableWindow {
   qreal FittingScale() const;
   void ApplyScale(qreal scale);
 
-  std::unique_ptr<MediaPlayer> ownedPlayer_;
   TableContext context_;
   HandlerGate* gate_ = nullptr;
 

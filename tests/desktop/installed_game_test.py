@@ -1,7 +1,8 @@
 """The installed game started as the desktop menu starts it, with no game
 folder yet: it makes its folder in the XDG data directory, copies the
-installed tunes there, starts its record file and opens the lobby ready to
-play. Run by run_desktop.sh with the install prefix as its argument."""
+installed tunes there, starts its record file, opens the lobby ready to
+play and loads its installed music module. Run by run_desktop.sh with the
+install prefix as its argument."""
 
 import filecmp
 import os
@@ -32,6 +33,11 @@ def main():
                                        shallow=False)],
                TUNES)
         expect("the new record file", lambda: open(game.path("DV.SAV"), "rb").read(), bytes(520))
+        expect("the installed music module loaded",
+               lambda: any(line.rstrip().endswith("/durorave-music.so") and
+                           os.path.realpath(line.split()[-1]).startswith(os.path.realpath(prefix))
+                           for line in open(f"/proc/{game.process.pid}/maps")),
+               True)
         game.click(game.find("push button", "End Game", within=lobby))
         expect("the exit status", game.wait_exit, 0)
     print("passed")

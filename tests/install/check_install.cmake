@@ -1,7 +1,8 @@
 # Installs the build in BUILD_DIR into a fresh PREFIX and checks the
 # installed tree: the program, the ten tunes, the desktop entry, the icons
 # at their sizes and the metainfo, which must pass desktop-file-validate and
-# appstreamcli validate. APP_ID names the desktop entry and the metainfo.
+# appstreamcli validate, and the music module. APP_ID names the desktop entry
+# and the metainfo, MUSIC_MODULE the module's path in the prefix.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -15,6 +16,7 @@ endif()
 set(problems "")
 set(expected
   bin/durorave
+  ${MUSIC_MODULE}
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/durorave.svg)

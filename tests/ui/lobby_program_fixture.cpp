@@ -16,7 +16,7 @@ LobbyProgram::LobbyProgram()
     : hashing(QuickHashing()), lobby(game, registry, state, hashing), clock_(45296789) {
   WriteMusicFiles(folder.path());
   lobby.SetTableFactory([this] {
-    table_ = std::make_unique<TableForm>(game, registry, host_, clock_, &player_);
+    table_ = std::make_unique<TableForm>(game, registry, host_, clock_, player_);
     table_->asker = [](MessageKind, const std::string&) { return true; };
     ++tablesOpened_;
     table_->StartMatch();

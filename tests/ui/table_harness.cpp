@@ -27,7 +27,7 @@ void TableWindowTest::TearDown() {
 
 TableForm& TableWindowTest::Create(int64_t seed) {
   clock = std::make_unique<FixedClock>(seed);
-  form = std::make_unique<TableForm>(game, registry, host, *clock, &player);
+  form = std::make_unique<TableForm>(game, registry, host, *clock, player);
   // The test decides when the music's tick comes.
   form->MusicTimer()->stop();
   form->sleep = [this](int ms) {

@@ -357,7 +357,7 @@ TEST_F(TableLayoutTest, TheTitleBarHasTheCaptionOnly) {
 
 TEST_F(TableLayoutTest, Timer1TicksEverySecondFromTheStart) {
   clock = std::make_unique<FixedClock>(kComputerBetsFirst);
-  TableForm table(game, registry, host, *clock, &player);
+  TableForm table(game, registry, host, *clock, player);
   EXPECT_EQ(table.MusicTimer()->objectName(), "Timer1");
   EXPECT_EQ(table.MusicTimer()->interval(), 1000);
   EXPECT_TRUE(table.MusicTimer()->isActive());
