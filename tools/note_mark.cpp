@@ -11,7 +11,10 @@
 
 extern "C" int fluid_player_play(fluid_player_t* player) {
   using Play = int (*)(fluid_player_t*);
-  static const auto real = reinterpret_cast<Play>(dlsym(RTLD_NEXT, "fluid_player_play"));
+  // FluidSynth came with the game's music module, loaded privately: found
+  // by its name, not in the program's global scope.
+  static const auto real = reinterpret_cast<Play>(
+      dlsym(dlopen("libfluidsynth.so.3", RTLD_LAZY | RTLD_NOLOAD), "fluid_player_play"));
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   if (const char* path = std::getenv("DURORAVE_NOTE_MARKS")) {

@@ -6,9 +6,10 @@ music's start is noted by FluidSynth's file player itself (durorave_note_mark,
 loaded with LD_PRELOAD). All three on the same clock (CLOCK_MONOTONIC).
 
 By default one game opens and leaves the table again and again, its sound
-font long loaded. With --cold every run is a new game whose Start Game is
-clicked as soon as the player is chosen: the sound font is then still
-loading (DURORAVE_SOUND_FONT picks a slow one), and must not hold up the paint.
+font long loaded. With --cold every run is a new game in which the player is
+chosen and the table opened at once (the click timed is then the password
+prompt's OK): the sound font is still loading (DURORAVE_SOUND_FONT picks a
+slow one), and must not hold up the paint.
 
 Not a test: a measurement, run by hand on the X server of run_desktop.sh:
 
@@ -107,9 +108,18 @@ def leave(game):
 
 
 def choose(game, screen):
-    """Picks the player's row in the ranking, as a click does."""
+    """Picks the player's row in the ranking, as a click does; Start Game
+    then asks for the password."""
     screen.click(*centre(game.find("table cell", NAME, within=lobby(game))))
     expect("the chosen name", lambda: game.find("label", within=lobby(game)).get_name(), NAME)
+
+
+def password_ok(game, screen):
+    """Start Game, and the OK button of the password prompt it opens (the
+    player has none)."""
+    screen.click(*centre(button(game, "Start Game")))
+    prompt = game.window("dialog", "Password")
+    return centre(button(game, "OK", within=prompt))
 
 
 def main():
@@ -126,22 +136,24 @@ def main():
     write_file(os.path.join(folder, "DV.SAV"), [record(NAME)])
     results = []
 
-    # The first visit, not counted, learns how the table looks.
+    # The first visit, not counted, learns how the table looks. Back in the
+    # lobby the player stays chosen: Start Game opens the table at once.
     with Program(folder=folder, environment=environment) as game:
         choose(game, screen)
-        opening.open(centre(button(game, "Start Game")))
+        opening.open(password_ok(game, screen))
         opening.learn(game)
         leave(game)
         if not cold:
             for _ in range(runs):
-                choose(game, screen)
                 results.append(opening.open(centre(button(game, "Start Game"))))
                 leave(game)
+    # A new game each time: the click that opens the table is the password
+    # prompt's OK, at once after Start Game.
     if cold:
         for _ in range(runs):
             with Program(folder=folder, environment=environment) as game:
                 choose(game, screen)
-                results.append(opening.open(centre(button(game, "Start Game"))))
+                results.append(opening.open(password_ok(game, screen)))
                 leave(game)
 
     painted = [(p - b) * 1000 for b, p, _ in results]
@@ -154,7 +166,6 @@ def main():
         print(f"  {what}: median {statistics.median(each):.0f} ms, "
               f"fastest {min(each):.0f} ms, slowest {max(each):.0f} ms")
         print("    each run (ms):", " ".join(f"{t:.0f}" for t in each))
-
 
 if __name__ == "__main__":
     main()
