@@ -14,9 +14,10 @@ const QImage& Back(int scale) { return CachedPicture(QStringLiteral("CARDBACK"),
 }  // namespace
 
 CardWidget::CardWidget(QWidget* parent) : QWidget(parent) {
-  // Both scales are loaded now, so that a missing picture fails here and not
-  // while painting on a screen or a maximized table that needs the other.
-  for (int scale : {1, 2}) Faces(scale), Mask(scale), Back(scale);
+  // Both scales are checked now, so that a missing picture fails here and
+  // not while painting on a screen or a maximized table that needs the other.
+  for (int scale : {1, 2})
+    for (const char* name : {"CARDSET", "CARDMASK", "CARDBACK"}) CheckPicture(name, scale);
   // A fixed size holds for resize(), setGeometry() and layouts alike.
   setFixedSize(kWidth, kHeight);
 }

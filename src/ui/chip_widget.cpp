@@ -37,8 +37,9 @@ const QImage& Mask(int scale) { return CachedMonochromePicture(QStringLiteral("C
 }  // namespace
 
 ChipWidget::ChipWidget(QWidget* parent) : QWidget(parent) {
-  // Loaded now, so that a missing picture fails here and not while painting.
-  for (int scale : {1, 2}) Faces(scale), Mask(scale);
+  // Checked now, so that a missing picture fails here and not while painting.
+  for (int scale : {1, 2})
+    for (const char* name : {"CHIPSET", "CHIPMASK"}) CheckPicture(name, scale);
   setFixedSize(kSize, kSize);
   setFont(ChipNumberFont());
   SetChipType(TChipType::RedChip);

@@ -82,6 +82,12 @@ class LobbyPicture : public QWidget {
     painter.drawImage(0, 0, scaled_);
   }
 
+  // A screen-sized picture is megabytes; the table has the screen meanwhile.
+  void hideEvent(QHideEvent* event) override {
+    scaled_ = QImage();
+    QWidget::hideEvent(event);
+  }
+
  private:
   struct Prepared {
     QImage picture;

@@ -1,6 +1,8 @@
 #include "ui/picture_resource.h"
 
 #include <QHash>
+#include <QImageReader>
+#include <QSet>
 
 #include "platform/platform_error.h"
 
@@ -24,6 +26,15 @@ const QImage& Cached(const QString& name, int scale) {
 }
 
 }  // namespace
+
+void CheckPicture(const QString& name, int scale) {
+  static QSet<QString> checked;
+  const QString scaled = ScaledPictureName(name, scale);
+  if (checked.contains(scaled)) return;
+  if (!QImageReader(QStringLiteral(":/") + scaled).canRead())
+    throw PlatformError("Resource " + scaled.toStdString() + " not found");
+  checked.insert(scaled);
+}
 
 QImage LoadPicture(const QString& name) { return Read(name).convertToFormat(QImage::Format_RGB32); }
 

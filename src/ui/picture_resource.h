@@ -22,6 +22,11 @@ int PictureScaleFor(qreal devicePixelRatio);
 // "CARDSET" at scale 1, "CARDSET@2x" at scale 2.
 QString ScaledPictureName(const QString& name, int scale);
 
+// Throws PlatformError unless the picture is built in and readable; reads
+// only its header, so that a widget can fail at construction for a picture
+// it may never decode (the scale-2 ones on an ordinary screen).
+void CheckPicture(const QString& name, int scale = 1);
+
 // The widgets' pictures: each loaded on first use and kept for the program's
 // life, shared by every widget that draws it. Their device pixel ratio is
 // left at 1: a widget draws them into its logical rectangle.

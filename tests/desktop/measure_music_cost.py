@@ -60,6 +60,8 @@ def fluidsynth(font, tune, dynamic):
 def table_with_tune_5(game):
     game.click(game.find("table cell", NAME, within=lobby(game)))
     game.click(button(game, "Start Game"))
+    prompt = game.window("dialog", "Password")
+    game.click(button(game, "OK", within=prompt))
     game.find("push button", "開始牌局")
     game.click(game.find("menu item", "Options"))
     game.click(game.find("menu item", lambda name: name.startswith("Music 5")))

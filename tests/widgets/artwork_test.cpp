@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureResource, MissingPictureIsAPlatformError) {
   EXPECT_THROW(LoadPicture("NOSUCHPICTURE"), PlatformError);
   EXPECT_THROW(LoadMonochromePicture("NOSUCHPICTURE"), PlatformError);
+  EXPECT_THROW(CheckPicture("NOSUCHPICTURE", 2), PlatformError);
+  EXPECT_THROW(CheckPicture("LOBBY", 3), PlatformError);
+  EXPECT_NO_THROW(CheckPicture("CARDSET", 2));
 }
 
 TEST(ChipPictures, MaskIsTheDiscOfTheRowTable) {
