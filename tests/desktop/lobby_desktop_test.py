@@ -127,14 +127,19 @@ def visit_table(game, losses_before):
                lambda: main_button(game).get_name() in ["退出此局", "OK", "派牌 $5"], True)
         if main_button(game).get_name() == "退出此局":
             press_main(game, "退出此局", ["玩下一局"])
-    game.click(game.find("menu item", "Game"))
-    game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
-    expect("the lobby after the visit", lambda: lobby_showing(game), True)
+    leave_table(game)
     expect("row 1 after the visit", lambda: ranking(game)[1],
            ["賭神", NAME, f"0:{losses_before + 1}"])
     expect("slot 1 of DV.SAV after the visit", lambda: read_slots(game.path("DV.SAV"))[0],
            (NAME, 0, losses_before + 1))
+
+
+def leave_table(game):
+    """Game, Exit and Yes to the forfeit question: back in the lobby."""
+    game.click(game.find("menu item", "Game"))
+    game.click(game.find("menu item", "Exit"))
+    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    expect("the lobby after the visit", lambda: lobby_showing(game), True)
 
 
 def lobby_showing(game):

@@ -26,8 +26,8 @@ import subprocess
 import tempfile
 import time
 
-from atspi_harness import Program, expect, wait_for
-from lobby_desktop_test import LEAVE_QUESTION, answer_box, button, lobby, lobby_showing
+from atspi_harness import Program
+from lobby_desktop_test import button, leave_table, lobby
 from record_file import record, write_file
 
 NAME = "ANN"
@@ -67,13 +67,6 @@ def table_with_tune_5(game):
     game.click(game.find("menu item", lambda name: name.startswith("Music 5")))
 
 
-def leave(game):
-    game.click(game.find("menu item", "Game"))
-    game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
-    expect("the lobby", lambda: lobby_showing(game), True)
-
-
 def bare_window_peak(build):
     window = subprocess.Popen([os.path.join(build, "tools", "durorave-bare-window")])
     time.sleep(1.5)
@@ -103,7 +96,7 @@ def one_run(font, folder, build, settle, seconds):
                 raise RuntimeError("fluidsynth ended before the measurement did")
             player.terminate()
             player.wait()
-        leave(game)
+        leave_table(game)
     result["bare window"] = (0.0, bare_window_peak(build))
     return result
 

@@ -25,8 +25,8 @@ import time
 from Xlib import X, display as xdisplay
 from Xlib.ext import xtest
 
-from atspi_harness import Program, expect, extents, wait_for
-from lobby_desktop_test import LEAVE_QUESTION, answer_box, button, lobby, lobby_showing
+from atspi_harness import Program, expect, extents
+from lobby_desktop_test import button, leave_table, lobby
 from record_file import record, write_file
 
 NAME = "ANN"
@@ -100,13 +100,6 @@ class TableOpening:
         return began, painted, note
 
 
-def leave(game):
-    game.click(game.find("menu item", "Game"))
-    game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
-    expect("the lobby", lambda: lobby_showing(game), True)
-
-
 def choose(game, screen):
     """Picks the player's row in the ranking, as a click does; Start Game
     then asks for the password."""
@@ -142,11 +135,11 @@ def main():
         choose(game, screen)
         opening.open(password_ok(game, screen))
         opening.learn(game)
-        leave(game)
+        leave_table(game)
         if not cold:
             for _ in range(runs):
                 results.append(opening.open(centre(button(game, "Start Game"))))
-                leave(game)
+                leave_table(game)
     # A new game each time: the click that opens the table is the password
     # prompt's OK, at once after Start Game.
     if cold:
@@ -154,7 +147,7 @@ def main():
             with Program(folder=folder, environment=environment) as game:
                 choose(game, screen)
                 results.append(opening.open(password_ok(game, screen)))
-                leave(game)
+                leave_table(game)
 
     painted = [(p - b) * 1000 for b, p, _ in results]
     noted = [(n - b) * 1000 for b, _, n in results]
