@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
   using namespace durorave;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Durorave"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
   // The program ends when the lobby closes, not when the table does.
   QApplication::setQuitOnLastWindowClosed(false);
 
