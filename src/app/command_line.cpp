@@ -1,7 +1,5 @@
 #include "app/command_line.h"
 
-#include <stdexcept>
-
 #include "core/random_source.h"
 
 namespace durorave {
@@ -23,14 +21,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.Dir = value;
       continue;
     }
-    try {
-      size_t used = 0;
-      const long long ms = std::stoll(value, &used);
-      if (used != value.size() || ms < 0 || ms >= kMillisecondsPerDay)
-        throw std::out_of_range(value);
-      line.SeedMs = ms;
-    } catch (const std::exception&) {
-      error = "--seed takes milliseconds since midnight, 0 to 86399999";
+    line.SeedMs = ReadSeedMs(value);
+    if (!line.SeedMs) {
+      error = kSeedRangeText;
       return std::nullopt;
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace durorave {
 
@@ -12,6 +14,11 @@ struct RandomSource {
 };
 
 constexpr int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
+
+// A time of day given as a seed (`--seed MS`): whole milliseconds since
+// midnight, 0 .. 86399999, and nothing else; nullopt otherwise.
+std::optional<int64_t> ReadSeedMs(const std::string& text);
+inline constexpr char kSeedRangeText[] = "--seed takes milliseconds since midnight, 0 to 86399999";
 
 // msOfDay is the local time of day in milliseconds (0 .. 86399999).
 void SeedRandom(RandomSource& source, int64_t msOfDay);

@@ -42,15 +42,8 @@ int main(int argc, char* argv[]) {
         dir = value;
         continue;
       }
-      try {
-        size_t used = 0;
-        const long long ms = std::stoll(value, &used);
-        if (used != value.size() || ms < 0 || ms >= kMillisecondsPerDay)
-          throw std::out_of_range(value);
-        seed = ms;
-      } catch (const std::exception&) {
-        return BadCommandLine("--seed takes milliseconds since midnight, 0 to 86399999");
-      }
+      seed = ReadSeedMs(value);
+      if (!seed) return BadCommandLine(kSeedRangeText);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       return BadCommandLine("unknown option " + arg);
     } else if (scriptPath) {

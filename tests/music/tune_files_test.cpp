@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include "audio/standard_midi_file.h"
-#include "platform/game_files.h"
+#include "built_tune.h"
 
 namespace durorave {
 namespace {
-
-std::vector<uint8_t> ReadTune(int track) {
-  const std::filesystem::path path =
-      std::filesystem::path(DURORAVE_MUSIC_DIR) / MusicFileName(track);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class GeneratedTune : public ::testing::TestWithParam<int> {};
 
 // The parser checks the header, that each track chunk holds exactly its
 // events and that each ends with an end of track.
 TEST_P(GeneratedTune, IsAStandardMidiFileOfOneToThreeMinutes) {
-  const MidiFile file = ParseStandardMidiFile(ReadTune(GetParam()));
+  const MidiFile file = ParseStandardMidiFile(test::ReadBuiltTune(GetParam()));
   EXPECT_EQ(file.Format, 1);
   EXPECT_GT(file.Division, 0);
   const double seconds = DurationSeconds(file);
@@ -38,7 +27,7 @@ TEST_P(GeneratedTune, IsAStandardMidiFileOfOneToThreeMinutes) {
 // Melody, chords and bass always play; a second melody, held chords and
 // percussion where the arrangement wants them.
 TEST_P(GeneratedTune, PlaysMelodyChordsAndBassWithEveryNoteReleased) {
-  const MidiFile file = ParseStandardMidiFile(ReadTune(GetParam()));
+  const MidiFile file = ParseStandardMidiFile(test::ReadBuiltTune(GetParam()));
   std::set<int> channels;
   std::set<std::pair<int, int>> sounding;  // (channel, key)
   for (const MidiTrack& track : file.Tracks) {
@@ -66,7 +55,7 @@ TEST_P(GeneratedTune, PlaysMelodyChordsAndBassWithEveryNoteReleased) {
 
 // Chords and held chords start below the melody note sounding with them.
 TEST_P(GeneratedTune, VoicesChordsBelowTheMelody) {
-  const MidiFile file = ParseStandardMidiFile(ReadTune(GetParam()));
+  const MidiFile file = ParseStandardMidiFile(test::ReadBuiltTune(GetParam()));
   struct Sounding {
     uint32_t From, To;
     int Pitch;
@@ -96,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Tunes, GeneratedTune, ::testing::Range(1, 11));
 
 TEST(GeneratedTunes, AreTenDifferentTunes) {
   std::set<std::vector<uint8_t>> distinct;
-  for (int track = 1; track <= 10; ++track) distinct.insert(ReadTune(track));
+  for (int track = 1; track <= 10; ++track) distinct.insert(test::ReadBuiltTune(track));
   EXPECT_EQ(distinct.size(), 10u);
 }
 

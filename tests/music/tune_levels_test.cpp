@@ -2,23 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "built_tune.h"
 #include "music/arranger.h"
 #include "music/offline_render.h"
-#include "platform/game_files.h"
 
 namespace durorave::tunes {
 namespace {
-
-std::vector<uint8_t> ReadTune(int track) {
-  const std::filesystem::path path =
-      std::filesystem::path(DURORAVE_MUSIC_DIR) / MusicFileName(track);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct Rendered {
   std::vector<Marker> Markers;
@@ -30,7 +20,7 @@ struct Rendered {
 // game's gain, every channel alone and the whole, measured section by
 // section after ITU-R BS.1770.
 Rendered Render(int track) {
-  const std::vector<uint8_t> midi = ReadTune(track);
+  const std::vector<uint8_t> midi = test::ReadBuiltTune(track);
   Rendered r;
   r.Markers = Markers(midi);
   std::vector<int> starts;

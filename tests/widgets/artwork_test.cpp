@@ -10,19 +10,11 @@
 namespace durorave {
 namespace {
 
+using testing::Colours;
 using testing::InDisc;
+using testing::kBlack;
+using testing::kWhite;
 using testing::Rgb;
-
-constexpr QRgb kBlack = 0xff000000u;
-constexpr QRgb kWhite = 0xffffffffu;
-
-QSet<QRgb> Colours(const QImage& image, QRect area) {
-  QSet<QRgb> colours;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) colours.insert(Rgb(image.pixel(x, y)));
-  }
-  return colours;
-}
 
 struct SizeCase {
   const char* name;

@@ -12,18 +12,10 @@
 namespace durorave {
 namespace {
 
+using testing::Colours;
+using testing::kBlack;
+using testing::kWhite;
 using testing::Rgb;
-
-constexpr QRgb kBlack = 0xff000000u;
-constexpr QRgb kWhite = 0xffffffffu;
-
-QSet<QRgb> Colours(const QImage& image, QRect area) {
-  QSet<QRgb> colours;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) colours.insert(Rgb(image.pixel(x, y)));
-  }
-  return colours;
-}
 
 // The share of a scale-1 area's pixels whose colour is also among the four
 // pixels of the scale-2 area that cover the same place.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QWidget>
 #include <array>
 
@@ -49,5 +50,17 @@ inline bool InDisc(int x, int y) {
 
 inline QRgb Rgb(QRgb pixel) { return pixel | 0xff000000u; }
 inline QRgb Negative(QRgb pixel) { return Rgb(~pixel); }
+
+constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kWhite = 0xffffffffu;
+
+// The colours found in an area of a picture, alpha left out.
+inline QSet<QRgb> Colours(const QImage& image, QRect area) {
+  QSet<QRgb> colours;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) colours.insert(Rgb(image.pixel(x, y)));
+  }
+  return colours;
+}
 
 }  // namespace durorave::testing
