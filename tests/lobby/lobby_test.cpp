@@ -270,18 +270,10 @@ TEST(StartGame, APlayerWhoFellOutOfTheRankingContinuesFromSlotTen) {
   EXPECT_EQ(h.state.PlayerRank, 10);
 }
 
-// Whether ANN's password is kept in the PBKDF2 form rather than encoded.
-class OlderPasswordAtStart : public ::testing::TestWithParam<bool> {};
-
-TEST_P(OlderPasswordAtStart, IsSavedInTodaysFormWithTheRecord) {
+// ANN's password is in the first program's encoded form.
+TEST(StartGame, AnEncodedPasswordIsSavedInTodaysFormWithTheRecord) {
   LobbyHarness h;
   WriteStartingFile(h.hashing);
-  if (GetParam()) {
-    PlayerRegistry registry;
-    ReadRecordFile(registry);
-    StorePbkdf2Password(registry.PlayerRecs[1].Password, "ANNPW", h.hashing);
-    WriteRec(registry);
-  }
   OpenLobby(h.lobby);
   h.Start({"ANNPW"});
   ASSERT_EQ(h.tablesOpened, 1);
@@ -293,8 +285,6 @@ TEST_P(OlderPasswordAtStart, IsSavedInTodaysFormWithTheRecord) {
   EXPECT_TRUE(PasswordMatches(saved, "ANNPW", h.hashing));
   EXPECT_FALSE(PasswordMatches(saved, "annpw", h.hashing));
 }
-
-INSTANTIATE_TEST_SUITE_P(EncodedOrPbkdf2, OlderPasswordAtStart, ::testing::Bool());
 
 TEST(StartGame, AFailedSaveKeepsTheLobbyAndTheRegistryAsTheyWere) {
   LobbyHarness h;

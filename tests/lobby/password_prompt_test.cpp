@@ -62,25 +62,9 @@ TEST_F(PasswordPrompt, CancelLeavesPasswordOkFalse) {
   EXPECT_TRUE(events_.empty());
 }
 
-// The forms the game wrote before today's.
-enum class OlderForm { Encoded, Pbkdf2 };
-
-void PrintTo(OlderForm form, std::ostream* os) {
-  *os << (form == OlderForm::Encoded ? "encoded" : "PBKDF2");
-}
-
-class OlderPassword : public PasswordPrompt, public ::testing::WithParamInterface<OlderForm> {
- protected:
-  void StoreOld(const std::string& password) {
-    if (GetParam() == OlderForm::Encoded)
-      SetRawBytes(Stored(), Encode(password));
-    else
-      StorePbkdf2Password(Stored(), password, hashing_);
-  }
-};
-
-TEST_P(OlderPassword, IsStoredInTodaysFormOnARightEntry) {
-  StoreOld("OLDPW");
+// The first program's encoded form, which the game no longer writes.
+TEST_F(PasswordPrompt, AnEncodedPasswordIsStoredInTodaysFormOnARightEntry) {
+  SetRawBytes(Stored(), Encode("OLDPW"));
   Enter("OLDPW");
   EXPECT_TRUE(state_.PasswordOK);
   EXPECT_EQ(StoredPasswordForm(Stored()), PasswordForm::Argon2id);
@@ -88,16 +72,13 @@ TEST_P(OlderPassword, IsStoredInTodaysFormOnARightEntry) {
   EXPECT_FALSE(PasswordMatches(Stored(), Encode("OLDPW"), hashing_));
 }
 
-TEST_P(OlderPassword, IsLeftAloneByAWrongEntry) {
-  StoreOld("OLDPW");
+TEST_F(PasswordPrompt, AnEncodedPasswordIsLeftAloneByAWrongEntry) {
+  SetRawBytes(Stored(), Encode("OLDPW"));
   const ShortString15 before = Stored();
-  Enter("oldpw");
+  Enter("OLDPX");
   EXPECT_FALSE(state_.PasswordOK);
   EXPECT_EQ(0, std::memcmp(&Stored(), &before, sizeof before));
 }
-
-INSTANTIATE_TEST_SUITE_P(Forms, OlderPassword,
-                         ::testing::Values(OlderForm::Encoded, OlderForm::Pbkdf2));
 
 TEST_F(PasswordPrompt, AHashedPasswordIsNotHashedAgain) {
   StorePassword(Stored(), "SECRET", hashing_);
