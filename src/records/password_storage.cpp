@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/platform_error.h"
+#include "records/typed_text.h"
 
 namespace durorave {
 
@@ -105,7 +106,7 @@ bool PasswordMatches(const ShortString15& field, const std::string& entered,
     const Hash hash = Argon2id(entered, StoredSalt(field), hashing);
     return SameBytes(hash.data(), field.Chars.data() + kHashOffset, hash.size());
   }
-  const std::string expected = Encode(field.Bytes());
+  const std::string expected = PasswordKey(Encode(field.Bytes()));
   if (expected.size() != entered.size()) return false;
   return expected.empty() || SameBytes(expected.data(), entered.data(), entered.size());
 }

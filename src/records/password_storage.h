@@ -49,8 +49,11 @@ struct PasswordHashing {
 // zeroed.
 void StorePassword(ShortString15& field, const std::string& password,
                    const PasswordHashing& hashing);
-// Whether entered (Big5 bytes, exactly as typed) is the stored password, in
-// any form. The comparison takes the same time whatever bytes differ.
+// Whether entered (the EnteredPassword of what was typed) is the stored
+// password, in either form. An encoded password is compared by its
+// PasswordKey: the first program cut it at its 15th byte whatever stood
+// there, a space or half a character, which no entry could match. The
+// comparison takes the same time whatever bytes differ.
 bool PasswordMatches(const ShortString15& field, const std::string& entered,
                      const PasswordHashing& hashing);
 // Whether the field holds today's form. A password in an older form is stored

@@ -8,6 +8,7 @@
 
 #include "records/record_file.h"
 #include "records/registry_fixture.h"
+#include "records/typed_text.h"
 
 namespace durorave {
 namespace {
@@ -141,8 +142,9 @@ TEST(PasswordMatches, TheGameArgon2idCostsCheckTheSameWay) {
   EXPECT_FALSE(PasswordMatches(field, "ABD", game));
 }
 
-// Records as released games saved them, byte for byte: each keeps opening
-// with what opened it, at the game's own costs.
+// Records as the game and the first program saved them, byte for byte: each
+// keeps opening with the keys that made it, read as the prompt reads them,
+// at the game's own costs.
 struct ReleasedCase {
   const char* what;
   std::string record;  // 52 bytes
@@ -162,9 +164,9 @@ TEST_P(ReleasedRecord, StillOpensWithItsPassword) {
   const ShortString15& field = registry.PlayerRecs[1].Password;
   const PasswordHashing game;
   for (const std::string& entry : c.right)
-    EXPECT_TRUE(PasswordMatches(field, entry, game)) << entry;
+    EXPECT_TRUE(PasswordMatches(field, EnteredPassword(entry), game)) << entry;
   for (const std::string& entry : c.wrong)
-    EXPECT_FALSE(PasswordMatches(field, entry, game)) << entry;
+    EXPECT_FALSE(PasswordMatches(field, EnteredPassword(entry), game)) << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x0F\x01\xD4\xD7\x7C\xD8\x89\x55\x7D\xCD\x9C\x2F\x6E\x34\x39\x4A"
                                  "\0\0",
                                  52),
-                     {"PW123"},
-                     {"pw123", "PW12", "PW1234", "PW123 ", ""}},
+                     {"pw123", " Pw123 "},
+                     {"pw12", "pw 123", ""}},
         // The same: 陳大文 with the password 密碼 ab.
         ReleasedCase{"Argon2id Big5",
                      std::string("\x06\xB3\xAF\xA4\x6A\xA4\xE5\0\0\0\0\0\0\0\0\0"
@@ -187,11 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x0F\x01\x6B\xBC\x92\x65\x9E\x54\x90\x5B\xE5\x8F\x04\x91\x24\xD7"
                                  "\0\0",
                                  52),
-                     {"\xB1\x4B\xBD\x58 AB"},
-                     {"\xB1\x4B\xBD\x58 ab",
-                      "\xB1\x4B\xBD\x58"
-                      "AB",
-                      "\xB1\x4B"}},
+                     {"密碼 ab"},
+                     {"密碼AB"}},
         // The first program's XOR encoding of PW123; bytes past the length are
         // whatever it left there.
         ReleasedCase{"encoded PW123",
@@ -201,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x05\xD0\xD7\xB1\xB2\xB3\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC"
                                  "\xCC\xCC",
                                  52),
-                     {"PW123"},
-                     {"pw123", "PW12", "PW1234", "\xD0\xD7\xB1\xB2\xB3", ""}},
+                     {"PW123", "pw123"},
+                     {"PW12", "PW1234", ""}},
         // And of 密碼.
         ReleasedCase{"encoded Big5",
                      std::string("\x03"
@@ -211,8 +210,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\x04\x31\xCB\x3D\xD8\0\0\0\0\0\0\0\0\0\0\0"
                                  "\0\0",
                                  52),
-                     {"\xB1\x4B\xBD\x58"},
-                     {"\xB1\x4B", "\x31\xCB\x3D\xD8", ""}}));
+                     {"密碼"},
+                     {"密", ""}},
+        // The first program cut "abcdefghijklmn xyz" at byte 15, after the space.
+        ReleasedCase{"encoded, cut after a space",
+                     std::string("\x03"
+                                 "DAN\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\x0F\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xA0"
+                                 "\0\0",
+                                 52),
+                     {"abcdefghijklmn xyz", "ABCDEFGHIJKLMN ", "ABCDEFGHIJKLMN"},
+                     {"ABCDEFGHIJKLM", "ABCDEFGHIJKLMNX"}},
+        // And "ABCDEFGHIJKLMN密碼" inside 密 (B1 4B), keeping its first byte.
+        ReleasedCase{"encoded, cut inside a character",
+                     std::string("\x03"
+                                 "EVE\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\x0F\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\x31"
+                                 "\0\0",
+                                 52),
+                     {"abcdefghijklmn密碼", "ABCDEFGHIJKLMN"},
+                     {"ABCDEFGHIJKLM", "ABCDEFGHIJKLMN1"}}));
 
 }  // namespace
 }  // namespace durorave
