@@ -9,7 +9,7 @@ packages=(
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont libebur128-dev
   fonts-arphic-uming fonts-dejavu-core
   fonts-arphic-ukai fonts-liberation2
-  libssl-dev libsodium-dev nlohmann-json3-dev
+  libsodium-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

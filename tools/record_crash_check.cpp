@@ -1,19 +1,25 @@
-// durorave-record-crash-check: kills a process that saves DV.SAV over and
-// over (SIGKILL, at random moments) and checks after every kill that DV.SAV
-// holds exactly the old or the new 520 bytes, and that opening the records
-// leaves no temporary file behind.
+// durorave-record-crash-check: kills a process that saves DV.SAV (SIGKILL)
+// at every step of a save in turn, and checks after each kill that DV.SAV
+// holds exactly what the saves finished so far left there (the old or the new
+// 520 bytes, whole), that a temporary file is left exactly when the kill came
+// between its creation and the rename, and that opening the records removes
+// it.
 //
 //   durorave-record-crash-check [--kills N] [--seed S] [--dir DIR]
 //
-// Without --dir it works in a fresh directory under $TMPDIR, removed at the
-// end. Exit status 0 when every kill passed, 1 otherwise, 2 for a bad command
-// line.
+// The saving process stops itself at the step planned for the kill and says
+// so through a pipe; only then is it killed. So where a kill lands never
+// depends on how fast the machine is. The seed shuffles the order of the
+// steps. Without --dir it works in a fresh directory under $TMPDIR, removed at
+// the end. Exit status 0 when every kill passed, 1 otherwise, 2 for a bad
+// command line.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +27,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/platform_error.h"
@@ -34,6 +39,45 @@ using namespace durorave;
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
+
+// Where in a save the saving process stops to be killed, in the order a save
+// passes them.
+enum class Step : char {
+  BeforeSave,   // nothing of this save exists yet
+  Created,      // the temporary file exists, locked and empty
+  HalfWritten,  // it holds half the records
+  Written,      // it holds them all, not yet flushed
+  Synced,       // flushed, not yet renamed
+  Renamed,      // renamed over DV.SAV, the folder not yet flushed
+};
+constexpr std::array kSteps{Step::BeforeSave, Step::Created, Step::HalfWritten,
+                            Step::Written,    Step::Synced,  Step::Renamed};
+
+const char* StepName(Step step) {
+  switch (step) {
+    case Step::BeforeSave:
+      return "before the save";
+    case Step::Created:
+      return "with the temporary file created";
+    case Step::HalfWritten:
+      return "with half of it written";
+    case Step::Written:
+      return "with all of it written";
+    case Step::Synced:
+      return "with it flushed";
+    case Step::Renamed:
+      return "after the rename";
+  }
+  return "?";
+}
+
+bool LeavesTemporaryFile(Step step) { return step != Step::BeforeSave && step != Step::Renamed; }
+
+// A kill: at which step of the saving process's first or second save.
+struct KillPoint {
+  int save;
+  Step step;
+};
 
 // Two registries that differ in every slot, so that any mix of the two, or
 // any cut-off file, is told apart from both.
@@ -67,16 +111,63 @@ std::vector<std::string> Names() {
   return names;
 }
 
-// The saving process: the two registries in turn until it is killed. It
-// writes one byte to ready just before its first save.
-[[noreturn]] void SaveForever(int ready, const PlayerRegistry& first,
-                              const PlayerRegistry& second) {
-  const char byte = 1;
-  if (write(ready, &byte, 1) != 1) _exit(3);
+// The saving process's system calls, stopping at the planned step: it writes
+// the step to the pipe and waits to be killed.
+class StoppingWriter : public RecordFileWriter {
+ public:
+  StoppingWriter(int tell, KillPoint at) : tell_(tell), at_(at) {}
+
+  void StartSave(int save) {
+    save_ = save;
+    written_ = 0;
+    StopIfAt(Step::BeforeSave);
+  }
+
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    if (written_ == 0) StopIfAt(Step::Created);
+    // The first half alone, so that the kill finds a cut-off temporary file.
+    if (written_ == 0 && IsAt(Step::HalfWritten)) size = std::max<size_t>(size / 2, 1);
+    const ssize_t n = ::write(fd, data, size);
+    if (n > 0) written_ += static_cast<size_t>(n);
+    if (n > 0) StopIfAt(Step::HalfWritten);
+    return n;
+  }
+  int Sync(int fd) override {
+    StopIfAt(Step::Written);
+    return ::fsync(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    StopIfAt(Step::Synced);
+    const int result = ::rename(from, to);
+    if (result == 0) StopIfAt(Step::Renamed);
+    return result;
+  }
+
+ private:
+  bool IsAt(Step step) const { return save_ == at_.save && step == at_.step; }
+
+  void StopIfAt(Step step) {
+    if (!IsAt(step)) return;
+    const char byte = static_cast<char>(step);
+    if (::write(tell_, &byte, 1) != 1) _exit(3);
+    for (;;) pause();
+  }
+
+  int tell_;
+  KillPoint at_;
+  int save_ = -1;
+  size_t written_ = 0;
+};
+
+// The saving process: first, then second, then first again, until it stops
+// at its kill point. Ending without stopping (the pipe closes) is a failure.
+[[noreturn]] void SaveUntilKilled(int tell, KillPoint at, const PlayerRegistry& first,
+                                  const PlayerRegistry& second) {
+  StoppingWriter writer(tell, at);
   try {
-    for (;;) {
-      WriteRec(first);
-      WriteRec(second);
+    for (int save = 0; save <= at.save + 1; ++save) {
+      writer.StartSave(save);
+      WriteRec(save % 2 == 0 ? first : second, writer);
     }
   } catch (const PlatformError& error) {
     std::cerr << "saving failed: " << error.what() << "\n";
@@ -84,13 +175,20 @@ std::vector<std::string> Names() {
   _exit(3);
 }
 
-// The time of one save here, to spread the kills over a few saves.
-std::chrono::microseconds SaveTime(const PlayerRegistry& a, const PlayerRegistry& b) {
-  constexpr int kSaves = 20;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kSaves; ++i) WriteRec(i % 2 ? a : b);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  return std::chrono::duration_cast<std::chrono::microseconds>(elapsed / kSaves);
+// Every step of the first two saves, each once per round, in an order of the
+// seed's choosing.
+std::vector<KillPoint> Plan(long kills, unsigned long seed) {
+  std::vector<KillPoint> round;
+  for (int save = 0; save < 2; ++save)
+    for (const Step step : kSteps) round.push_back({save, step});
+  std::mt19937_64 random(seed);
+  std::vector<KillPoint> plan;
+  while (static_cast<long>(plan.size()) < kills) {
+    std::shuffle(round.begin(), round.end(), random);
+    plan.insert(plan.end(), round.begin(), round.end());
+  }
+  plan.resize(static_cast<size_t>(kills));
+  return plan;
 }
 
 int BadCommandLine(const std::string& why) {
@@ -139,76 +237,93 @@ int main(int argc, char* argv[]) {
   const PlayerRegistry a = Registry(0);
   const PlayerRegistry b = Registry(1);
   const Bytes bytesA = RecordBytes(a);
-  const Bytes bytesB = RecordBytes(b);
 
   int failures = 0;
-  long sawA = 0;
-  long sawB = 0;
-  long neither = 0;
+  long beforeRename = 0;
+  long afterRename = 0;
+  long sawOld = 0;
+  long sawNew = 0;
+  long wrong = 0;
   long leftBehind = 0;
   try {
-    const std::chrono::microseconds save = SaveTime(a, b);
     WriteRec(a);
-    std::mt19937_64 random(seed);
-    // From the child's first save to three saves later: any step of a save.
-    std::uniform_int_distribution<long> delay(0, 3 * std::max<long>(save.count(), 1));
-
+    const std::vector<KillPoint> plan = Plan(kills, seed);
     for (long kill = 1; kill <= kills; ++kill) {
-      int ready[2];
-      if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
+      const KillPoint at = plan[static_cast<size_t>(kill - 1)];
+      const std::string where = "kill " + std::to_string(kill) + " (save " +
+                                std::to_string(at.save + 1) + ", " + StepName(at.step) + ")";
+      // The saving process first saves what DV.SAV does not hold, then what it holds.
+      const Bytes old = ReadFile("DV.SAV");
+      const PlayerRegistry& first = old == bytesA ? b : a;
+      const PlayerRegistry& second = old == bytesA ? a : b;
+
+      int tell[2];
+      if (pipe(tell) != 0) throw std::runtime_error("pipe failed");
       const pid_t child = fork();
       if (child < 0) throw std::runtime_error("fork failed");
       if (child == 0) {
-        close(ready[0]);
-        SaveForever(ready[1], b, a);
+        close(tell[0]);
+        SaveUntilKilled(tell[1], at, first, second);
       }
-      close(ready[1]);
-      char byte = 0;
-      if (read(ready[0], &byte, 1) != 1) throw std::runtime_error("the saving process died");
-      close(ready[0]);
-      std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+      close(tell[1]);
+      char stopped = 0;
+      const bool reached = read(tell[0], &stopped, 1) == 1 && stopped == static_cast<char>(at.step);
+      close(tell[0]);
       ::kill(child, SIGKILL);
       int status = 0;
       waitpid(child, &status, 0);
-      if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        std::cerr << "kill " << kill << ": the saving process ended by itself\n";
+      if (!reached || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        std::cerr << where << ": the saving process ended without reaching it\n";
         ++failures;
         break;
       }
+      (at.step == Step::Renamed ? afterRename : beforeRename)++;
 
+      // Saves finished: those before the one killed, and that one once renamed.
+      const int finished = at.save + (at.step == Step::Renamed ? 1 : 0);
+      const Bytes expected = finished % 2 == 1 ? RecordBytes(first) : old;
       const Bytes now = ReadFile("DV.SAV");
-      if (now == bytesA) {
-        ++sawA;
-      } else if (now == bytesB) {
-        ++sawB;
+      if (now == expected) {
+        (now == old ? sawOld : sawNew)++;
       } else {
-        std::cerr << "kill " << kill << ": DV.SAV is neither (" << now.size() << " bytes)\n";
-        ++neither;
+        const char* what = now == old                  ? "the old file"
+                           : now == RecordBytes(first) ? "the new file"
+                                                       : "neither file";
+        std::cerr << where << ": DV.SAV is " << what << " (" << now.size()
+                  << " bytes), not what the finished saves left\n";
+        ++wrong;
         ++failures;
       }
-      if (Names().size() > 1) ++leftBehind;
+      const bool temporary = Names().size() > 1;
+      if (temporary) ++leftBehind;
+      if (temporary != LeavesTemporaryFile(at.step)) {
+        std::cerr << where << ": " << (temporary ? "a" : "no")
+                  << " temporary file was left behind\n";
+        ++failures;
+      }
 
       PlayerRegistry opened;
       ReadRecordFile(opened);
       if (Names() != std::vector<std::string>{"DV.SAV"}) {
-        std::cerr << "kill " << kill << ": after opening, the directory holds";
+        std::cerr << where << ": after opening, the directory holds";
         for (const std::string& name : Names()) std::cerr << " " << name;
         std::cerr << "\n";
         ++failures;
       }
       if (RecordBytes(opened) != now) {
-        std::cerr << "kill " << kill << ": the records opened differ from DV.SAV\n";
+        std::cerr << where << ": the records opened differ from DV.SAV\n";
         ++failures;
       }
     }
 
-    std::cout << "kills: " << kills << ", one save: " << save.count() << " us\n"
-              << "DV.SAV old: " << sawA << ", new: " << sawB << ", neither: " << neither << "\n"
+    std::cout << "kills: " << kills << ", before the rename: " << beforeRename
+              << ", after: " << afterRename << "\n"
+              << "DV.SAV old: " << sawOld << ", new: " << sawNew << ", wrong: " << wrong << "\n"
               << "kills that left a temporary file: " << leftBehind
               << " (all removed by the next open unless reported above)\n";
-    // Kills that all fell before the first rename would prove nothing.
-    if (kills >= 20 && (sawA == 0 || sawB == 0)) {
-      std::cerr << "every kill found the same DV.SAV: the kills missed the renames\n";
+    // Kills that all fell on one side of the renames would prove little.
+    if (kills >= static_cast<long>(2 * kSteps.size()) && (beforeRename == 0 || afterRename == 0)) {
+      std::cerr << "the kills did not land both before and after a rename\n";
       ++failures;
     }
   } catch (const std::exception& error) {

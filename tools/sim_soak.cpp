@@ -97,7 +97,7 @@ class ActionMaker {
             Roll(4) ? "click btOK" : "click btCancel"};
   }
 
-  // Typed passwords are stored upper case; entries are checked as typed.
+  // Typed passwords are stored upper case; entries are read the same way.
   const std::vector<std::string> kPasswords = {"pw", "x"};
   const std::vector<std::string> kEntries = {"PW", "X", "pw", "NOPE"};
   const std::vector<std::string> kStakes = {"1",    "5",     "50",    "120",  "999", "5000",

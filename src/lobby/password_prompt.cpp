@@ -1,20 +1,21 @@
 #include "lobby/lobby_texts.h"
 #include "lobby/password_prompt_screen.h"
-#include "records/big5_text.h"
+#include "records/typed_text.h"
 
 namespace durorave {
 
 void ConfirmPassword(PasswordPromptContext& prompt) {
   const int rank = prompt.State.PlayerRank;
-  const std::optional<std::string> entered = Utf8ToBig5(prompt.Window.Edit1Text());
+  // Read as registration read the password it stored.
+  const std::string entered = EnteredPassword(prompt.Window.Edit1Text());
   const bool known = rank >= 1 && rank <= 10;
   ShortString15* stored = known ? &prompt.Registry.PlayerRecs[rank].Password : nullptr;
-  if (!stored || !entered || !PasswordMatches(*stored, *entered, prompt.Hashing)) {
+  if (!stored || !PasswordMatches(*stored, entered, prompt.Hashing)) {
     prompt.Window.ShowMessage(MessageKind::Error, kWrongPasswordText);
     return;
   }
   if (stored->Length > 0 && !IsHashedPassword(*stored))
-    StorePassword(*stored, *entered, prompt.Hashing);
+    StorePassword(*stored, entered, prompt.Hashing);
   prompt.State.PasswordOK = true;
   prompt.Window.Close();
 }

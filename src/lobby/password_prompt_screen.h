@@ -15,8 +15,9 @@ struct PasswordPromptContext {
   const PasswordHashing& Hashing;
 };
 
-// Checks the entry, exactly as typed, against the password of slot
-// PlayerRank. A right entry sets PasswordOK and closes the prompt, and a
+// Checks the entry, read as registration read the password it stored
+// (EnteredPassword: trimmed, upper case, 15 bytes), against the password of
+// slot PlayerRank. A right entry sets PasswordOK and closes the prompt, and a
 // password still in the old encoded form is hashed in memory, to be saved
 // with the record. A wrong one shows an error and the prompt stays.
 void ConfirmPassword(PasswordPromptContext& prompt);       // btOK

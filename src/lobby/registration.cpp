@@ -30,8 +30,8 @@ void ConfirmRegistration(RegistrationContext& registration) {
 
   PlayerRecord& rec = registration.Registry.PlayerRecs[kCurrentPlayerSlot];
   rec.Name.Assign(nameBytes);
-  const std::string password = TrimSpaces(TypedPassword(registration.Window.EdPasswordText()));
-  StorePassword(rec.Password, CutBig5(Big5Of(password), 15), registration.Hashing);
+  StorePassword(rec.Password, EnteredPassword(registration.Window.EdPasswordText()),
+                registration.Hashing);
   rec.Win = rec.Loss = rec.Spare = 0;
   rec.WinRate = Real48();
 

@@ -1,14 +1,12 @@
 #include "records/password_storage.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <sodium.h>
 
 #include <array>
 #include <cstring>
 
 #include "platform/platform_error.h"
+#include "records/typed_text.h"
 
 namespace durorave {
 
@@ -23,25 +21,21 @@ static_assert(kHashOffset + kPasswordHashBytes == 15, "salt and hash fill the fi
 static_assert(sizeof kArgon2SaltTail - 1 + kPasswordSaltBytes == crypto_pwhash_argon2id_SALTBYTES,
               "the stored salt and its tail make Argon2id's salt");
 
-Hash Pbkdf2(const std::string& password, const Salt& salt, int iterations) {
-  Hash hash{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), iterations, EVP_sha256(),
-                        static_cast<int>(hash.size()), hash.data()) != 1)
-    throw PlatformError("Cannot compute the password hash");
-  return hash;
+// Picks libsodium's fastest code for this processor and opens its random
+// source; safe to repeat, and from any thread.
+void StartSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw PlatformError("Cannot start libsodium for the password");
 }
 
 Hash Argon2id(const std::string& password, const Salt& salt, const PasswordHashing& hashing) {
-  // Picks libsodium's fastest Argon2 code for this processor; safe to repeat.
-  static const bool ready = sodium_init() >= 0;
+  StartSodium();
   std::array<uint8_t, crypto_pwhash_argon2id_SALTBYTES> fullSalt{};
   std::memcpy(fullSalt.data(), salt.data(), salt.size());
   std::memcpy(fullSalt.data() + salt.size(), kArgon2SaltTail, sizeof kArgon2SaltTail - 1);
   std::array<uint8_t, crypto_pwhash_argon2id_BYTES_MIN> key{};
   // Fails only when the memory cannot be had.
-  if (!ready ||
-      crypto_pwhash_argon2id(key.data(), key.size(), password.data(), password.size(),
+  if (crypto_pwhash_argon2id(key.data(), key.size(), password.data(), password.size(),
                              fullSalt.data(), hashing.Argon2Passes, hashing.Argon2MemoryKiB * 1024,
                              crypto_pwhash_argon2id_ALG_ARGON2ID13) != 0)
     throw PlatformError("Cannot compute the password hash");
@@ -49,6 +43,13 @@ Hash Argon2id(const std::string& password, const Salt& salt, const PasswordHashi
   std::memcpy(hash.data(), key.data(), hash.size());
   sodium_memzero(key.data(), key.size());
   return hash;
+}
+
+// Whether the two equal-sized buffers hold the same bytes, in a time that
+// does not depend on where they differ.
+bool SameBytes(const void* a, const void* b, size_t size) {
+  StartSodium();
+  return sodium_memcmp(a, b, size) == 0;
 }
 
 Salt StoredSalt(const ShortString15& field) {
@@ -70,7 +71,6 @@ PasswordForm StoredPasswordForm(const ShortString15& field) {
   if (field.Length == 15) {
     const auto marker = static_cast<uint8_t>(field.Chars[0]);
     if (marker == kArgon2idPasswordMarker) return PasswordForm::Argon2id;
-    if (marker == kPbkdf2PasswordMarker) return PasswordForm::Pbkdf2;
   }
   return PasswordForm::Encoded;
 }
@@ -87,8 +87,9 @@ void StorePassword(ShortString15& field, const std::string& password,
   Salt salt{};
   if (hashing.MakeSalt) {
     hashing.MakeSalt(salt.data(), salt.size());
-  } else if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
-    throw PlatformError("Cannot draw a random salt for the password");
+  } else {
+    StartSodium();
+    randombytes_buf(salt.data(), salt.size());
   }
   const Hash hash = Argon2id(password, salt, hashing);
   field.Chars[0] = static_cast<char>(kArgon2idPasswordMarker);
@@ -99,18 +100,15 @@ void StorePassword(ShortString15& field, const std::string& password,
 
 bool PasswordMatches(const ShortString15& field, const std::string& entered,
                      const PasswordHashing& hashing) {
-  const PasswordForm form = StoredPasswordForm(field);
-  if (form == PasswordForm::Argon2id || form == PasswordForm::Pbkdf2) {
+  if (StoredPasswordForm(field) == PasswordForm::Argon2id) {
     // A stored password never exceeds 15 bytes, so a longer entry cannot be it.
     if (entered.empty() || entered.size() > 15) return false;
-    const Salt salt = StoredSalt(field);
-    const Hash hash = form == PasswordForm::Argon2id ? Argon2id(entered, salt, hashing)
-                                                     : Pbkdf2(entered, salt, hashing.Iterations);
-    return CRYPTO_memcmp(hash.data(), field.Chars.data() + kHashOffset, hash.size()) == 0;
+    const Hash hash = Argon2id(entered, StoredSalt(field), hashing);
+    return SameBytes(hash.data(), field.Chars.data() + kHashOffset, hash.size());
   }
-  const std::string expected = Encode(field.Bytes());
+  const std::string expected = PasswordKey(Encode(field.Bytes()));
   if (expected.size() != entered.size()) return false;
-  return expected.empty() || CRYPTO_memcmp(expected.data(), entered.data(), entered.size()) == 0;
+  return expected.empty() || SameBytes(expected.data(), entered.data(), entered.size());
 }
 
 }  // namespace durorave

@@ -17,37 +17,30 @@ std::string Encode(const std::string& text);
 // byte, 6 bytes of salt and the first 8 bytes of the derived key. The marker
 // names the function and its costs, so that a stored hash never meets other
 // costs than its own; stronger costs need a new marker. No encoded password
-// starts with either marker: Big5-HKSCS text has no byte 0x81, and 0x80
-// only for a control character no one types.
+// starts with the marker: Big5-HKSCS text has no byte 0x81.
 // Length 0 means no password; any other field holds the old encoded form.
 //
-// 0x01, today's form: Argon2id (v1.3, libsodium) with kArgon2Passes passes
-// over kArgon2MemoryKiB of memory, one lane; its 16-byte salt is the stored 6
+// 0x01: Argon2id (v1.3, libsodium) with kArgon2Passes passes over
+// kArgon2MemoryKiB of memory, one lane; its 16-byte salt is the stored 6
 // followed by kArgon2SaltTail, its key 16 bytes of which the first 8 are kept.
 // The strongest costs within about 100 ms for one check on the machine this
-// was tuned on (docs/reliability.md); scrypt and PBKDF2 at 600,000 rounds
-// took longer for less.
+// was tuned on (docs/reliability.md).
 constexpr uint8_t kArgon2idPasswordMarker = 0x01;
 constexpr unsigned kArgon2Passes = 2;
 constexpr size_t kArgon2MemoryKiB = 46 * 1024;
 constexpr char kArgon2SaltTail[] = "Durorave:1";
-// 0x00, the form before: PBKDF2-HMAC-SHA256 with kPasswordIterations rounds
-// over the 6 bytes of salt, 8 bytes of key. Still checked, never written.
-constexpr uint8_t kPbkdf2PasswordMarker = 0x00;
-constexpr int kPasswordIterations = 300000;
 constexpr size_t kPasswordSaltBytes = 6;
 constexpr size_t kPasswordHashBytes = 8;
 
-enum class PasswordForm { None, Encoded, Pbkdf2, Argon2id };
+enum class PasswordForm { None, Encoded, Argon2id };
 PasswordForm StoredPasswordForm(const ShortString15& field);
 
-// The costs each marker stands for. Only tests and the fuzzer lower them, to
+// The costs the marker stands for. Only tests and the fuzzer lower them, to
 // run quickly; the game always uses the defaults.
 struct PasswordHashing {
   unsigned Argon2Passes = kArgon2Passes;
   size_t Argon2MemoryKiB = kArgon2MemoryKiB;
-  int Iterations = kPasswordIterations;
-  // Fills the salt; when empty, OpenSSL's RAND_bytes does.
+  // Fills the salt; when empty, libsodium's randombytes_buf does.
   std::function<void(uint8_t* salt, size_t size)> MakeSalt;
 };
 
@@ -56,8 +49,11 @@ struct PasswordHashing {
 // zeroed.
 void StorePassword(ShortString15& field, const std::string& password,
                    const PasswordHashing& hashing);
-// Whether entered (Big5 bytes, exactly as typed) is the stored password, in
-// any form. The comparison takes the same time whatever bytes differ.
+// Whether entered (the EnteredPassword of what was typed) is the stored
+// password, in either form. An encoded password is compared by its
+// PasswordKey: the first program cut it at its 15th byte whatever stood
+// there, a space or half a character, which no entry could match. The
+// comparison takes the same time whatever bytes differ.
 bool PasswordMatches(const ShortString15& field, const std::string& entered,
                      const PasswordHashing& hashing);
 // Whether the field holds today's form. A password in an older form is stored

@@ -7,8 +7,10 @@
 namespace durorave {
 
 // The stake box's text as a whole number: spaces, an optional "+" or "-", an
-// optional "$" for hexadecimal, then at least one digit, up to the end of the
-// text. Anything else, or a number beyond 32 bits, is not a number.
+// optional "$", then at least one decimal digit, up to the end of the text.
+// The box sits right of the caption "加注 $", so a "$" typed before the
+// digits is the dollar sign: "$100" is 100. Anything else, or a number beyond
+// 32 bits, is not a number.
 std::optional<int32_t> ReadStakeNumber(const std::string& text);
 
 }  // namespace durorave

@@ -18,6 +18,7 @@ from record_file import read_slots  # noqa: E402
 NAME = "陳大文"
 NO_BIG5_CODE = "😀"  # refused as typed by the name field
 PASSWORD = "abc"  # stored upper case, as the field converts it
+WRONG_PASSWORD = "abd"
 TITLES = ["賭神", "賭聖", "賭王", "賭霸", "賭俠", "賭徒", "賭仔", "賭鬼", "賭屎"]
 LEAVE_QUESTION = "中途離場，棄權當輸\n\n真的要走?"
 
@@ -164,13 +165,13 @@ def wrong_then_right_password(game, screenshots):
     game.click(button(game, "Start Game"))
     prompt = game.window("dialog", "Password")
     entry = game.find("password text", "Password", within=prompt)
-    game.type_into(entry, PASSWORD)  # the stored password is upper case
+    game.type_into(entry, WRONG_PASSWORD)
     game.click(button(game, "OK", within=prompt))
     answer_box(game, "密碼錯誤！")
-    expect("the entry after a wrong password", lambda: text(entry), "*" * len(PASSWORD))
+    expect("the entry after a wrong password", lambda: text(entry), "*" * len(WRONG_PASSWORD))
     game.click(entry)
     game.key("ctrl+a", "BackSpace")
-    game.type_into(entry, PASSWORD.upper())
+    game.type_into(entry, PASSWORD)  # as registered; the prompt reads it as registration did
     expect("the new entry", lambda: text(entry), "*" * len(PASSWORD))
     if screenshots:
         game.screenshot(os.path.join(screenshots, "password.png"), prompt, margin=12)

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PasswordHashing hashing{
       .Argon2Passes = 1,
       .Argon2MemoryKiB = 8,
-      .Iterations = 1,
-      .MakeSalt = [](uint8_t* salt, size_t n) { std::fill(salt, salt + n, 0); }};
+      .MakeSalt = [](uint8_t* salt, size_t n) { std::fill(salt, salt + n, 0); },
+  };
   PasswordMatches(registry.PlayerRecs[1].Password, "ABC", hashing);
   PasswordMatches(registry.PlayerRecs[2].Password, registry.PlayerRecs[3].Name.Bytes(), hashing);
 

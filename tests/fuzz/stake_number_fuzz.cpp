@@ -15,23 +15,19 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-// The stake box's rule written with from_chars: blanks, a sign, "$" for
-// hexadecimal, then digits only, within 32 bits.
+// The stake box's rule written with from_chars: blanks, a sign, a dollar
+// sign, then decimal digits only, within 32 bits.
 std::optional<int32_t> Expected(const std::string& text) {
   size_t i = text.find_first_not_of(' ');
   if (i == std::string::npos) return std::nullopt;
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  int base = 10;
-  if (i < text.size() && text[i] == '$') {
-    base = 16;
-    ++i;
-  }
+  if (i < text.size() && text[i] == '$') ++i;
   // from_chars would take a sign of its own; the box takes one only.
   if (i == text.size() || text[i] == '+' || text[i] == '-') return std::nullopt;
   uint64_t magnitude = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + i, end, magnitude, base);
+  const auto [stop, error] = std::from_chars(text.data() + i, end, magnitude, 10);
   if (error != std::errc() || stop != end) return std::nullopt;
   if (magnitude > (negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1)) return std::nullopt;
   const int64_t value =
@@ -50,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the box shows after a stake is read back as the same stake.
     Require(ReadStakeNumber(std::to_string(*value)) == value);
     Require(ReadStakeNumber(" " + text) == value);
+    // A dollar sign before the digits changes nothing.
+    const size_t digits = text.find_first_of("0123456789");
+    if (digits == 0 || text[digits - 1] != '$')
+      Require(ReadStakeNumber(text.substr(0, digits) + "$" + text.substr(digits)) == value);
   }
   Require(!ReadStakeNumber(text + "G"));
   return 0;

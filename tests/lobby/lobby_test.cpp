@@ -112,22 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ANN",
                                 "ANN",
                                 "ANN"},
-                      StartCase{"an entry in lower case is wrong: the prompt compares exactly",
+                      StartCase{"an entry in lower case opens: the prompt upper-cases as "
+                                "registration did",
                                 {"start:annpw"},
                                 1,
-                                0,
-                                {kWrongPassword},
-                                "ANN",
-                                "",
-                                ""},
-                      StartCase{"leading or trailing spaces at the prompt make the entry wrong",
-                                {"start: ANNPW:ANNPW "},
                                 1,
-                                0,
-                                {kWrongPassword, kWrongPassword},
+                                {},
                                 "ANN",
-                                "",
-                                ""},
+                                "ANN",
+                                "ANN"},
+                      StartCase{"spaces around an entry count for nothing, as at registration",
+                                {"start: ANNPW "},
+                                1,
+                                1,
+                                {},
+                                "ANN",
+                                "ANN",
+                                "ANN"},
                       StartCase{
                           "a cancelled prompt starts nothing", {"start"}, 1, 0, {}, "ANN", "", ""},
                       StartCase{"the player who played last continues without a prompt",
@@ -170,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "BOB",
                                 "BOB",
                                 ""},
-                      StartCase{"a password registered with 18 characters is its first 15",
-                                {"select:3", "start:ABCDEFGHIJKLMNOPQR:ABCDEFGHIJKLMNO"},
+                      StartCase{"a password of 18 characters opens with all 18, not with 14",
+                                {"select:3", "start:ABCDEFGHIJKLMN:abcdefghijklmnopqr"},
                                 1,
                                 1,
                                 {kWrongPassword},
@@ -270,18 +271,10 @@ TEST(StartGame, APlayerWhoFellOutOfTheRankingContinuesFromSlotTen) {
   EXPECT_EQ(h.state.PlayerRank, 10);
 }
 
-// Whether ANN's password is kept in the PBKDF2 form rather than encoded.
-class OlderPasswordAtStart : public ::testing::TestWithParam<bool> {};
-
-TEST_P(OlderPasswordAtStart, IsSavedInTodaysFormWithTheRecord) {
+// ANN's password is in the first program's encoded form.
+TEST(StartGame, AnEncodedPasswordIsSavedInTodaysFormWithTheRecord) {
   LobbyHarness h;
   WriteStartingFile(h.hashing);
-  if (GetParam()) {
-    PlayerRegistry registry;
-    ReadRecordFile(registry);
-    StorePbkdf2Password(registry.PlayerRecs[1].Password, "ANNPW", h.hashing);
-    WriteRec(registry);
-  }
   OpenLobby(h.lobby);
   h.Start({"ANNPW"});
   ASSERT_EQ(h.tablesOpened, 1);
@@ -293,8 +286,6 @@ TEST_P(OlderPasswordAtStart, IsSavedInTodaysFormWithTheRecord) {
   EXPECT_TRUE(PasswordMatches(saved, "ANNPW", h.hashing));
   EXPECT_FALSE(PasswordMatches(saved, "annpw", h.hashing));
 }
-
-INSTANTIATE_TEST_SUITE_P(EncodedOrPbkdf2, OlderPasswordAtStart, ::testing::Bool());
 
 TEST(StartGame, AFailedSaveKeepsTheLobbyAndTheRegistryAsTheyWere) {
   LobbyHarness h;

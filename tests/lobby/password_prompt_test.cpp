@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "lobby/password_prompt_screen.h"
+#include "lobby/registration_screen.h"
 #include "records/registry_fixture.h"
+#include "sim/recording_lobby_window.h"
 #include "sim/recording_password_prompt_window.h"
+#include "sim/recording_registration_window.h"
 
 namespace durorave {
 namespace {
@@ -48,13 +51,6 @@ TEST_F(PasswordPrompt, AWrongEntryShowsAnErrorAndTheEntryStays) {
   EXPECT_EQ(events_.size(), 1u);
 }
 
-TEST_F(PasswordPrompt, AnEntryWithoutBig5CodeIsWrong) {
-  StorePassword(Stored(), "SECRET", hashing_);
-  Enter("SECRET😀");
-  EXPECT_FALSE(state_.PasswordOK);
-  EXPECT_EQ(events_.size(), 1u);
-}
-
 TEST_F(PasswordPrompt, CancelLeavesPasswordOkFalse) {
   CancelPasswordPrompt(context_);
   EXPECT_TRUE(prompt_.closed);
@@ -62,25 +58,9 @@ TEST_F(PasswordPrompt, CancelLeavesPasswordOkFalse) {
   EXPECT_TRUE(events_.empty());
 }
 
-// The forms the game wrote before today's.
-enum class OlderForm { Encoded, Pbkdf2 };
-
-void PrintTo(OlderForm form, std::ostream* os) {
-  *os << (form == OlderForm::Encoded ? "encoded" : "PBKDF2");
-}
-
-class OlderPassword : public PasswordPrompt, public ::testing::WithParamInterface<OlderForm> {
- protected:
-  void StoreOld(const std::string& password) {
-    if (GetParam() == OlderForm::Encoded)
-      SetRawBytes(Stored(), Encode(password));
-    else
-      StorePbkdf2Password(Stored(), password, hashing_);
-  }
-};
-
-TEST_P(OlderPassword, IsStoredInTodaysFormOnARightEntry) {
-  StoreOld("OLDPW");
+// The first program's encoded form, which the game no longer writes.
+TEST_F(PasswordPrompt, AnEncodedPasswordIsStoredInTodaysFormOnARightEntry) {
+  SetRawBytes(Stored(), Encode("OLDPW"));
   Enter("OLDPW");
   EXPECT_TRUE(state_.PasswordOK);
   EXPECT_EQ(StoredPasswordForm(Stored()), PasswordForm::Argon2id);
@@ -88,16 +68,13 @@ TEST_P(OlderPassword, IsStoredInTodaysFormOnARightEntry) {
   EXPECT_FALSE(PasswordMatches(Stored(), Encode("OLDPW"), hashing_));
 }
 
-TEST_P(OlderPassword, IsLeftAloneByAWrongEntry) {
-  StoreOld("OLDPW");
+TEST_F(PasswordPrompt, AnEncodedPasswordIsLeftAloneByAWrongEntry) {
+  SetRawBytes(Stored(), Encode("OLDPW"));
   const ShortString15 before = Stored();
-  Enter("oldpw");
+  Enter("OLDPX");
   EXPECT_FALSE(state_.PasswordOK);
   EXPECT_EQ(0, std::memcmp(&Stored(), &before, sizeof before));
 }
-
-INSTANTIATE_TEST_SUITE_P(Forms, OlderPassword,
-                         ::testing::Values(OlderForm::Encoded, OlderForm::Pbkdf2));
 
 TEST_F(PasswordPrompt, AHashedPasswordIsNotHashedAgain) {
   StorePassword(Stored(), "SECRET", hashing_);
@@ -113,6 +90,72 @@ TEST_F(PasswordPrompt, NoPasswordStaysNoPassword) {
   EXPECT_TRUE(state_.PasswordOK);
   EXPECT_EQ(Stored().Length, 0);
 }
+
+struct KeysCase {
+  const char* registered;  // typed into the registration's password field
+  const char* entry;       // typed at the prompt
+  bool opens;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) {
+  *os << '"' << c.registered << "\" then \"" << c.entry << '"';
+}
+
+class KeysThatMadeIt : public ::testing::TestWithParam<KeysCase> {};
+
+// Registration stores the password trimmed, upper case and within 15 bytes;
+// the prompt reads the entry the same way.
+TEST_P(KeysThatMadeIt, OpenThePasswordAndOthersDoNot) {
+  const KeysCase& c = GetParam();
+  PlayerRegistry registry;
+  LobbyState state;
+  RecordingLobbyWindow lobby;
+  RecordingRegistrationWindow dialog;
+  const PasswordHashing hashing = QuickHashing();
+  RegistrationContext registration{registry, state, lobby, dialog, hashing};
+  dialog.TypeEdName("ANN");
+  dialog.TypeEdPassword(c.registered);
+  ConfirmRegistration(registration);
+  ASSERT_TRUE(dialog.closed);
+
+  state.PlayerRank = kCurrentPlayerSlot;
+  RecordingPasswordPromptWindow prompt;
+  prompt.edit1 = c.entry;
+  PasswordPromptContext context{registry, state, prompt, hashing};
+  ConfirmPassword(context);
+  EXPECT_EQ(state.PasswordOK, c.opens);
+  EXPECT_EQ(prompt.closed, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysThatMadeIt,
+    ::testing::Values(KeysCase{"pw123", "pw123", true}, KeysCase{"pw123", "PW123", true},
+                      KeysCase{"pw123", "Pw123", true}, KeysCase{"pw123", " pw123  ", true},
+                      KeysCase{"pw123", "pw12", false}, KeysCase{"pw123", "pw1234", false},
+                      KeysCase{"pw123", "pw 123", false}, KeysCase{"pw123", "", false},
+                      KeysCase{"  pass word  ", "pass word", true},
+                      KeysCase{"  pass word  ", "  PASS WORD", true},
+                      KeysCase{"  pass word  ", "password", false},
+                      KeysCase{"  pass word  ", "pass  word", false},
+                      // Twenty characters: the field took fifteen, and the prompt reads fifteen.
+                      KeysCase{"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", true},
+                      KeysCase{"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNO", true},
+                      KeysCase{"abcdefghijklmnopqrst", "abcdefghijklmnoXYZ", true},
+                      KeysCase{"abcdefghijklmnopqrst", "abcdefghijklmn", false},
+                      KeysCase{"   abcdefghijklmnopq", "abcdefghijklmnopq", true},
+                      KeysCase{"   abcdefghijklmnopq", "abcdefghijklmno", true},
+                      // 密 would straddle byte 15: neither side keeps it.
+                      KeysCase{"abcdefghijklmn密", "abcdefghijklmn密", true},
+                      KeysCase{"abcdefghijklmn密", "ABCDEFGHIJKLMN", true},
+                      KeysCase{"abcdefghijklmn密", "abcdefghijklmn密碼", true},
+                      KeysCase{"abcdefghijklmn密", "abcdefghijklm密", false},
+                      KeysCase{"abcdefghijklm密碼", "abcdefghijklm密碼", true},
+                      KeysCase{"abcdefghijklm密碼", "ABCDEFGHIJKLM密", true},
+                      KeysCase{"abcdefghijklm密碼", "abcdefghijklm", false},
+                      KeysCase{"密碼 ab", "密碼 AB", true}, KeysCase{"密碼 ab", "密碼ab", false},
+                      // What the field refuses counts for nothing at the prompt either.
+                      KeysCase{"pw😀", "pw😀", true}, KeysCase{"pw😀", "pw", true},
+                      KeysCase{"", "", true}, KeysCase{"", "   ", true}, KeysCase{"", "x", false}));
 
 }  // namespace
 }  // namespace durorave

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "records/record_file.h"
 #include "records/registry_fixture.h"
+#include "records/typed_text.h"
 
 namespace durorave {
 namespace {
@@ -75,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, Form,
     ::testing::Values(FormCase{RawField(0, "\x01"), PasswordForm::None},
                       FormCase{RawField(15, std::string(1, '\x01')), PasswordForm::Argon2id},
-                      FormCase{RawField(15, std::string(1, '\x00')), PasswordForm::Pbkdf2},
+                      // 0x00 marked a hash form that was never released: such a field
+                      // reads as the old encoding.
+                      FormCase{RawField(15, std::string(1, '\x00')), PasswordForm::Encoded},
                       // Shorter than 15 bytes, a field is an encoded password whatever it holds.
                       FormCase{RawField(14, std::string(1, '\x01')), PasswordForm::Encoded},
                       FormCase{RawField(14, std::string(1, '\x00')), PasswordForm::Encoded},
@@ -94,8 +100,6 @@ ShortString15 Stored(PasswordForm form, const std::string& password,
                      const PasswordHashing& hashing) {
   ShortString15 field;
   if (form == PasswordForm::Argon2id) StorePassword(field, password, hashing);
-  if (form == PasswordForm::Pbkdf2 && !password.empty())
-    StorePbkdf2Password(field, password, hashing);
   if (form == PasswordForm::Encoded) SetRawBytes(field, Encode(password));
   return field;
 }
@@ -114,7 +118,7 @@ TEST_P(Entry, IsCheckedExactlyAgainstEachForm) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Entry,
     ::testing::Combine(
-        ::testing::Values(PasswordForm::Argon2id, PasswordForm::Pbkdf2, PasswordForm::Encoded),
+        ::testing::Values(PasswordForm::Argon2id, PasswordForm::Encoded),
         ::testing::Values(EntryCase{"SECRET", "SECRET", true}, EntryCase{"SECRET", "secret", false},
                           EntryCase{"SECRET", " SECRET", false},
                           EntryCase{"SECRET", "SECRET ", false},
@@ -138,16 +142,96 @@ TEST(PasswordMatches, TheGameArgon2idCostsCheckTheSameWay) {
   EXPECT_FALSE(PasswordMatches(field, "ABD", game));
 }
 
-TEST(PasswordMatches, TheGamePbkdf2IterationCountChecksTheSameWay) {
-  // openssl kdf -keylen 8 -kdfopt digest:SHA256 -kdfopt pass:ABC
-  //   -kdfopt hexsalt:010203040506 -kdfopt iter:300000 PBKDF2
-  const ShortString15 field =
-      RawField(15, std::string("\x00\x01\x02\x03\x04\x05\x06\x1C\x45\x47\x3B\x1B\xD3\xA1\x38", 15));
+// Records as the game and the first program saved them, byte for byte: each
+// keeps opening with the keys that made it, read as the prompt reads them,
+// at the game's own costs.
+struct ReleasedCase {
+  const char* what;
+  std::string record;  // 52 bytes
+  std::vector<std::string> right;
+  std::vector<std::string> wrong;
+};
+
+void PrintTo(const ReleasedCase& c, std::ostream* os) { *os << c.what; }
+
+class ReleasedRecord : public ::testing::TestWithParam<ReleasedCase> {};
+
+TEST_P(ReleasedRecord, StillOpensWithItsPassword) {
+  const ReleasedCase& c = GetParam();
+  ASSERT_EQ(c.record.size(), sizeof(PlayerRecord));
+  PlayerRegistry registry;
+  ASSERT_EQ(LoadRecords(registry, reinterpret_cast<const uint8_t*>(c.record.data()), 52), 1);
+  const ShortString15& field = registry.PlayerRecs[1].Password;
   const PasswordHashing game;
-  EXPECT_EQ(game.Iterations, 300000);
-  EXPECT_TRUE(PasswordMatches(field, "ABC", game));
-  EXPECT_FALSE(PasswordMatches(field, "ABD", game));
+  for (const std::string& entry : c.right)
+    EXPECT_TRUE(PasswordMatches(field, EnteredPassword(entry), game)) << entry;
+  for (const std::string& entry : c.wrong)
+    EXPECT_FALSE(PasswordMatches(field, EnteredPassword(entry), game)) << entry;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReleasedRecord,
+    ::testing::Values(
+        // durorave-sim of 9b1a774: ANN registered with the password pw123.
+        ReleasedCase{"Argon2id PW123",
+                     std::string("\x03"
+                                 "ANN\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\x01\0\0\0\0\0\0\0\x77\x8D\x97\x6E\x12\x03"
+                                 "\x0F\x01\xD4\xD7\x7C\xD8\x89\x55\x7D\xCD\x9C\x2F\x6E\x34\x39\x4A"
+                                 "\0\0",
+                                 52),
+                     {"pw123", " Pw123 "},
+                     {"pw12", "pw 123", ""}},
+        // The same: 陳大文 with the password 密碼 ab.
+        ReleasedCase{"Argon2id Big5",
+                     std::string("\x06\xB3\xAF\xA4\x6A\xA4\xE5\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\x01\0\0\0\0\0\0\0\x77\x8D\x97\x6E\x12\x03"
+                                 "\x0F\x01\x6B\xBC\x92\x65\x9E\x54\x90\x5B\xE5\x8F\x04\x91\x24\xD7"
+                                 "\0\0",
+                                 52),
+                     {"密碼 ab"},
+                     {"密碼AB"}},
+        // The first program's XOR encoding of PW123; bytes past the length are
+        // whatever it left there.
+        ReleasedCase{"encoded PW123",
+                     std::string("\x03"
+                                 "BOB\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC"
+                                 "\x02\0\0\0\x01\0\0\0\0\0\0\0\x80\0\0\0\0\x40"
+                                 "\x05\xD0\xD7\xB1\xB2\xB3\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC\xCC"
+                                 "\xCC\xCC",
+                                 52),
+                     {"PW123", "pw123"},
+                     {"PW12", "PW1234", ""}},
+        // And of 密碼.
+        ReleasedCase{"encoded Big5",
+                     std::string("\x03"
+                                 "CAT\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\x04\x31\xCB\x3D\xD8\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0",
+                                 52),
+                     {"密碼"},
+                     {"密", ""}},
+        // The first program cut "abcdefghijklmn xyz" at byte 15, after the space.
+        ReleasedCase{"encoded, cut after a space",
+                     std::string("\x03"
+                                 "DAN\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\x0F\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xA0"
+                                 "\0\0",
+                                 52),
+                     {"abcdefghijklmn xyz", "ABCDEFGHIJKLMN ", "ABCDEFGHIJKLMN"},
+                     {"ABCDEFGHIJKLM", "ABCDEFGHIJKLMNX"}},
+        // And "ABCDEFGHIJKLMN密碼" inside 密 (B1 4B), keeping its first byte.
+        ReleasedCase{"encoded, cut inside a character",
+                     std::string("\x03"
+                                 "EVE\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                 "\x0F\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\x31"
+                                 "\0\0",
+                                 52),
+                     {"abcdefghijklmn密碼", "ABCDEFGHIJKLMN"},
+                     {"ABCDEFGHIJKLM", "ABCDEFGHIJKLMN1"}}));
 
 }  // namespace
 }  // namespace durorave

@@ -17,10 +17,6 @@ void SetPlayer(PlayerRegistry& registry, int slot, const std::string& name, int3
 void SetRawBytes(ShortString15& field, const std::string& bytes);
 // Small costs and the salt 01 02 03 04 05 06: quick and repeatable.
 PasswordHashing QuickHashing();
-// The form the game wrote before Argon2id (marker 0x00, PBKDF2), with
-// hashing's iteration count and salt.
-void StorePbkdf2Password(ShortString15& field, const std::string& password,
-                         const PasswordHashing& hashing);
 // The names of slots 1..10 in order.
 std::vector<std::string> SlotNames(const PlayerRegistry& registry);
 

@@ -65,16 +65,61 @@ TEST(TypedName, TypingGoesOnFromTheCurrentText) {
 
 class TypedPasswordCase : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(TypedPasswordCase, UpperCasesLettersWithinTwentyBytes) {
+TEST_P(TypedPasswordCase, UpperCasesLettersWithinFifteenBytesAfterLeadingSpaces) {
   EXPECT_EQ(TypedPassword(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedPasswordCase,
     ::testing::Values(TextCase{"secret", "SECRET"}, TextCase{"MiXed 12!", "MIXED 12!"},
-                      TextCase{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRST"},
+                      // No more than a record stores.
+                      TextCase{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNO"},
+                      // Leading spaces are trimmed off before storing: they do not count.
+                      TextCase{"   abcdefghijklmnopq", "   ABCDEFGHIJKLMNO"},
+                      // 密 would end at byte 16: refused whole, and 碼 after it.
+                      TextCase{"abcdefghijklmn密碼", "ABCDEFGHIJKLMN"},
+                      TextCase{"abcdefghijklm密碼", "ABCDEFGHIJKLM密"},
+                      TextCase{"abcdefghijklmn x", "ABCDEFGHIJKLMN "},
                       TextCase{"密碼abc", "密碼ABC"}, TextCase{"a😀b", "AB"},
                       TextCase{"a\rb", "AB"}));
+
+class PasswordKeyCase : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PasswordKeyCase, IsTrimmedUpperCaseAndCutToFifteenBytes) {
+  EXPECT_EQ(PasswordKey(GetParam().in), GetParam().out);
+}
+
+// Big5 bytes in and out: 密 is B1 4B, 大 is A4 6A (its second byte the code of "j").
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordKeyCase,
+    ::testing::Values(TextCase{"PW123", "PW123"}, TextCase{"pw123", "PW123"},
+                      TextCase{"  PW 1  ", "PW 1"}, TextCase{"", ""}, TextCase{"   ", ""},
+                      TextCase{"\tPW", "\tPW"}, TextCase{"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO"},
+                      // A cut that ends on a space loses the space too.
+                      TextCase{"ABCDEFGHIJKLMN XYZ", "ABCDEFGHIJKLMN"},
+                      // A character across byte 15 goes whole, also half of one.
+                      TextCase{"ABCDEFGHIJKLMN\xB1\x4B", "ABCDEFGHIJKLMN"},
+                      TextCase{"ABCDEFGHIJKLMN\xB1", "ABCDEFGHIJKLMN"},
+                      TextCase{"ABCDEFGHIJKLM\xB1\x4B", "ABCDEFGHIJKLM\xB1\x4B"},
+                      // Only single-byte letters change case.
+                      TextCase{"\xA4\x6Aj", "\xA4\x6AJ"}));
+
+class EnteredPasswordCase : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(EnteredPasswordCase, IsTheEntryAsTheFieldTakesItThenItsKey) {
+  EXPECT_EQ(EnteredPassword(GetParam().in), Utf8ToBig5(GetParam().out).value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnteredPasswordCase,
+    ::testing::Values(TextCase{"pw123", "PW123"}, TextCase{" Pw123  ", "PW123"}, TextCase{"", ""},
+                      TextCase{"   ", ""}, TextCase{"abcdefghijklmnopqrst", "ABCDEFGHIJKLMNO"},
+                      TextCase{"   abcdefghijklmnopq", "ABCDEFGHIJKLMNO"},
+                      TextCase{"abcdefghijklmn密", "ABCDEFGHIJKLMN"},
+                      // The field goes on typing after a character that does not fit.
+                      TextCase{"abcdefghijklmn密x", "ABCDEFGHIJKLMNX"},
+                      TextCase{"abcdefghijklmn xyz", "ABCDEFGHIJKLMN"},
+                      TextCase{"密碼 ab", "密碼 AB"}, TextCase{"pw😀", "PW"}));
 
 struct CutCase {
   std::string big5;

@@ -38,8 +38,8 @@ std::string RandomScript(std::mt19937& random, int actions) {
                                           "select 3",
                                           "jump around",
                                           "type EdName X"};
-  const std::vector<std::string> stakes = {"1",     "5", "50", "120", "999", "5000",
-                                           "99999", "0", "-5", "abc", "$1F", ""};
+  const std::vector<std::string> stakes = {"1",     "5", "50", "120", "999",  "5000",
+                                           "99999", "0", "-5", "abc", "$120", ""};
   std::string script = "click btNewPlayer\ntype EdName SOAK\nclick BtOk\nclick BtStart\n";
   for (int i = 0; i < actions; ++i) {
     const int roll = static_cast<int>(random() % 100);

@@ -79,8 +79,8 @@ void ExpectScreenMatchesState(const Table& t) {
   }
 }
 
-const char* const kStakes[] = {"",    "0",   "-5",   "abc",   "1",   "7",   "50",  "100",
-                               "250", "999", "5000", "99999", "$1F", " 12", "12 ", "+30"};
+const char* const kStakes[] = {"",    "0",   "-5",   "abc",   "1",    "7",   "50",  "100",
+                               "250", "999", "5000", "99999", "$120", " 12", "12 ", "+30"};
 
 class RandomPlay : public TableTest {};
 

@@ -109,7 +109,7 @@ TEST(LobbyProgramTest, AListedPlayerIsChosenByClickAndGetsInWithTheRightPassword
   QString entryAfterError;
   ModalSteps()
       .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
-        Type(prompt, "Edit1", "secret");  // stored upper case; the prompt compares exactly
+        Type(prompt, "Edit1", "secrets");
         QTest::mouseClick(Child<QPushButton>(prompt, "btOK"), Qt::LeftButton);
       })
       .ThenBox(QMessageBox::Critical, "Error", kWrongPassword)
@@ -117,12 +117,12 @@ TEST(LobbyProgramTest, AListedPlayerIsChosenByClickAndGetsInWithTheRightPassword
         QLineEdit* entry = Child<QLineEdit>(prompt, "Edit1");
         entryAfterError = entry->text();
         entry->clear();
-        QTest::keyClicks(entry, "SECRET");
+        QTest::keyClicks(entry, "secret");  // stored upper case, read as registration read it
         QTest::mouseClick(Child<QPushButton>(prompt, "btOK"), Qt::LeftButton);
       })
       .Run([&] { p.Click("BtStart"); });
 
-  EXPECT_EQ(entryAfterError, "secret") << "a wrong entry stays for another try";
+  EXPECT_EQ(entryAfterError, "secrets") << "a wrong entry stays for another try";
   ASSERT_TRUE(p.TableOpen());
   const PlayerRegistry onDisk = p.RecordFileOnDisk();
   EXPECT_EQ(onDisk.PlayerRecs[10].Name.Bytes(), "BOB");

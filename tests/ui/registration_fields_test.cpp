@@ -63,9 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"EdName", "陳大文陳大文陳大x", "陳大文陳大文陳x"},
         // The Hong Kong character has a code (FA60).
         TypingCase{"EdName", "李\U0002037E仔", "李\U0002037E仔"},
-        // Upper case as typed, at most 20 bytes.
+        // Upper case as typed, at most the 15 bytes a record stores, not counting
+        // the leading spaces that are trimmed off.
         TypingCase{"EdPassword", "abc", "ABC"}, TypingCase{"EdPassword", "aB1 x", "AB1 X"},
-        TypingCase{"EdPassword", "abcdefghijklmnopqrstuvw", "ABCDEFGHIJKLMNOPQRST"},
+        TypingCase{"EdPassword", "abcdefghijklmnopqrstuvw", "ABCDEFGHIJKLMNO"},
+        TypingCase{"EdPassword", "  abcdefghijklmnopq", "  ABCDEFGHIJKLMNO"},
+        TypingCase{"EdPassword", "abcdefghijklmn密碼", "ABCDEFGHIJKLMN"},
         TypingCase{"EdPassword", "密碼x😀", "密碼X"},
         // The prompt takes everything exactly.
         TypingCase{"Edit1", "abc", "abc"}, TypingCase{"Edit1", " Ab ", " Ab "},
