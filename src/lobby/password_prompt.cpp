@@ -4,9 +4,9 @@
 
 namespace durorave {
 
-void ConfirmPassword(PasswordPromptContext& prompt) {
+void ConfirmPassword(PasswordPromptContext& prompt, const std::string& entry) {
   const int rank = prompt.State.PlayerRank;
-  const std::optional<std::string> entered = Utf8ToBig5(prompt.Window.Edit1Text());
+  const std::optional<std::string> entered = Utf8ToBig5(entry);
   const bool known = rank >= 1 && rank <= 10;
   ShortString15* stored = known ? &prompt.Registry.PlayerRecs[rank].Password : nullptr;
   if (!stored || !entered || !PasswordMatches(*stored, *entered, prompt.Hashing)) {

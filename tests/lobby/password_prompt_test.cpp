@@ -18,10 +18,7 @@ class PasswordPrompt : public ::testing::Test {
     state_.PlayerRank = 3;
   }
 
-  void Enter(const std::string& text) {
-    prompt_.edit1 = text;
-    ConfirmPassword(context_);
-  }
+  void Enter(const std::string& text) { ConfirmPassword(context_, text); }
 
   ShortString15& Stored() { return registry_.PlayerRecs[3].Password; }
 
@@ -33,14 +30,13 @@ class PasswordPrompt : public ::testing::Test {
   PasswordPromptContext context_{registry_, state_, prompt_, hashing_};
 };
 
-TEST_F(PasswordPrompt, AWrongEntryShowsAnErrorAndTheEntryStays) {
+TEST_F(PasswordPrompt, AWrongEntryShowsAnErrorAndThePromptStays) {
   StorePassword(Stored(), "SECRET", hashing_);
   Enter("SECRETS");
   ASSERT_EQ(events_.size(), 1u);
   EXPECT_EQ(events_[0]["box"], "error");
   EXPECT_EQ(events_[0]["text"], "密碼錯誤！");
   EXPECT_FALSE(prompt_.closed);
-  EXPECT_EQ(prompt_.edit1, "SECRETS");
   EXPECT_FALSE(state_.PasswordOK);
   Enter("SECRET");
   EXPECT_TRUE(state_.PasswordOK);
