@@ -11,6 +11,7 @@
 #include "sim/recording_table_window.h"
 #include "table/game_state.h"
 #include "table/table_context.h"
+#include "table/table_layout.h"
 #include "table/table_screen.h"
 
 namespace durorave {
@@ -36,7 +37,7 @@ class ScriptedMatches {
     lobby_.onEvent = [](Event) {};
     player_.onEvent = [](Event) {};
     window_.answerer = [this](MessageKind, const std::string&) { return true; };
-    lobby_.label1 = "BENCH";
+    lobbyState_.ChosenName = "BENCH";
     // The music starts at a table's first match only; the bench keeps it
     // out of every match.
     game_.MatchNumber = 1;
@@ -62,10 +63,10 @@ class ScriptedMatches {
   void Click() {
     const BetState state = game_.BetState;
     if (!game_.RoundOpen) ++rounds_;
-    if (window_.IsVisible(Control::BtRaise) && state == BetState::PlayerHasSay) {
-      window_.SetText(Control::EdFollowAmount, stake_);
+    if (shown_[Control::BtRaise].Visible && state == BetState::PlayerHasSay) {
+      shown_[Control::EdFollowAmount].Text = stake_;
       BtRaiseClick(table_);
-    } else if (window_.IsVisible(Control::BtDialogFollow) && PlayerOwes(state)) {
+    } else if (shown_[Control::BtDialogFollow].Visible && PlayerOwes(state)) {
       BtDialogFollowClick(table_);
     } else {
       BtRunGameClick(table_);
@@ -76,12 +77,15 @@ class ScriptedMatches {
   int64_t rounds_ = 0;
   GameState game_;
   PlayerRegistry registry_;
+  TableDisplay shown_ = TableAsLoaded();
   RecordingTableWindow window_;
+  LobbyState lobbyState_;
+  LobbyDisplay lobbyShown_;
   RecordingLobbyWindow lobby_;
-  LobbyTableHost host_{lobby_};
+  LobbyTableHost host_{lobbyState_, lobbyShown_, lobby_};
   RecordingMediaPlayer player_;
   SteppingClock clock_;
-  TableContext table_{game_, registry_, window_, host_, player_, clock_};
+  TableContext table_{game_, shown_, registry_, window_, host_, player_, clock_, {1024, 768}};
 };
 
 // Whole matches through the game's logic; the argument is the player's stake.

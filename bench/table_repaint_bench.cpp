@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "records/player_record.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "table/game_state.h"
@@ -62,17 +62,14 @@ struct DealtTable {
     registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("BENCH");
     lobby.onEvent = [](Event) {};
     player.onEvent = [](Event) {};
-    lobby.label1 = "BENCH";
-    form = std::make_unique<TableForm>(game, registry, host, clock, player);
-    form->MusicTimer()->stop();
-    form->sleep = [](int) {};
-    form->errorBox = [](const std::string&) {};
-    form->asker = [](MessageKind, const std::string&) { return false; };
+    lobbyState.ChosenName = "BENCH";
+    form = std::make_unique<TableForm>(game, registry, host, clock, player, quiet);
+    form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     form->StartMatch();
     form->show();
     // "開始牌局", then "派牌 $5": the antes taken and the first cards dealt.
     for (int press = 0; press < 2; ++press) {
-      static_cast<QPushButton*>(form->Widget(Control::BtRunGame))->click();
+      form->findChild<QPushButton*>(QStringLiteral("BtRunGame"))->click();
       QApplication::processEvents();
     }
   }
@@ -80,8 +77,17 @@ struct DealtTable {
   QTemporaryDir dir;
   GameState game;
   PlayerRegistry registry;
+  LobbyState lobbyState;
+  LobbyDisplay lobbyShown;
   RecordingLobbyWindow lobby;
-  LobbyTableHost host{lobby};
+  LobbyTableHost host{lobbyState, lobbyShown, lobby};
+  // No boxes, no waits: a question is answered No.
+  struct : WindowEffects {
+    bool Ask(QWidget*, MessageKind, const std::string&) override { return false; }
+    void ShowMessage(QWidget*, MessageKind, const std::string&) override {}
+    void RunDialog(QDialog&) override {}
+    void Sleep(int) override {}
+  } quiet;
   RecordingMediaPlayer player;
   FixedClock clock{kComputerBetsFirst};
   std::unique_ptr<TableForm> form;

@@ -27,6 +27,7 @@
 #include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_table_window.h"
+#include "table/table_layout.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -73,22 +74,24 @@ int main(int argc, char** argv) {
 
   GameState game;
   PlayerRegistry registry;
+  TableDisplay shown = TableAsLoaded();
   RecordingTableWindow window;
+  LobbyState lobbyState;
+  LobbyDisplay lobbyShown;
   RecordingLobbyWindow lobby;
-  LobbyTableHost host(lobby);
+  LobbyTableHost host(lobbyState, lobbyShown, lobby);
   // The ten tunes' instruments load with the sound font, as in the game.
   std::vector<std::string> tunes;
   for (int k = 1; k <= 10; ++k) tunes.push_back(MusicFilePath(k));
   FluidSynthPlayer player(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), tunes);
   SystemClock clock;
-  TableContext table{game, registry, window, host, player, clock};
+  TableContext table{game, shown, registry, window, host, player, clock, {}};
   SeedRandom(game.Random, clock.TimeOfDayMs());
 
   auto announce = [&] {
     std::string marked;
     for (int k = 1; k <= 10; ++k)
-      if (window.MenuCaption(MusicItem(k)).ends_with(" *"))
-        marked = window.MenuCaption(MusicItem(k));
+      if (shown[MusicItem(k)].Caption.ends_with(" *")) marked = shown[MusicItem(k)].Caption;
     std::printf("playing %s%s\n", std::filesystem::path(player.FileName()).filename().c_str(),
                 marked.empty() ? "" : ("   (" + marked + ")").c_str());
     std::fflush(stdout);

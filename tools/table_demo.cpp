@@ -17,19 +17,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "audio/fluidsynth_player.h"
+#include "lobby/lobby_display.h"
+#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "platform/system_clock.h"
 #include "records/big5_text.h"
 #include "records/player_record.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "table/game_state.h"
@@ -107,6 +110,15 @@ bool SaveScreenshot(QWidget* window, const std::string& file) {
   return shot.save(QString::fromStdString(file));
 }
 
+// The real boxes and waits; a dialog is photographed instead of run when
+// photograph says so.
+struct DialogCamera : WindowEffects {
+  std::function<bool(QDialog&)> photograph;
+  void RunDialog(QDialog& dialog) override {
+    if (!photograph || !photograph(dialog)) WindowEffects::RunDialog(dialog);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -139,9 +151,11 @@ int main(int argc, char* argv[]) {
     registry.PlayerRecs[kCurrentPlayerSlot] = PlayerRecord();
     registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign(name);
   }
+  LobbyState lobbyState;
+  lobbyState.ChosenName = name;
+  LobbyDisplay lobbyDisplay;
+  lobbyDisplay.Shown = false;
   RecordingLobbyWindow lobby;
-  lobby.label1 = options.name;
-  lobby.shown = false;
   SystemClock systemClock;
   FixedClock fixedClock(options.seed.value_or(0));
   Clock& clock = options.seed ? static_cast<Clock&>(fixedClock) : systemClock;
@@ -149,10 +163,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<FluidSynthPlayer> music;
   if (!options.mute) music = std::make_unique<FluidSynthPlayer>();
 
-  LobbyTableHost host(lobby);
-  TableForm form(game, registry, host, clock,
-                 music ? static_cast<MediaPlayer&>(*music) : static_cast<MediaPlayer&>(silent));
-  TableScript script(form, options.script);
+  LobbyTableHost host(lobbyState, lobbyDisplay, lobby);
   bool shot = false;
   auto takeScreenshot = [&](QWidget* window) {
     Settle(kSettleMs);
@@ -162,16 +173,19 @@ int main(int argc, char* argv[]) {
     }
     shot = true;
   };
+  DialogCamera camera;
+  TableScript script(options.script, camera);
   // A dialog opened by the script's last action is the one to photograph.
-  form.runDialog = [&](QDialog& dialog) {
-    if (options.screenshot.empty() || !script.AtEnd()) {
-      dialog.exec();
-      return;
-    }
+  camera.photograph = [&](QDialog& dialog) {
+    if (options.screenshot.empty() || !script.AtEnd()) return false;
     dialog.show();
     takeScreenshot(&dialog);
     dialog.close();
+    return true;
   };
+  TableForm form(game, registry, host, clock,
+                 music ? static_cast<MediaPlayer&>(*music) : static_cast<MediaPlayer&>(silent),
+                 script);
   QObject::connect(&form, &TableForm::Released, &app, [] { QCoreApplication::exit(0); });
 
   form.StartMatch();
@@ -179,7 +193,7 @@ int main(int argc, char* argv[]) {
   // Without a window manager nothing else would give the table the keyboard.
   form.activateWindow();
   QTimer::singleShot(kSettleMs, &form, [&] {
-    while (script.Step()) {
+    while (script.Step(form)) {
       if (!script.Refusal().empty())
         std::fprintf(stderr, "%s: refused, %s\n", script.Action().c_str(),
                      script.Refusal().c_str());
@@ -187,7 +201,7 @@ int main(int argc, char* argv[]) {
     }
     if (options.screenshot.empty()) return;
     if (!shot) {
-      HelpWindow* help = form.Help();
+      auto* help = form.findChild<HelpWindow*>();
       takeScreenshot(help && help->isVisible() ? static_cast<QWidget*>(help) : &form);
     }
     // exit, not quit: quit would first ask the table to close, which asks the forfeit question.

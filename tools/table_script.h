@@ -4,28 +4,28 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/message_kind.h"
 #include "sim/script_reader.h"
+#include "ui/window_effects.h"
 
 namespace durorave {
 
 class TableForm;
 
 // Plays the headless driver's table actions ("click BtRunGame", "type
-// EdFollowAmount 120", "menu CutCard", "tick", "trackend", "answer yes") on a
-// real table window, as mouse clicks, typed keys and menu choices. A question
-// box takes its answer from the line after the action that asks it, when
-// that line is an answer; otherwise the answer is No.
-class TableScript {
+// EdFollowAmount 120", "menu CutCard", "tick", "trackend") on a real table
+// window, as mouse clicks, typed keys and menu choices. Give it to the
+// window as its effects: a question box takes its answer from the line after
+// the action that asks it, when that line is an answer (otherwise No); every
+// other effect goes to `others`.
+class TableScript : public WindowEffects {
  public:
-  TableScript(TableForm& form, const std::string& script);
-  ~TableScript();
+  TableScript(const std::string& script, WindowEffects& others);
 
-  // Runs the next action line; false when the script has ended.
-  bool Step();
+  // Runs the next action line on the form; false when the script has ended.
+  bool Step(TableForm& form);
   // Whether any action line is left.
   bool AtEnd();
 
@@ -43,13 +43,15 @@ class TableScript {
   // "trackend": the tune now playing reaches its end.
   std::function<void()> onTrackEnd;
 
- private:
-  void Act(const ActionWords& words);
-  void Click(const std::string& name);
-  void Type(const std::string& text);
-  void Choose(const std::string& name);
+  bool Ask(QWidget* over, MessageKind kind, const std::string& text) override;
+  void ShowMessage(QWidget* over, MessageKind kind, const std::string& text) override {
+    others_.ShowMessage(over, kind, text);
+  }
+  void RunDialog(QDialog& dialog) override { others_.RunDialog(dialog); }
+  void Sleep(int ms) override { others_.Sleep(ms); }
 
-  TableForm& form_;
+ private:
+  WindowEffects& others_;
   std::istringstream in_;
   ScriptReader reader_;
   std::optional<std::string> next_;

@@ -11,13 +11,13 @@
 #include "audio/module_music_player.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "platform/game_files.h"
 #include "platform/game_folder.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
-#include "sim/fixed_clock.h"
 #include "table/game_state.h"
 #include "ui/lobby_form.h"
 #include "ui/table_form.h"
@@ -75,10 +75,11 @@ int main(int argc, char* argv[]) {
   GameState game;
   PlayerRegistry registry;
   LobbyState lobbyState;
+  LobbyDisplay lobbyDisplay;
   const PasswordHashing hashing;
 
-  LobbyForm lobby(game, registry, lobbyState, hashing);
-  LobbyTableHost host(lobby);
+  LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing);
+  LobbyTableHost host(lobbyState, lobbyDisplay, lobby);
   lobby.SetTableFactory([&] {
     auto* table = new TableForm(game, registry, host, *clock, player);
     QObject::connect(table, &TableForm::Released, table, &QObject::deleteLater);

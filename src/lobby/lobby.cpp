@@ -12,30 +12,42 @@ namespace durorave {
 
 namespace {
 
+// The player sees what the handler did, also when an error ended it.
+template <typename Handler>
+void ThenRender(LobbyContext& lobby, Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    lobby.Window.Render(lobby.Display);
+    throw;
+  }
+  lobby.Window.Render(lobby.Display);
+}
+
 void OpenTable(LobbyContext& lobby) {
   lobby.Window.CreateTableWindow();
-  lobby.Window.Hide();
+  lobby.Display.Shown = false;
   lobby.State.CurrentPlayerName =
       CutBig5(lobby.Registry.PlayerRecs[kCurrentPlayerSlot].Name.Bytes(), 15);
 }
 
 }  // namespace
 
-void ShowRankingTitles(LobbyWindow& window) {
-  for (int column = 0; column < 3; ++column) window.SetCell(column, 0, RankingHeader(column));
-  for (int row = 1; row <= 9; ++row) window.SetCell(0, row, RankTitle(row));
+void ShowRankingTitles(LobbyDisplay& shown) {
+  for (int column = 0; column < 3; ++column) shown.Grid[0][column] = RankingHeader(column);
+  for (int row = 1; row <= 9; ++row) shown.Grid[row][0] = RankTitle(row);
 }
 
-void ShowRanking(LobbyWindow& window, const Ranking& rows) {
+void ShowRanking(LobbyDisplay& shown, const Ranking& rows) {
   for (int row = 1; row <= 9; ++row) {
-    window.SetCell(1, row, rows[row - 1].Name);
-    window.SetCell(2, row, rows[row - 1].Results);
+    shown.Grid[row][1] = rows[row - 1].Name;
+    shown.Grid[row][2] = rows[row - 1].Results;
   }
 }
 
-void SetChosenName(LobbyWindow& window, LobbyState& state, const std::string& big5) {
+void SetChosenName(LobbyDisplay& shown, LobbyState& state, const std::string& big5) {
   state.ChosenName = big5;
-  window.SetChosenNameText(Big5ToUtf8(big5));
+  shown.ChosenName = Big5ToUtf8(big5);
 }
 
 void ChkFilesExist(LobbyContext& lobby) {
@@ -43,39 +55,44 @@ void ChkFilesExist(LobbyContext& lobby) {
     std::error_code error;
     if (std::filesystem::is_regular_file(MusicFilePath(track), error)) continue;
     lobby.Window.ShowMessage(MessageKind::Warning, kFilesMissingText);
-    lobby.Window.SetEnabled(LobbyControl::BtStart, false);
-    lobby.Window.SetEnabled(LobbyControl::btNewPlayer, false);
+    lobby.Display[LobbyControl::BtStart].Enabled = false;
+    lobby.Display[LobbyControl::btNewPlayer].Enabled = false;
     return;
   }
 }
 
 void OpenLobby(LobbyContext& lobby) {
-  lobby.Game.MatchNumber = 0;
-  ChkFilesExist(lobby);
-  const int width = lobby.Window.ScreenWidth();
-  if (width > 640) {
-    // Extended precision, as the positions were always computed.
-    const int left = static_cast<int>(width * 0.7875L);
-    const int top = static_cast<int>(lobby.Window.ScreenHeight() * 0.58L);
-    lobby.Window.Move(LobbyControl::BtStart, left, top);
-    lobby.Window.Move(LobbyControl::BtEndGame, left, top + 112);
-    lobby.Window.Move(LobbyControl::Label1, left - 48, top - 24);
-  }
-  ShowRankingTitles(lobby.Window);
-  ReadRecordFile(lobby.Registry);
-  ShowRanking(lobby.Window, DisplayRec(lobby.Registry));
-  SetChosenName(lobby.Window, lobby.State, lobby.Registry.PlayerRecs[1].Name.Bytes());
-  lobby.State.PasswordOK = false;
-  lobby.Game.LastWinner = Winner::None;
+  ThenRender(lobby, [&] {
+    LobbyDisplay& shown = lobby.Display;
+    lobby.Game.MatchNumber = 0;
+    ChkFilesExist(lobby);
+    const int width = lobby.Screen.Width;
+    if (width > 640) {
+      // Extended precision, as the positions were always computed.
+      const int left = static_cast<int>(width * 0.7875L);
+      const int top = static_cast<int>(lobby.Screen.Height * 0.58L);
+      shown[LobbyControl::BtStart].MovedTo = {left, top};
+      shown[LobbyControl::BtEndGame].MovedTo = {left, top + 112};
+      shown[LobbyControl::Label1].MovedTo = {left - 48, top - 24};
+    }
+    ShowRankingTitles(shown);
+    ReadRecordFile(lobby.Registry);
+    ShowRanking(shown, DisplayRec(lobby.Registry));
+    SetChosenName(shown, lobby.State, lobby.Registry.PlayerRecs[1].Name.Bytes());
+    lobby.State.PasswordOK = false;
+    lobby.Game.LastWinner = Winner::None;
+  });
 }
 
 void tableSelectCell(LobbyContext& lobby, int /*column*/, int row) {
   if (row < 1 || row > 9) return;
-  auto& recs = lobby.Registry.PlayerRecs;
-  recs[kCurrentPlayerSlot] = recs[row];
-  SetChosenName(lobby.Window, lobby.State, recs[row].Name.Bytes());
-  lobby.State.PasswordOK = false;
-  lobby.State.CurrentPlayerName.clear();
+  ThenRender(lobby, [&] {
+    auto& recs = lobby.Registry.PlayerRecs;
+    recs[kCurrentPlayerSlot] = recs[row];
+    SetChosenName(lobby.Display, lobby.State, recs[row].Name.Bytes());
+    lobby.State.PasswordOK = false;
+    lobby.State.CurrentPlayerName.clear();
+  });
 }
 
 void BtStartClick(LobbyContext& lobby) {
@@ -116,19 +133,24 @@ void BtStartClick(LobbyContext& lobby) {
 
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
-void BtEndGameClick(LobbyContext& lobby) { lobby.Window.Close(); }
+void BtEndGameClick(LobbyContext& lobby) {
+  lobby.Display.Shown = false;
+  lobby.Window.Close();
+}
 
 void ClickLobbyControl(LobbyContext& lobby, LobbyControl control) {
-  switch (control) {
-    case LobbyControl::BtStart:
-      return BtStartClick(lobby);
-    case LobbyControl::btNewPlayer:
-      return btNewPlayerClick(lobby);
-    case LobbyControl::BtEndGame:
-      return BtEndGameClick(lobby);
-    case LobbyControl::Label1:
-      return;
-  }
+  ThenRender(lobby, [&] {
+    switch (control) {
+      case LobbyControl::BtStart:
+        return BtStartClick(lobby);
+      case LobbyControl::btNewPlayer:
+        return btNewPlayerClick(lobby);
+      case LobbyControl::BtEndGame:
+        return BtEndGameClick(lobby);
+      case LobbyControl::Label1:
+        return;
+    }
+  });
 }
 
 }  // namespace durorave

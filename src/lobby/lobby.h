@@ -10,10 +10,10 @@ namespace durorave {
 // Disables starting and registering when a music file is missing.
 void ChkFilesExist(LobbyContext& lobby);
 // Row 0's headers and column 0's titles.
-void ShowRankingTitles(LobbyWindow& window);
+void ShowRankingTitles(LobbyDisplay& shown);
 // Columns 1 and 2 of rows 1..9, as DisplayRec gives them.
-void ShowRanking(LobbyWindow& window, const Ranking& rows);
+void ShowRanking(LobbyDisplay& shown, const Ranking& rows);
 // Label1 shows the name given as Big5 bytes; Start looks for these bytes.
-void SetChosenName(LobbyWindow& window, LobbyState& state, const std::string& big5);
+void SetChosenName(LobbyDisplay& shown, LobbyState& state, const std::string& big5);
 
 }  // namespace durorave

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
+#include "platform/screen_size.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
 
@@ -12,10 +14,13 @@ struct LobbyContext {
   GameState& Game;
   PlayerRegistry& Registry;
   LobbyState& State;
+  LobbyDisplay& Display;
   LobbyWindow& Window;
+  ScreenSize Screen;
 };
 
-// Everything the lobby window may ask of the game. Run each through RunHandler.
+// Everything the lobby window may ask of the game. Each ends with the lobby
+// rendered, also when an error ended it. Run each through RunHandler.
 
 // The lobby window has been created. A record-file error ends it where it
 // arose and reaches the caller, who shows it; the lobby opens all the same.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/lobby_display.h"
+#include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
 #include "table/table_host.h"
 
@@ -8,11 +10,14 @@ namespace durorave {
 // The lobby as the host of the table it opened.
 class LobbyTableHost : public TableHost {
  public:
-  explicit LobbyTableHost(LobbyWindow& window) : window_(window) {}
+  LobbyTableHost(LobbyState& state, LobbyDisplay& display, LobbyWindow& window)
+      : state_(state), display_(display), window_(window) {}
   std::string PlayerDisplayName() const override;
   void TableClosed(const Ranking& ranking) override;
 
  private:
+  LobbyState& state_;
+  LobbyDisplay& display_;
   LobbyWindow& window_;
 };
 

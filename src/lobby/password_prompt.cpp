@@ -4,10 +4,10 @@
 
 namespace durorave {
 
-void ConfirmPassword(PasswordPromptContext& prompt) {
+void ConfirmPassword(PasswordPromptContext& prompt, const std::string& entry) {
   const int rank = prompt.State.PlayerRank;
   // Read as registration read the password it stored.
-  const std::string entered = EnteredPassword(prompt.Window.Edit1Text());
+  const std::string entered = EnteredPassword(entry);
   const bool known = rank >= 1 && rank <= 10;
   ShortString15* stored = known ? &prompt.Registry.PlayerRecs[rank].Password : nullptr;
   if (!stored || !PasswordMatches(*stored, entered, prompt.Hashing)) {

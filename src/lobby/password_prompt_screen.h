@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "lobby/lobby_state.h"
 #include "lobby/password_prompt_window.h"
 #include "records/password_storage.h"
@@ -20,7 +22,7 @@ struct PasswordPromptContext {
 // slot PlayerRank. A right entry sets PasswordOK and closes the prompt, and a
 // password still in the old encoded form is hashed in memory, to be saved
 // with the record. A wrong one shows an error and the prompt stays.
-void ConfirmPassword(PasswordPromptContext& prompt);       // btOK
-void CancelPasswordPrompt(PasswordPromptContext& prompt);  // btCancel
+void ConfirmPassword(PasswordPromptContext& prompt, const std::string& entry);  // btOK
+void CancelPasswordPrompt(PasswordPromptContext& prompt);                       // btCancel
 
 }  // namespace durorave

@@ -6,12 +6,12 @@
 
 namespace durorave {
 
-// Everything the password check asks of the "Password" prompt. Texts are UTF-8.
+// Everything the password check asks of the "Password" prompt. What is
+// typed into it reaches the logic with the click on OK.
 class PasswordPromptWindow {
  public:
   virtual ~PasswordPromptWindow() = default;
 
-  virtual std::string Edit1Text() const = 0;
   // A modal box with a single OK button.
   virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
   // Ends the prompt's modal run.

@@ -14,13 +14,9 @@ std::string Big5Of(const std::string& utf8) { return Utf8ToBig5(utf8).value_or("
 
 }  // namespace
 
-void ClearRegistration(RegistrationContext& registration) {
-  registration.Window.SetEdNameText("");
-  registration.Window.SetEdPasswordText("");
-}
-
-void ConfirmRegistration(RegistrationContext& registration) {
-  const std::string name = TrimSpaces(TypedName(registration.Window.EdNameText()));
+void ConfirmRegistration(RegistrationContext& registration, const std::string& typedName,
+                         const std::string& typedPassword) {
+  const std::string name = TrimSpaces(TypedName(typedName));
   if (name.empty()) {
     registration.Window.ShowMessage(MessageKind::Information, kNameIsEmptyText);
     return;
@@ -30,8 +26,7 @@ void ConfirmRegistration(RegistrationContext& registration) {
 
   PlayerRecord& rec = registration.Registry.PlayerRecs[kCurrentPlayerSlot];
   rec.Name.Assign(nameBytes);
-  StorePassword(rec.Password, EnteredPassword(registration.Window.EdPasswordText()),
-                registration.Hashing);
+  StorePassword(rec.Password, EnteredPassword(typedPassword), registration.Hashing);
   rec.Win = rec.Loss = rec.Spare = 0;
   rec.WinRate = Real48();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
-#include "lobby/lobby_window.h"
 #include "lobby/registration_window.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
@@ -12,16 +14,16 @@ namespace durorave {
 struct RegistrationContext {
   PlayerRegistry& Registry;
   LobbyState& State;
-  LobbyWindow& Lobby;
+  LobbyDisplay& Lobby;
   RegistrationWindow& Window;
   const PasswordHashing& Hashing;
 };
 
-// The dialog opens with both boxes empty.
-void ClearRegistration(RegistrationContext& registration);
 // Makes the typed name the chosen player in slot 10, with the password
 // hashed; an empty name is refused with a message and the dialog stays.
-void ConfirmRegistration(RegistrationContext& registration);  // BtOk
-void CancelRegistration(RegistrationContext& registration);   // BtCancal
+// The dialog opens with both boxes empty.
+void ConfirmRegistration(RegistrationContext& registration, const std::string& name,
+                         const std::string& password);       // BtOk
+void CancelRegistration(RegistrationContext& registration);  // BtCancal
 
 }  // namespace durorave

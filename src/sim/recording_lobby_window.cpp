@@ -18,9 +18,4 @@ void RecordingLobbyWindow::CreateTableWindow() {
   if (onCreateTableWindow) onCreateTableWindow();
 }
 
-bool RecordingLobbyWindow::IsEnabled(LobbyControl control) const {
-  const auto it = enabled.find(control);
-  return it == enabled.end() || it->second;
-}
-
 }  // namespace durorave

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "lobby/registration_window.h"
 #include "sim/event.h"
 
 namespace durorave {
 
-// The registration dialog without a screen: keeps the two edit boxes,
-// records message boxes as events and remembers that it was closed.
+// The registration dialog without a screen: holds what is typed into its two
+// edit boxes, records message boxes as events and remembers that it was
+// closed.
 class RecordingRegistrationWindow : public RegistrationWindow, public EventRecorder {
  public:
-  std::string EdNameText() const override { return edName; }
-  void SetEdNameText(const std::string& text) override { edName = text; }
-  std::string EdPasswordText() const override { return edPassword; }
-  void SetEdPasswordText(const std::string& text) override { edPassword = text; }
   void ShowMessage(MessageKind kind, const std::string& text) override;
   void Close() override { closed = true; }
 

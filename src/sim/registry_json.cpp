@@ -4,13 +4,13 @@
 
 namespace durorave {
 
-Event LobbyJson(const RecordingLobbyWindow& window, const LobbyState& state) {
+Event LobbyJson(const LobbyDisplay& shown, const LobbyState& state) {
   Event grid = Event::array();
-  for (int row = 1; row <= 9; ++row) grid.push_back(window.grid[row]);
-  return {{"shown", window.shown},
-          {"Label1", window.label1},
-          {"BtStart", window.IsEnabled(LobbyControl::BtStart)},
-          {"btNewPlayer", window.IsEnabled(LobbyControl::btNewPlayer)},
+  for (int row = 1; row <= 9; ++row) grid.push_back(shown.Grid[row]);
+  return {{"shown", shown.Shown},
+          {"Label1", shown.ChosenName},
+          {"BtStart", shown[LobbyControl::BtStart].Enabled},
+          {"btNewPlayer", shown[LobbyControl::btNewPlayer].Enabled},
           {"PasswordOK", state.PasswordOK},
           {"PlayerRank", state.PlayerRank},
           {"CurrentPlayerName", Big5ToUtf8(state.CurrentPlayerName)},

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/random_source.h"
+#include "platform/fixed_clock.h"
 #include "platform/system_clock.h"
-#include "sim/fixed_clock.h"
 #include "sim/script_reader.h"
 #include "sim/sim_session.h"
 

@@ -10,22 +10,16 @@
 #include "sim/recording_registration_window.h"
 #include "sim/registry_json.h"
 #include "sim/state_report.h"
+#include "sim/table_action.h"
+#include "table/table_layout.h"
 #include "table/table_screen.h"
 
 namespace durorave {
 
 namespace {
-constexpr size_t kStakeBoxCharacters = 5;
-
-// The first n characters of UTF-8 text.
-std::string FirstCharacters(const std::string& text, size_t n) {
-  size_t i = 0;
-  for (size_t count = 0; i < text.size() && count < n; ++count) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return text.substr(0, i);
-}
+// So that the table is not maximized at a match start, and the lobby moves
+// its controls.
+constexpr ScreenSize kScreen{1024, 768};
 }  // namespace
 
 // A modal dialog of the lobby: the registration dialog or the password prompt.
@@ -59,8 +53,12 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
 
 SimSession::~SimSession() = default;
 
+LobbyContext SimSession::Lobby() {
+  return {game_, registry_, lobbyState_, lobbyDisplay_, lobby_, kScreen};
+}
+
 void SimSession::Run() {
-  LobbyContext lobby{game_, registry_, lobbyState_, lobby_};
+  LobbyContext lobby = Lobby();
   Guard([&] { OpenLobby(lobby); });
   pending_ = true;
   Print();
@@ -93,8 +91,8 @@ bool SimSession::IsLobbyButton(const std::string& name) {
 }
 
 void SimSession::ActOnLobby(const ActionWords& words) {
-  if (!lobby_.shown) return Refuse("the lobby is hidden");
-  LobbyContext lobby{game_, registry_, lobbyState_, lobby_};
+  if (!lobbyDisplay_.Shown) return Refuse("the lobby is hidden");
+  LobbyContext lobby = Lobby();
   if (words.verb == "select") {
     if (!words.text.empty()) return Refuse("malformed line");
     int row = 0;
@@ -112,40 +110,29 @@ void SimSession::ActOnLobby(const ActionWords& words) {
   const LobbyControl control = words.name == "BtEndGame" ? LobbyControl::BtEndGame
                                : words.name == "BtStart" ? LobbyControl::BtStart
                                                          : LobbyControl::btNewPlayer;
-  if (!lobby_.IsEnabled(control)) return Refuse(words.name + " is disabled");
+  if (!lobbyDisplay_[control].Enabled) return Refuse(words.name + " is disabled");
   Guard([&] { ClickLobbyControl(lobby, control); });
 }
 
 void SimSession::ActOnTable(const ActionWords& words) {
   if (!table_) return Refuse("no table window");
+  const auto read = ReadTableAction(words, *tableDisplay_);
+  if (const auto* refusal = std::get_if<std::string>(&read)) return Refuse(*refusal);
   TableContext& table = *table_;
-  RecordingTableWindow& window = *tableWindow_;
-  if (words.verb == "tick" || words.verb == "trackend") {
-    if (words.hasName) return Refuse("malformed line");
-    if (words.verb == "tick") return Guard([&] { MusicTimerTick(table); });
-    if (player_.Mode() == PlayerMode::Playing) player_.TrackEnd();
-    return;
+  const TableAction& action = std::get<TableAction>(read);
+  switch (action.kind) {
+    case TableAction::Kind::Tick:
+      return Guard([&] { TimerTick(table); });
+    case TableAction::Kind::TrackEnd:
+      if (player_.Mode() == PlayerMode::Playing) player_.TrackEnd();
+      return;
+    case TableAction::Kind::Type:
+      return Guard([&] { StakeTextEdited(table, action.text); });
+    case TableAction::Kind::Menu:
+      return Guard([&] { ChooseMenuItem(table, action.item); });
+    case TableAction::Kind::Click:
+      return Guard([&] { ClickControl(table, action.control); });
   }
-  if (words.verb == "type") {
-    if (words.name != "EdFollowAmount") return Refuse("no such edit box in the table window");
-    if (!window.IsVisible(Control::EdFollowAmount)) return Refuse("EdFollowAmount is hidden");
-    window.SetText(Control::EdFollowAmount, FirstCharacters(words.text, kStakeBoxCharacters));
-    return;
-  }
-  if (!words.text.empty()) return Refuse("malformed line");
-  if (words.verb == "menu") return ChooseMenu(words.name);
-
-  const std::optional<Control> control = ControlNamed(words.name);
-  if (!control || !IsClickable(*control)) return Refuse(words.name + " cannot be clicked");
-  if (!window.IsVisible(*control)) return Refuse(words.name + " is hidden");
-  Guard([&] { ClickControl(table, *control); });
-}
-
-void SimSession::ChooseMenu(const std::string& name) {
-  const std::optional<MenuItem> item = MenuItemNamed(name);
-  if (!item) return Refuse("no such menu item");
-  if (!tableWindow_->IsMenuEnabled(*item)) return Refuse(name + " is disabled");
-  Guard([&] { ChooseMenuItem(*table_, *item); });
 }
 
 void SimSession::ActOnDialog(const ActionWords& words) {
@@ -163,12 +150,16 @@ void SimSession::ActOnDialog(const ActionWords& words) {
   }
   if (words.verb != "click" || !words.text.empty()) return Refuse("a dialog is open");
   if (dialog.registration) {
-    RegistrationContext context{registry_, lobbyState_, lobby_, *dialog.registration, hashing_};
-    if (words.name == "BtOk") return Guard([&] { ConfirmRegistration(context); });
+    RegistrationContext context{registry_, lobbyState_, lobbyDisplay_, *dialog.registration,
+                                hashing_};
+    if (words.name == "BtOk")
+      return Guard([&] {
+        ConfirmRegistration(context, dialog.registration->edName, dialog.registration->edPassword);
+      });
     if (words.name == "BtCancal") return Guard([&] { CancelRegistration(context); });
   } else {
     PasswordPromptContext context{registry_, lobbyState_, *dialog.prompt, hashing_};
-    if (words.name == "btOK") return Guard([&] { ConfirmPassword(context); });
+    if (words.name == "btOK") return Guard([&] { ConfirmPassword(context, dialog.prompt->edit1); });
     if (words.name == "btCancel") return Guard([&] { CancelPasswordPrompt(context); });
   }
   Refuse("no such control in " + std::string(dialog.ClassName()));
@@ -176,10 +167,6 @@ void SimSession::ActOnDialog(const ActionWords& words) {
 
 void SimSession::RunDialog(std::unique_ptr<Dialog> dialog) {
   dialog_ = std::move(dialog);
-  if (dialog_->registration) {
-    RegistrationContext context{registry_, lobbyState_, lobby_, *dialog_->registration, hashing_};
-    ClearRegistration(context);
-  }
   // The line that opened the dialog is reported while it is open; each
   // further line acts on it, and the line that closes it is reported once
   // the action that opened it has finished.
@@ -202,12 +189,13 @@ void SimSession::RunDialog(std::unique_ptr<Dialog> dialog) {
 }
 
 void SimSession::OpenTable() {
+  tableDisplay_ = std::make_unique<TableDisplay>(TableAsLoaded());
   tableWindow_ = std::make_unique<RecordingTableWindow>();
   tableWindow_->onEvent = [this](Event event) { Record(std::move(event)); };
   tableWindow_->answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
-  table_ = std::make_unique<TableContext>(
-      TableContext{game_, registry_, *tableWindow_, tableHost_, player_, clock_});
-  Guard([&] { StartMatch(*table_); });
+  table_ = std::make_unique<TableContext>(TableContext{
+      game_, *tableDisplay_, registry_, *tableWindow_, tableHost_, player_, clock_, kScreen});
+  Guard([&] { TableWindowOpened(*table_); });
 }
 
 void SimSession::CloseTableIfReleased() {
@@ -215,6 +203,7 @@ void SimSession::CloseTableIfReleased() {
   player_.Release();
   table_.reset();
   tableWindow_.reset();
+  tableDisplay_.reset();
 }
 
 bool SimSession::AnswerFromScript() {
@@ -232,8 +221,9 @@ void SimSession::Print() {
   line["dialog"] = dialog_ && !dialog_->Closed() ? Event(dialog_->ClassName()) : Event(nullptr);
   line["game"] = GameReport(game_);
   line["ai"] = AiReport(game_);
-  line["table"] = tableWindow_ ? TableReport(game_, *tableWindow_, player_) : Event(nullptr);
-  line["lobby"] = LobbyJson(lobby_, lobbyState_);
+  line["table"] =
+      table_ ? TableReport(game_, *tableDisplay_, *tableWindow_, player_) : Event(nullptr);
+  line["lobby"] = LobbyJson(lobbyDisplay_, lobbyState_);
   line["records"] = RecordsJson(registry_);
   out_ << DumpLine(line) << '\n';
   out_.flush();

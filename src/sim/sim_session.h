@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lobby/lobby_display.h"
+#include "lobby/lobby_screen.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/clock.h"
@@ -20,6 +22,7 @@
 #include "sim/script_reader.h"
 #include "table/game_state.h"
 #include "table/table_context.h"
+#include "table/table_display.h"
 
 namespace durorave {
 
@@ -38,7 +41,6 @@ class SimSession : private ErrorBox {
   void Act(const std::string& line);
   void ActOnLobby(const ActionWords& words);
   void ActOnTable(const ActionWords& words);
-  void ChooseMenu(const std::string& name);
   void ActOnDialog(const ActionWords& words);
   static bool IsLobbyButton(const std::string& name);
   // Runs a handler as the application does, with errors shown once.
@@ -48,6 +50,7 @@ class SimSession : private ErrorBox {
   void Record(Event event) { events_.push_back(std::move(event)); }
   void Print();
 
+  LobbyContext Lobby();
   void OpenTable();
   void CloseTableIfReleased();
   void RunDialog(std::unique_ptr<Dialog> dialog);
@@ -60,10 +63,12 @@ class SimSession : private ErrorBox {
   GameState game_;
   PlayerRegistry registry_;
   LobbyState lobbyState_;
+  LobbyDisplay lobbyDisplay_;
   PasswordHashing hashing_;
   RecordingLobbyWindow lobby_;
-  LobbyTableHost tableHost_{lobby_};
+  LobbyTableHost tableHost_{lobbyState_, lobbyDisplay_, lobby_};
   RecordingMediaPlayer player_;
+  std::unique_ptr<TableDisplay> tableDisplay_;
   std::unique_ptr<RecordingTableWindow> tableWindow_;
   std::unique_ptr<TableContext> table_;
   std::unique_ptr<Dialog> dialog_;

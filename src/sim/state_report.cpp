@@ -10,7 +10,6 @@ constexpr Control kTextControls[] = {
     Control::EdFollowAmount,     Control::LabelWhoWin,      Control::LabelMessg,
     Control::LabelScore1,        Control::LabelScore2,      Control::LbPlayerName,
     Control::LabelComputerMoney, Control::LabelPlayerMoney, Control::LabelPotMoney};
-constexpr int kControlCount = static_cast<int>(Control::LabelPlayerMoney) + 1;
 constexpr int kLastReportedControl = static_cast<int>(Control::Chip42);
 }  // namespace
 
@@ -53,8 +52,8 @@ Event AiReport(const GameState& g) {
           {"ComputerAvailable", a.ComputerAvailable}};
 }
 
-Event TableReport(const GameState& game, const RecordingTableWindow& window,
-                  const RecordingMediaPlayer& player) {
+Event TableReport(const GameState& game, const TableDisplay& shown,
+                  const RecordingTableWindow& window, const RecordingMediaPlayer& player) {
   Event cards = Event::array();
   for (int p = 1; p <= 10; ++p) cards.push_back({game.DealtCards[p].Rank, game.DealtCards[p].Suit});
 
@@ -62,22 +61,22 @@ Event TableReport(const GameState& game, const RecordingTableWindow& window,
   Event visible = Event::array();
   for (int i = 0; i <= kLastReportedControl && i < kControlCount; ++i) {
     const auto control = static_cast<Control>(i);
-    if (window.IsVisible(control)) visible.push_back(ControlName(control));
+    if (shown[control].Visible) visible.push_back(ControlName(control));
   }
   Event faceUp = Event::array();
   for (int p = 1; p <= 10; ++p)
-    if (window.IsCardFaceUp(p)) faceUp.push_back(ControlName(CardControl(p)));
+    if (shown.CardAt(p).FaceUp) faceUp.push_back(ControlName(CardControl(p)));
 
   Event texts = Event::object();
-  for (Control c : kTextControls) texts[std::string(ControlName(c))] = window.Text(c);
+  for (Control c : kTextControls) texts[std::string(ControlName(c))] = shown[c].Text;
 
   Event checked = Event::array();
   Event captions = Event::array();
   for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
        ++i) {
     const auto item = static_cast<MenuItem>(i);
-    if (window.IsMenuChecked(item)) checked.push_back(MenuItemName(item));
-    captions.push_back(window.MenuCaption(item));
+    if (shown[item].Checked) checked.push_back(MenuItemName(item));
+    captions.push_back(shown[item].Caption);
   }
   const std::string file =
       player.FileName().empty() ? "" : std::filesystem::path(player.FileName()).filename().string();
@@ -90,7 +89,7 @@ Event TableReport(const GameState& game, const RecordingTableWindow& window,
           {"visible", visible},
           {"faceUp", faceUp},
           {"texts", texts},
-          {"CutCard", window.IsMenuEnabled(MenuItem::CutCard)},
+          {"CutCard", shown[MenuItem::CutCard].Enabled},
           {"maximized", window.maximized},
           {"music", music}};
 }

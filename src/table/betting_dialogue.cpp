@@ -12,15 +12,15 @@ namespace {
 // The word before 面 is U+2037E, a Hong Kong supplementary character.
 const std::string kPotWord = "\U0002037E面 $";
 
-void HideAnswerControls(TableWindow& window) {
-  window.SetVisible(Control::BtDialogFollow, false);
-  window.SetVisible(Control::BtRaise, false);
-  window.SetVisible(Control::EdFollowAmount, false);
+void HideAnswerControls(TableDisplay& shown) {
+  shown[Control::BtDialogFollow].Visible = false;
+  shown[Control::BtRaise].Visible = false;
+  shown[Control::EdFollowAmount].Visible = false;
 }
 
-void ShowMainButton(TableWindow& window, const std::string& caption) {
-  window.SetVisible(Control::BtRunGame, true);
-  window.SetText(Control::BtRunGame, caption);
+void ShowMainButton(TableDisplay& shown, const std::string& caption) {
+  shown[Control::BtRunGame].Visible = true;
+  shown[Control::BtRunGame].Text = caption;
 }
 
 }  // namespace
@@ -32,15 +32,15 @@ void SetAmountText(GameState& game, int32_t amount) {
 void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
   bankroll -= amount;
   table.Game.PotMoney += amount;
-  ShowMoney(table.Game, table.Window);
+  ShowMoney(table.Game, table.Display);
 }
 
-void OfferStake(TableWindow& window, const std::string& raiseCaption) {
-  window.SetVisible(Control::BtRaise, true);
-  window.SetText(Control::BtRaise, raiseCaption);
-  window.SetVisible(Control::EdFollowAmount, true);
-  window.SetText(Control::EdFollowAmount, "");
-  ShowMainButton(window, "退出此局");
+void OfferStake(TableDisplay& shown, const std::string& raiseCaption) {
+  shown[Control::BtRaise].Visible = true;
+  shown[Control::BtRaise].Text = raiseCaption;
+  shown[Control::EdFollowAmount].Visible = true;
+  shown[Control::EdFollowAmount].Text = "";
+  ShowMainButton(shown, "退出此局");
 }
 
 ComputerStake ComputerStakes(TableContext& table, int32_t amount) {
@@ -58,7 +58,7 @@ ComputerStake ComputerStakes(TableContext& table, int32_t amount) {
 
 void ComputerBets(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   game.Assessment.ComputerAvailable = game.ComputerMoney;
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action != ComputerAction::Follow) {
@@ -68,10 +68,10 @@ void ComputerBets(TableContext& table) {
   game.BetState = BetState::ComputerBet;
   const int32_t a = game.Move.Amount;
   if (ComputerStakes(table, a) == ComputerStake::Everything) return;
-  window.SetText(Control::LabelMessg, "我下注 $" + game.AmountText + "\r輪到你");
-  window.SetText(Control::BtDialogFollow, "跟 $" + game.AmountText);
-  window.SetVisible(Control::BtDialogFollow, true);
-  OfferStake(window, "加注 $");
+  shown[Control::LabelMessg].Text = "我下注 $" + game.AmountText + "\r輪到你";
+  shown[Control::BtDialogFollow].Text = "跟 $" + game.AmountText;
+  shown[Control::BtDialogFollow].Visible = true;
+  OfferStake(shown, "加注 $");
   game.DealReady = false;
 
   MoveToPot(table, game.ComputerMoney, a);
@@ -80,23 +80,23 @@ void ComputerBets(TableContext& table) {
 
 void PlayerHasSay(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   game.BetState = BetState::PlayerHasSay;
-  window.SetText(Control::LabelMessg, "你話事\r下注多少？");
-  window.SetVisible(Control::BtDialogFollow, false);
-  OfferStake(window, "下注 $");
+  shown[Control::LabelMessg].Text = "你話事\r下注多少？";
+  shown[Control::BtDialogFollow].Visible = false;
+  OfferStake(shown, "下注 $");
   game.DealReady = false;
 }
 
 void ComputerStakesAll(TableContext& table, int32_t amount) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
-  window.SetText(Control::LabelMessg, "一次 Show 晒\r有冇膽跟？");
-  window.SetVisible(Control::BtDialogFollow, true);
-  window.SetText(Control::BtDialogFollow, "跟 $" + std::to_string(amount));
-  window.SetVisible(Control::BtRaise, false);
-  window.SetVisible(Control::EdFollowAmount, false);
-  ShowMainButton(window, "退出此局");
+  TableDisplay& shown = table.Display;
+  shown[Control::LabelMessg].Text = "一次 Show 晒\r有冇膽跟？";
+  shown[Control::BtDialogFollow].Visible = true;
+  shown[Control::BtDialogFollow].Text = "跟 $" + std::to_string(amount);
+  shown[Control::BtRaise].Visible = false;
+  shown[Control::EdFollowAmount].Visible = false;
+  ShowMainButton(shown, "退出此局");
   game.DealReady = false;
 
   MoveToPot(table, game.ComputerMoney, amount + game.ToFollow);
@@ -105,11 +105,11 @@ void ComputerStakesAll(TableContext& table, int32_t amount) {
 
 void ComputerFolds(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  window.SetText(Control::LabelMessg, "唔跟啦\r" + kPotWord + game.AmountText + " 都歸你");
-  HideAnswerControls(window);
-  ShowMainButton(window, "OK");
+  shown[Control::LabelMessg].Text = "唔跟啦\r" + kPotWord + game.AmountText + " 都歸你";
+  HideAnswerControls(shown);
+  ShowMainButton(shown, "OK");
   game.ComputerWinnings = 0;
   game.PlayerWinnings = game.PotMoney;
   game.RoundOpen = false;
@@ -120,12 +120,11 @@ void ComputerFolds(TableContext& table) {
 
 void PlayerFolds(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  window.SetText(Control::LabelMessg,
-                 "走得快，算你知機\r" + kPotWord + game.AmountText + " 都歸我");
-  HideAnswerControls(window);
-  ShowMainButton(window, "玩下一局");
+  shown[Control::LabelMessg].Text = "走得快，算你知機\r" + kPotWord + game.AmountText + " 都歸我";
+  HideAnswerControls(shown);
+  ShowMainButton(shown, "玩下一局");
   game.ComputerWinnings = game.PotMoney;
   game.PlayerWinnings = 0;
   game.LastWinner = Winner::Computer;
@@ -135,27 +134,26 @@ void PlayerFolds(TableContext& table) {
 
 void AnnounceResult(TableContext& table, HandOrder result) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
   if (result == HandOrder::FirstHigher) {
-    window.SetText(Control::LabelMessg, "哈哈哈……\r" + kPotWord + game.AmountText + " 全歸我");
+    shown[Control::LabelMessg].Text = "哈哈哈……\r" + kPotWord + game.AmountText + " 全歸我";
     game.ComputerWinnings = game.PotMoney;
     game.PlayerWinnings = 0;
     game.LastWinner = Winner::Computer;
   } else if (result == HandOrder::SecondHigher) {
-    window.SetText(Control::LabelMessg, "哎唷，可惜\r" + kPotWord + game.AmountText + " 都歸你");
+    shown[Control::LabelMessg].Text = "哎唷，可惜\r" + kPotWord + game.AmountText + " 都歸你";
     game.ComputerWinnings = 0;
     game.PlayerWinnings = game.PotMoney;
     game.LastWinner = Winner::Player;
   } else {
-    window.SetText(Control::LabelMessg,
-                   "難得一見，打成和局\r" + kPotWord + game.AmountText + " 平分");
+    shown[Control::LabelMessg].Text = "難得一見，打成和局\r" + kPotWord + game.AmountText + " 平分";
     // The odd dollar of a split goes to the computer.
     game.PlayerWinnings = game.PotMoney / 2;
     game.ComputerWinnings = game.PotMoney - game.PlayerWinnings;
   }
-  HideAnswerControls(window);
-  ShowMainButton(window, "OK");
+  HideAnswerControls(shown);
+  ShowMainButton(shown, "OK");
   game.RoundOpen = false;
 }
 

@@ -35,6 +35,10 @@ constexpr bool PlayerMayStake(BetState s) {
 
 enum class Winner : int32_t { None = 0, Computer = 1, Player = 2 };
 
+// What the music menu has chosen: nothing yet at a table, one track
+// repeated, a random track after each, or silence.
+enum class MusicMode : int32_t { Unchosen = 0, Track = 1, Random = 2, Off = 3 };
+
 // The whole game of the card table. One instance lives for the program's
 // run; every logic function takes the state it acts on.
 struct GameState {
@@ -71,6 +75,7 @@ struct GameState {
 
   // The music track last started (0..9), 100 before any in a new table.
   int32_t MusicTrack = 0;
+  MusicMode Music = MusicMode::Unchosen;
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };

@@ -9,17 +9,17 @@ namespace {
 // A pile of nine or ten chips numbered first .. last, the highest number at
 // the bottom: shows the d lowest chips on screen. A digit outside 0..9 has no
 // pile size and leaves the pile as it was.
-void ShowPile(TableWindow& window, int first, int last, int d) {
+void ShowPile(TableDisplay& shown, int first, int last, int d) {
   if (d < 0 || d > 9) return;
-  for (int n = first; n <= last; ++n) window.SetVisible(ChipControl(n), n > last - d);
+  for (int n = first; n <= last; ++n) shown[ChipControl(n)].Visible = n > last - d;
 }
 
 }  // namespace
 
-void ShowMoney(const GameState& game, TableWindow& window) {
-  window.SetText(Control::LabelComputerMoney, std::to_string(game.ComputerMoney));
-  window.SetText(Control::LabelPlayerMoney, "$" + std::to_string(game.PlayerMoney));
-  window.SetText(Control::LabelPotMoney, "$" + std::to_string(game.PotMoney));
+void ShowMoney(const GameState& game, TableDisplay& shown) {
+  shown[Control::LabelComputerMoney].Text = std::to_string(game.ComputerMoney);
+  shown[Control::LabelPlayerMoney].Text = "$" + std::to_string(game.PlayerMoney);
+  shown[Control::LabelPotMoney].Text = "$" + std::to_string(game.PotMoney);
 
   // The amount the four digit piles show, and the blue five-thousand chips.
   const int32_t p = game.PlayerMoney;
@@ -44,18 +44,18 @@ void ShowMoney(const GameState& game, TableWindow& window) {
   const int32_t hundreds = (d - 1000 * thousands) / 100;
   const int32_t tens = (d - 1000 * thousands - 100 * hundreds) / 10;
   const int32_t ones = d - 1000 * thousands - 100 * hundreds - 10 * tens;
-  ShowPile(window, 1, 10, ones);
-  ShowPile(window, 12, 20, tens);
-  ShowPile(window, 22, 30, hundreds);
-  ShowPile(window, 32, 40, thousands);
+  ShowPile(shown, 1, 10, ones);
+  ShowPile(shown, 12, 20, tens);
+  ShowPile(shown, 22, 30, hundreds);
+  ShowPile(shown, 32, 40, thousands);
 
-  window.SetVisible(Control::Chip42, blueChips >= 1);
-  window.SetVisible(Control::Chip41, blueChips == 2);
+  shown[Control::Chip42].Visible = blueChips >= 1;
+  shown[Control::Chip41].Visible = blueChips == 2;
   // The top white chip completes ten ones for 10000 and 20000.
   if (p == 10000 || p == 20000)
-    window.SetVisible(Control::Chip1, true);
+    shown[Control::Chip1].Visible = true;
   else if (!inRange)
-    window.SetVisible(Control::Chip1, false);
+    shown[Control::Chip1].Visible = false;
 }
 
 }  // namespace durorave

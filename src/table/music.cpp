@@ -7,11 +7,13 @@ namespace durorave {
 
 namespace {
 
-void CheckOnly(TableWindow& window, MenuItem checked) {
-  for (int track = 1; track <= 10; ++track) window.SetMenuChecked(MusicItem(track), false);
-  window.SetMenuChecked(MenuItem::MusicRandom1, false);
-  window.SetMenuChecked(MenuItem::NoMusic1, false);
-  window.SetMenuChecked(checked, true);
+// The menu's radio items show the music mode.
+void CheckOnly(TableContext& table, MenuItem checked) {
+  for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1); ++i)
+    table.Display[static_cast<MenuItem>(i)].Checked = static_cast<MenuItem>(i) == checked;
+  table.Game.Music = checked == MenuItem::NoMusic1       ? MusicMode::Off
+                     : checked == MenuItem::MusicRandom1 ? MusicMode::Random
+                                                         : MusicMode::Track;
 }
 
 // Plays the file the player is named on; the track is remembered only once it plays.
@@ -26,7 +28,7 @@ void OpenAndPlay(TableContext& table, int index) {
 void MarkCaption(TableContext& table, int n) {
   if (n >= 1 && n <= 10) {
     const MenuItem item = MusicItem(n);
-    table.Window.SetMenuCaption(item, table.Window.MenuCaption(item) + " *");
+    table.Display[item].Caption += " *";
   }
   UnMarkCaption(table, table.Game.MusicTrack);
 }
@@ -34,13 +36,13 @@ void MarkCaption(TableContext& table, int n) {
 void UnMarkCaption(TableContext& table, int i) {
   const auto index = static_cast<unsigned>(i);
   if (index > 9) return;
-  table.Window.SetMenuCaption(MusicItem(static_cast<int>(index) + 1),
-                              "Music &" + std::to_string(index + 1));
+  table.Display[MusicItem(static_cast<int>(index) + 1)].Caption =
+      "Music &" + std::to_string(index + 1);
 }
 
 void MusicItemClick(TableContext& table, int track) {
   table.Player.SetFileName(MusicFilePath(track));
-  CheckOnly(table.Window, MusicItem(track));
+  CheckOnly(table, MusicItem(track));
   UnMarkCaption(table, table.Game.MusicTrack);
   OpenAndPlay(table, track - 1);
 }
@@ -55,21 +57,21 @@ void MusicRandom1Click(TableContext& table) {
   }
   table.Player.SetFileName(MusicFilePath(index + 1));
   OpenAndPlay(table, index);
-  CheckOnly(table.Window, MenuItem::MusicRandom1);
+  CheckOnly(table, MenuItem::MusicRandom1);
 }
 
 void NoMusic1Click(TableContext& table) {
-  if (!table.Window.IsMenuChecked(MenuItem::NoMusic1)) {
+  if (table.Game.Music != MusicMode::Off) {
     table.Player.Stop();
     table.Player.Close();
   }
-  CheckOnly(table.Window, MenuItem::NoMusic1);
+  CheckOnly(table, MenuItem::NoMusic1);
   UnMarkCaption(table, table.Game.MusicTrack);
 }
 
 void MusicTimerTick(TableContext& table) {
   if (table.Player.Mode() != PlayerMode::Stopped) return;
-  if (table.Window.IsMenuChecked(MenuItem::MusicRandom1)) {
+  if (table.Game.Music == MusicMode::Random) {
     int index;
     do {
       index = Random(table.Game.Random, 10);

@@ -18,11 +18,11 @@ namespace {
 // comes by itself.
 void ComputerFollowsStake(TableContext& table) {
   GameState& game = table.Game;
-  table.Window.SetText(Control::LabelMessg, "好，我跟");
+  table.Display[Control::LabelMessg].Text = "好，我跟";
   MoveToPot(table, game.ComputerMoney, game.ToFollow);
   game.ComputerBetTotal += game.ToFollow;
   game.ToFollow = 0;
-  table.Window.RepaintAndPause(1500);
+  RepaintAndPause(table, 1500);
   FollowAndDeal(table);
 }
 
@@ -35,26 +35,26 @@ void PayStake(TableContext& table, int32_t& bankroll, int32_t x) {
 
 // The computer's raise shown to the player: raised back over a raise, the
 // player may only follow or fold; over a bet, the player may raise once more.
-void ShowRaiseBack(TableWindow& window, const std::string& amountText) {
-  window.SetText(Control::LabelMessg, "我大番你 $" + amountText + "\r跟唔跟？");
-  window.SetVisible(Control::BtRaise, false);
-  window.SetVisible(Control::EdFollowAmount, false);
-  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
-  window.SetVisible(Control::BtRunGame, true);
+void ShowRaiseBack(TableDisplay& shown, const std::string& amountText) {
+  shown[Control::LabelMessg].Text = "我大番你 $" + amountText + "\r跟唔跟？";
+  shown[Control::BtRaise].Visible = false;
+  shown[Control::EdFollowAmount].Visible = false;
+  shown[Control::BtDialogFollow].Text = "跟 $" + amountText;
+  shown[Control::BtRunGame].Visible = true;
 }
 
-void ShowRaiseOfBet(TableWindow& window, const std::string& amountText) {
-  window.SetText(Control::LabelMessg, "我大你 $" + amountText + "\r怕未？");
-  window.SetVisible(Control::BtDialogFollow, true);
-  window.SetText(Control::BtDialogFollow, "跟 $" + amountText);
-  OfferStake(window, "再加 $");
+void ShowRaiseOfBet(TableDisplay& shown, const std::string& amountText) {
+  shown[Control::LabelMessg].Text = "我大你 $" + amountText + "\r怕未？";
+  shown[Control::BtDialogFollow].Visible = true;
+  shown[Control::BtDialogFollow].Text = "跟 $" + amountText;
+  OfferStake(shown, "再加 $");
 }
 
 // How the computer's answer to the player's stake moves the exchange on.
 struct StakeAnswers {
   BetState stateWhenFollowed;
   BetState stateWhenRaised;
-  void (*showRaise)(TableWindow& window, const std::string& amountText);
+  void (*showRaise)(TableDisplay& shown, const std::string& amountText);
 };
 
 constexpr StakeAnswers kRaiseOverBet{BetState::ComputerFollowedRaise, BetState::ComputerRaisedBack,
@@ -77,7 +77,7 @@ void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
     game.BetState = answers.stateWhenRaised;
     const int32_t b = game.Move.Amount;
     if (ComputerStakes(table, b) == ComputerStake::Everything) return;
-    answers.showRaise(table.Window, game.AmountText);
+    answers.showRaise(table.Display, game.AmountText);
     PayStake(table, game.ComputerMoney, b);
   } else {
     ComputerFolds(table);
@@ -110,7 +110,7 @@ void BtRaiseClick(TableContext& table) {
 void PlayerRaises(TableContext& table) {
   const BetState state = table.Game.BetState;
   if (!PlayerMayStake(state)) return;
-  if (!CheckStake(table, table.Window.Text(Control::EdFollowAmount))) return;
+  if (!CheckStake(table, table.Display[Control::EdFollowAmount].Text)) return;
   if (state == BetState::ComputerBet)
     ComputerAnswersStake(table, kRaiseOverBet);
   else if (state == BetState::PlayerHasSay)
@@ -146,11 +146,11 @@ bool CheckStake(TableContext& table, const std::string& text) {
           : game.ComputerMoney;
   game.BetAmount = x;
 
-  if (!table.Window.Ask(MessageKind::Confirmation, question)) return false;
+  if (!Ask(table, MessageKind::Confirmation, question)) return false;
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action == ComputerAction::Follow) {
-    table.Window.SetText(Control::LabelMessg, "好，我跟");
-    table.Window.RepaintAndPause(1500);
+    table.Display[Control::LabelMessg].Text = "好，我跟";
+    RepaintAndPause(table, 1500);
     ShowAll(table, x);
   } else {
     ComputerFolds(table);

@@ -29,38 +29,38 @@ HandOrder CompareWholeHands(TableContext& table) {
   const DealtCardArray& cards = table.Game.DealtCards;
   const ClassifiedHand computer = ClassifyHand(cards, kComputerHand, 5);
   const ClassifiedHand player = ClassifyHand(cards, kPlayerHand, 5);
-  DescribeHand(table.Window, computer.Category, computer.Ranks, 5, HandSide::Computer);
-  DescribeHand(table.Window, player.Category, player.Ranks, 5, HandSide::Player);
+  DescribeHand(table.Display, computer.Category, computer.Ranks, 5, HandSide::Computer);
+  DescribeHand(table.Display, player.Category, player.Ranks, 5, HandSide::Player);
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
 }
 
 // Both hole cards turned up, the whole hands compared, the winner named and
 // the pot divided. playerWins is what LabelWhoWin says when the player wins.
 void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
-  TableWindow& window = table.Window;
-  window.SetCardFaceUp(1, true);
-  window.SetCardFaceUp(6, true);
+  TableDisplay& shown = table.Display;
+  shown.CardAt(1).FaceUp = true;
+  shown.CardAt(6).FaceUp = true;
   const HandOrder result = CompareWholeHands(table);
   if (result == HandOrder::FirstHigher)
-    window.SetText(Control::LabelWhoWin, "Computer Wins");
+    shown[Control::LabelWhoWin].Text = "Computer Wins";
   else if (result == HandOrder::SecondHigher)
-    window.SetText(Control::LabelWhoWin, playerWins);
+    shown[Control::LabelWhoWin].Text = playerWins;
   else
-    window.SetText(Control::LabelWhoWin, "和局");
+    shown[Control::LabelWhoWin].Text = "和局";
   AnnounceResult(table, result);
 }
 
 void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
-  DescribeHand(table.Window, e.ComputerUp.Category, e.ComputerUp.Ranks, n, HandSide::Computer);
-  DescribeHand(table.Window, e.PlayerUp.Category, e.PlayerUp.Ranks, n, HandSide::Player);
+  DescribeHand(table.Display, e.ComputerUp.Category, e.ComputerUp.Ranks, n, HandSide::Computer);
+  DescribeHand(table.Display, e.PlayerUp.Category, e.PlayerUp.Ranks, n, HandSide::Player);
 }
 
 // Streets 2 to 4: the street's two up-cards and its pot picture.
 void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e) {
-  TableWindow& window = table.Window;
-  window.SetVisible(CardControl(street + 1), true);
-  window.SetVisible(CardControl(street + 6), true);
-  window.SetVisible(kPotPictures[street - 1], true);
+  TableDisplay& shown = table.Display;
+  shown[CardControl(street + 1)].Visible = true;
+  shown[CardControl(street + 6)].Visible = true;
+  shown[kPotPictures[street - 1]].Visible = true;
   table.Game.Street = street;
   DescribeStreet(table, e, street);
   LeadRule(table, e.Result);
@@ -68,20 +68,20 @@ void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e)
 
 }  // namespace
 
-void DealCards(GameState& game, TableWindow& window) {
+void DealCards(GameState& game, TableDisplay& shown) {
   game.DealtCards = DealTenCards(game.Random);
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCard(p, game.DealtCards[p]);
+  for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).Face = game.DealtCards[p];
 }
 
 void StartMatch(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
-  window.SetMaximized(window.ScreenIs640Wide());
-  window.SetVisible(Control::Chip41, false);
-  window.SetVisible(Control::Chip42, false);
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetVisible(CardControl(p), true);
-  window.SetVisible(Control::BtRunGame, true);
-  window.SetText(Control::BtRunGame, "開始牌局");
+  TableDisplay& shown = table.Display;
+  table.Window.SetMaximized(table.Screen.Width == 640);
+  shown[Control::Chip41].Visible = false;
+  shown[Control::Chip42].Visible = false;
+  for (int p = kFirstPosition; p <= kLastPosition; ++p) shown[CardControl(p)].Visible = true;
+  shown[Control::BtRunGame].Visible = true;
+  shown[Control::BtRunGame].Text = "開始牌局";
 
   game.ComputerMoney = 10000;
   game.PlayerMoney = 10000;
@@ -89,18 +89,20 @@ void StartMatch(TableContext& table) {
   game.ComputerWinnings = 0;
   game.PlayerWinnings = 0;
   game.ComputerBetTotal = 0;
-  ShowMoney(game, window);
+  ShowMoney(game, shown);
 
   ++game.MatchNumber;
   game.RoundOpen = false;
   game.BetState = BetState::NoExchange;
   game.CanFlipComputerHole = false;
   game.CanFlipPlayerHole = false;
-  window.SetVisible(Control::LabelPotMoney, false);
+  shown[Control::LabelPotMoney].Visible = false;
 
   SeedRandom(game.Random, table.Time.TimeOfDayMs());
 
   if (game.MatchNumber == 1) {
+    // A new table's music menu has nothing checked.
+    game.Music = MusicMode::Unchosen;
     game.MusicTrack = 100;
     MusicRandom1Click(table);
   }
@@ -108,39 +110,39 @@ void StartMatch(TableContext& table) {
 
 void ClearTable(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
-  window.SetText(Control::LabelScore1, "");
-  window.SetText(Control::LabelScore2, "");
-  window.SetText(Control::LabelWhoWin, "");
-  window.SetText(Control::LabelMessg, "");
+  TableDisplay& shown = table.Display;
+  shown[Control::LabelScore1].Text = "";
+  shown[Control::LabelScore2].Text = "";
+  shown[Control::LabelWhoWin].Text = "";
+  shown[Control::LabelMessg].Text = "";
 
   for (int p = kFirstPosition; p <= kLastPosition; ++p) {
-    window.SetVisible(CardControl(p), false);
-    window.SetCardFaceUp(p, p != 1 && p != 6);
+    shown[CardControl(p)].Visible = false;
+    shown.CardAt(p).FaceUp = p != 1 && p != 6;
   }
 
-  window.SetVisible(Control::Label1, false);
-  window.SetVisible(Control::LbPlayerName, false);
-  for (Control picture : kPotPictures) window.SetVisible(picture, false);
-  window.SetVisible(Control::BtDialogFollow, false);
-  window.SetVisible(Control::BtRaise, false);
-  window.SetVisible(Control::EdFollowAmount, false);
-  window.SetVisible(Control::BtRunGame, true);
-  window.SetText(Control::BtRunGame, "派牌 $5");
-  window.SetText(Control::LbPlayerName, table.Host.PlayerDisplayName());
+  shown[Control::Label1].Visible = false;
+  shown[Control::LbPlayerName].Visible = false;
+  for (Control picture : kPotPictures) shown[picture].Visible = false;
+  shown[Control::BtDialogFollow].Visible = false;
+  shown[Control::BtRaise].Visible = false;
+  shown[Control::EdFollowAmount].Visible = false;
+  shown[Control::BtRunGame].Visible = true;
+  shown[Control::BtRunGame].Text = "派牌 $5";
+  shown[Control::LbPlayerName].Text = table.Host.PlayerDisplayName();
 
   game.ComputerMoney += game.ComputerWinnings;
   game.PlayerMoney += game.PlayerWinnings;
   game.PotMoney = 0;
   game.ToFollow = 0;
-  ShowMoney(game, window);
+  ShowMoney(game, shown);
 
   if (game.PlayerMoney <= 0 || game.ComputerMoney <= 0) {
     GameFinished(table);
     return;
   }
 
-  DealCards(game, window);
+  DealCards(game, shown);
   game.RoundOpen = true;
   game.DealReady = true;
   game.ComputerAllIn = false;
@@ -148,13 +150,13 @@ void ClearTable(TableContext& table) {
   game.CanFlipPlayerHole = true;
   game.Street = 0;
   game.BetState = BetState::NoExchange;
-  window.SetMenuEnabled(MenuItem::CutCard, true);
-  window.SetVisible(Control::LabelPotMoney, false);
+  shown[MenuItem::CutCard].Enabled = true;
+  shown[Control::LabelPotMoney].Visible = false;
 }
 
 void BtRunGameClick(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   if (!game.RoundOpen) {
     ClearTable(table);
     return;
@@ -172,7 +174,7 @@ void BtRunGameClick(TableContext& table) {
     game.ComputerMoney -= 5;
     game.PlayerMoney -= 5;
     game.PotMoney += 10;
-    ShowMoney(game, window);
+    ShowMoney(game, shown);
   }
   if (PlayerOwes(game.BetState)) {
     MoveToPot(table, game.PlayerMoney, game.ToFollow);
@@ -181,21 +183,21 @@ void BtRunGameClick(TableContext& table) {
 
   const StreetEvaluation e = EvaluateStreet(game.DealtCards, game.Street, game.Assessment);
 
-  if (!window.IsVisible(Control::Card2)) {
-    window.SetMenuEnabled(MenuItem::CutCard, false);
-    window.SetVisible(Control::LabelPotMoney, true);
-    for (int p : {1, 2, 6, 7}) window.SetVisible(CardControl(p), true);
-    window.SetVisible(Control::ImgChip1, true);
+  if (!shown[Control::Card2].Visible) {
+    shown[MenuItem::CutCard].Enabled = false;
+    shown[Control::LabelPotMoney].Visible = true;
+    for (int p : {1, 2, 6, 7}) shown[CardControl(p)].Visible = true;
+    shown[Control::ImgChip1].Visible = true;
     game.Street = 1;
-    window.SetVisible(Control::Label1, true);
-    window.SetVisible(Control::LbPlayerName, true);
+    shown[Control::Label1].Visible = true;
+    shown[Control::LbPlayerName].Visible = true;
     DescribeStreet(table, e, 1);
     LeadRule(table, e.Result);
-  } else if (!window.IsVisible(Control::Card3)) {
+  } else if (!shown[Control::Card3].Visible) {
     DealLaterStreet(table, 2, e);
-  } else if (!window.IsVisible(Control::Card4)) {
+  } else if (!shown[Control::Card4].Visible) {
     DealLaterStreet(table, 3, e);
-  } else if (!window.IsVisible(Control::Card5)) {
+  } else if (!shown[Control::Card5].Visible) {
     DealLaterStreet(table, 4, e);
   } else {
     Showdown(table);
@@ -204,17 +206,17 @@ void BtRunGameClick(TableContext& table) {
 
 void LeadRule(TableContext& table, HandOrder upCards) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   if (upCards == HandOrder::FirstHigher) {
-    window.SetText(Control::LabelWhoWin, "Computer 話事");
+    shown[Control::LabelWhoWin].Text = "Computer 話事";
     ComputerBets(table);
   } else if (upCards == HandOrder::SecondHigher) {
-    window.SetText(Control::LabelWhoWin, PlayerName(table) + " 話事");
+    shown[Control::LabelWhoWin].Text = PlayerName(table) + " 話事";
     PlayerHasSay(table);
   } else {
     // On a tie the dealer has the say: on street 1 the winner of the last
     // decided round, later always the computer.
-    window.SetText(Control::LabelWhoWin, "和，莊話事");
+    shown[Control::LabelWhoWin].Text = "和，莊話事";
     if (game.Street == 1 && game.LastWinner == Winner::Player)
       PlayerHasSay(table);
     else
@@ -223,7 +225,7 @@ void LeadRule(TableContext& table, HandOrder upCards) {
 }
 
 void Showdown(TableContext& table) {
-  table.Window.SetVisible(Control::ImgChip5, true);
+  table.Display[Control::ImgChip5].Visible = true;
   SettleAndAnnounce(table, PlayerName(table) + " Wins");
 }
 
@@ -244,7 +246,7 @@ void FollowAndDeal(TableContext& table) {
 
 void ShowAll(TableContext& table, int32_t amount) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   if (game.ComputerAllIn) {
     game.PlayerMoney -= amount;
     game.PotMoney += amount;
@@ -253,23 +255,23 @@ void ShowAll(TableContext& table, int32_t amount) {
     game.PlayerMoney -= amount + game.ToFollow;
     game.PotMoney += 2 * amount + game.ToFollow;
   }
-  for (int i = 1; i < 5; ++i) window.SetVisible(kPotPictures[i], true);
-  ShowMoney(game, window);
+  for (int i = 1; i < 5; ++i) shown[kPotPictures[i]].Visible = true;
+  ShowMoney(game, shown);
 
   for (int street = 2; street <= 4; ++street) {
-    if (window.IsVisible(CardControl(street + 1))) continue;
-    window.SetVisible(CardControl(street + 1), true);
-    window.SetVisible(CardControl(street + 6), true);
-    window.RepaintAndPause(500);
+    if (shown[CardControl(street + 1)].Visible) continue;
+    shown[CardControl(street + 1)].Visible = true;
+    shown[CardControl(street + 6)].Visible = true;
+    RepaintAndPause(table, 500);
   }
   SettleAndAnnounce(table, "Player Wins");
 }
 
 void GameFinished(TableContext& table) {
   GameState& game = table.Game;
-  TableWindow& window = table.Window;
+  TableDisplay& shown = table.Display;
   PlayerRecord& current = table.Registry.PlayerRecs[kCurrentPlayerSlot];
-  window.SetVisible(Control::LabelPotMoney, false);
+  shown[Control::LabelPotMoney].Visible = false;
   std::string message;
   if (game.PlayerMoney <= 0) {
     message = PlayerName(table) + " 已經破產\r\r是否希望\r\r東山復出，再戰江湖？";
@@ -278,8 +280,8 @@ void GameFinished(TableContext& table) {
     message = "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？";
     current.Win = OneMore(current.Win);
   }
-  if (window.Ask(MessageKind::Confirmation, message)) {
-    for (int p = kFirstPosition; p <= kLastPosition; ++p) window.SetCardFaceUp(p, false);
+  if (Ask(table, MessageKind::Confirmation, message)) {
+    for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).FaceUp = false;
     StartMatch(table);
   } else {
     CloseTable(table);

@@ -25,6 +25,6 @@ void ShowAll(TableContext& table, int32_t amount);
 // A bankroll is gone: counts the match and asks whether to play another.
 void GameFinished(TableContext& table);
 // Deals all ten positions anew and shows each card to its place.
-void DealCards(GameState& game, TableWindow& window);
+void DealCards(GameState& game, TableDisplay& shown);
 
 }  // namespace durorave

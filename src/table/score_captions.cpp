@@ -4,12 +4,12 @@
 
 namespace durorave {
 
-void DescribeHand(TableWindow& window, HandCategory category, const RankList& ranks, int n,
+void DescribeHand(TableDisplay& shown, HandCategory category, const RankList& ranks, int n,
                   HandSide side) {
   const Control label = side == HandSide::Computer ? Control::LabelScore1 : Control::LabelScore2;
   const std::string name = CategoryName(category);
   // A category without a name keeps the caption's first line.
-  window.SetText(label, (name.empty() ? window.Text(label) : name) + "\r" + RankText(ranks, n));
+  shown[label].Text = (name.empty() ? shown[label].Text : name) + "\r" + RankText(ranks, n);
 }
 
 }  // namespace durorave

@@ -7,14 +7,14 @@ namespace durorave {
 
 namespace {
 
-void TurnUpCards(TableWindow& window, bool faceUp) {
-  for (int p : {2, 3, 4, 5, 7, 8, 9, 10}) window.SetCardFaceUp(p, faceUp);
+void TurnUpCards(TableDisplay& shown, bool faceUp) {
+  for (int p : {2, 3, 4, 5, 7, 8, 9, 10}) shown.CardAt(p).FaceUp = faceUp;
 }
 
 // A hidden card cannot be clicked.
-void TurnOver(TableWindow& window, int position) {
-  if (!window.IsVisible(CardControl(position))) return;
-  window.SetCardFaceUp(position, !window.IsCardFaceUp(position));
+void TurnOver(TableDisplay& shown, int position) {
+  if (!shown[CardControl(position)].Visible) return;
+  shown.CardAt(position).FaceUp = !shown.CardAt(position).FaceUp;
 }
 
 }  // namespace
@@ -25,27 +25,27 @@ void CutCardClick(TableContext& table) {
   if (!game.RoundOpen || !game.DealReady || game.BetState != BetState::NoExchange ||
       game.Street != 0)
     return;
-  TableWindow& window = table.Window;
-  TurnUpCards(window, false);
+  TableDisplay& shown = table.Display;
+  TurnUpCards(shown, false);
   for (int p = kFirstPosition; p <= kLastPosition; ++p) {
-    window.SetVisible(CardControl(p), true);
-    window.RepaintAndPause(100);
-    window.SetVisible(CardControl(p), false);
+    shown[CardControl(p)].Visible = true;
+    RepaintAndPause(table, 100);
+    shown[CardControl(p)].Visible = false;
   }
-  TurnUpCards(window, true);
-  DealCards(table.Game, window);
+  TurnUpCards(shown, true);
+  DealCards(table.Game, shown);
 }
 
 void Card1Click(TableContext& table) {
-  if (table.Game.CanFlipComputerHole) TurnOver(table.Window, 1);
+  if (table.Game.CanFlipComputerHole) TurnOver(table.Display, 1);
 }
 
 void Card6Click(TableContext& table) {
-  if (table.Game.CanFlipPlayerHole) TurnOver(table.Window, 6);
+  if (table.Game.CanFlipPlayerHole) TurnOver(table.Display, 6);
 }
 
 void Exit1Click(TableContext& table) {
-  if (!table.Window.Ask(MessageKind::Warning, "中途離場，棄權當輸\r\r真的要走?")) return;
+  if (!Ask(table, MessageKind::Warning, "中途離場，棄權當輸\r\r真的要走?")) return;
   PlayerLoss(table.Registry, kCurrentPlayerSlot);
   CloseTable(table);
 }

@@ -1,24 +1,42 @@
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/media_player.h"
+#include "platform/screen_size.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
+#include "table/table_display.h"
 #include "table/table_host.h"
 #include "table/table_window.h"
 
 namespace durorave {
 
-// What every handler of the card table works on: the game, the registry
-// (the current player is slot 10), the table window and its host, the media
-// player and the clock.
+// What every handler of the card table works on: the game, what the table
+// shows, the registry (the current player is slot 10), the table window and
+// its host, the media player, the clock and the screen the table opens on.
 struct TableContext {
   GameState& Game;
+  TableDisplay& Display;
   PlayerRegistry& Registry;
   TableWindow& Window;
   TableHost& Host;
   MediaPlayer& Player;
   Clock& Time;
+  ScreenSize Screen;
 };
+
+// The player sees the table as it now stands, then the game holds for ms.
+inline void RepaintAndPause(TableContext& table, int ms) {
+  table.Window.Render(table.Display);
+  table.Window.Pause(ms);
+}
+
+// A Yes/No question over the table as it now stands; true means Yes.
+inline bool Ask(TableContext& table, MessageKind kind, const std::string& text) {
+  table.Window.Render(table.Display);
+  return table.Window.Ask(kind, text);
+}
 
 }  // namespace durorave

@@ -2,6 +2,8 @@
 
 namespace durorave {
 
+namespace {
+
 std::string InitialText(Control control) {
   switch (control) {
     case Control::Label1:
@@ -72,6 +74,21 @@ std::string InitialMenuCaption(MenuItem item) {
   }
 }
 
-bool InitiallyEnabled(MenuItem item) { return item != MenuItem::CutCard; }
+}  // namespace
+
+TableDisplay TableAsLoaded() {
+  TableDisplay display;
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto control = static_cast<Control>(i);
+    display[control].Visible = InitiallyVisible(control);
+    display[control].Text = InitialText(control);
+  }
+  for (int i = 0; i < kMenuItemCount; ++i) {
+    const auto item = static_cast<MenuItem>(i);
+    display[item].Caption = InitialMenuCaption(item);
+  }
+  display[MenuItem::CutCard].Enabled = false;
+  return display;
+}
 
 }  // namespace durorave

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "table/table_controls.h"
+#include "table/table_display.h"
 
 namespace durorave {
 
-// How the table window's controls stand when the window is loaded, before
-// the match start changes anything.
-std::string InitialText(Control control);
-bool InitiallyVisible(Control control);
-std::string InitialMenuCaption(MenuItem item);
-bool InitiallyEnabled(MenuItem item);
+// The table as its window is loaded, before the match start changes anything.
+TableDisplay TableAsLoaded();
 
 }  // namespace durorave

@@ -2,20 +2,21 @@
 
 namespace durorave {
 
-bool IsClickable(Control control) {
-  switch (control) {
-    case Control::BtRunGame:
-    case Control::BtDialogFollow:
-    case Control::BtRaise:
-    case Control::Card1:
-    case Control::Card6:
-      return true;
-    default:
-      return false;
+namespace {
+
+// The player sees what the handler did, also when an error ended it.
+template <typename Handler>
+void ThenRender(TableContext& table, Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    table.Window.Render(table.Display);
+    throw;
   }
+  table.Window.Render(table.Display);
 }
 
-void ClickControl(TableContext& table, Control control) {
+void Click(TableContext& table, Control control) {
   switch (control) {
     case Control::BtRunGame:
       return BtRunGameClick(table);
@@ -32,7 +33,7 @@ void ClickControl(TableContext& table, Control control) {
   }
 }
 
-void ChooseMenuItem(TableContext& table, MenuItem item) {
+void Choose(TableContext& table, MenuItem item) {
   const int first = static_cast<int>(MenuItem::Music11);
   const int index = static_cast<int>(item);
   if (index >= first && index < first + 10) return MusicItemClick(table, index - first + 1);
@@ -57,6 +58,41 @@ void ChooseMenuItem(TableContext& table, MenuItem item) {
       return AboutDurorave1Click(table);
     default:
       return;
+  }
+}
+
+}  // namespace
+
+void TableWindowOpened(TableContext& table) {
+  ThenRender(table, [&] { StartMatch(table); });
+}
+
+void ClickControl(TableContext& table, Control control) {
+  ThenRender(table, [&] { Click(table, control); });
+}
+
+void StakeTextEdited(TableContext& table, const std::string& text) {
+  ThenRender(table, [&] { table.Display[Control::EdFollowAmount].Text = text; });
+}
+
+void ChooseMenuItem(TableContext& table, MenuItem item) {
+  ThenRender(table, [&] { Choose(table, item); });
+}
+
+void TimerTick(TableContext& table) {
+  ThenRender(table, [&] { MusicTimerTick(table); });
+}
+
+bool IsClickable(Control control) {
+  switch (control) {
+    case Control::BtRunGame:
+    case Control::BtDialogFollow:
+    case Control::BtRaise:
+    case Control::Card1:
+    case Control::Card6:
+      return true;
+    default:
+      return false;
   }
 }
 

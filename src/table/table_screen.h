@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string>
+
 #include "table/table_context.h"
 #include "table/table_controls.h"
 
 namespace durorave {
 
-// Everything a table window may ask of the game: its creation, a control
-// clicked, a menu item chosen, the timer. Run each through RunHandler.
+// What a table window calls: its creation, a control clicked, the stake
+// typed, a menu item chosen, the timer. Each ends with the table rendered,
+// also when an error ended it. Run each through RunHandler.
+void TableWindowOpened(TableContext& table);
+void ClickControl(TableContext& table, Control control);
+void StakeTextEdited(TableContext& table, const std::string& text);
+void ChooseMenuItem(TableContext& table, MenuItem item);
+void TimerTick(TableContext& table);
 
-// The window has been created: the first match starts (music with it).
+// The controls that take a click: BtRunGame, BtDialogFollow, BtRaise, Card1, Card6.
+bool IsClickable(Control control);
+
+// The handlers behind them, which leave the rendering to their caller.
+
+// A match starts (the first of a table with its music).
 void StartMatch(TableContext& table);
 
 // The main button: sets up a round, folds, or takes the antes / collects the
@@ -41,11 +54,5 @@ void AboutDurorave1Click(TableContext& table);
 
 // Timer1, once a second: starts the next track when one has ended.
 void MusicTimerTick(TableContext& table);
-
-// The controls that take a click: BtRunGame, BtDialogFollow, BtRaise, Card1, Card6.
-bool IsClickable(Control control);
-// A click on one of those controls; any other does nothing.
-void ClickControl(TableContext& table, Control control);
-void ChooseMenuItem(TableContext& table, MenuItem item);
 
 }  // namespace durorave

@@ -1,13 +1,14 @@
 #include "ui/handler_gate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <exception>
 #include <optional>
 
 #include "platform/handler_guard.h"
+#include "ui/window_effects.h"
 
 namespace durorave {
 
@@ -36,28 +37,51 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-HandlerGate::HandlerGate(QWidget* window) : QObject(window), window_(window) {
-  qApp->installEventFilter(this);
+HandlerGate::HandlerGate(QWidget* window, WindowEffects& effects)
+    : QObject(window), effects_(effects), levels_{{window}} {}
+
+HandlerGate::~HandlerGate() {
+  if (running_ > 0) qApp->removeEventFilter(this);
 }
 
-HandlerGate::~HandlerGate() { qApp->removeEventFilter(this); }
+void HandlerGate::Hold() {
+  // Watching the whole application costs every event a call, so only while
+  // a handler runs.
+  if (running_++ == 0) qApp->installEventFilter(this);
+}
 
-bool HandlerGate::AimedAtWindow(QObject* watched) const {
-  if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window() == window_;
-  if (watched->isWindowType()) return watched == window_->windowHandle();
+void HandlerGate::Release() {
+  if (--running_ == 0) qApp->removeEventFilter(this);
+}
+
+bool HandlerGate::Drops(QObject* watched) const {
+  const QWidget* target = nullptr;
+  if (watched->isWidgetType()) {
+    target = static_cast<QWidget*>(watched)->window();
+  } else if (watched->isWindowType()) {
+    for (const Level& level : levels_)
+      if (level.owner->windowHandle() == watched) target = level.owner;
+  }
+  if (!target) return false;
+  // Only the dialog on top takes input, and only while none of its handlers runs.
+  for (size_t i = 0; i < levels_.size(); ++i)
+    if (levels_[i].owner == target) return i + 1 < levels_.size() || levels_[i].busy;
   return false;
 }
 
 bool HandlerGate::eventFilter(QObject* watched, QEvent* event) {
-  if (!busy_ || !IsUserInput(event->type()) || !AimedAtWindow(watched)) return false;
+  if (!IsUserInput(event->type()) || !Drops(watched)) return false;
   // An accepted override keeps a key from firing a shortcut or a menu accelerator.
   if (event->type() == QEvent::ShortcutOverride) event->accept();
   return true;
 }
 
-void HandlerGate::Run(const std::function<void()>& handler) {
-  if (busy_ || stopped_) return;
-  busy_ = true;
+void HandlerGate::Run(const std::function<void()>& handler, QWidget* from) {
+  const size_t level = levels_.size() - 1;
+  QWidget* owner = from ? from : levels_.front().owner;
+  if (stopped_ || levels_[level].owner != owner || levels_[level].busy) return;
+  levels_[level].busy = true;
+  Hold();
   // What the handler started (closing the window) completes before its
   // error is shown; input stays dropped and the tick held until then.
   struct HeldError : ErrorBox {
@@ -65,10 +89,11 @@ void HandlerGate::Run(const std::function<void()>& handler) {
     void ShowError(const std::string& error) override { text = error; }
   } error;
   RunHandler(error, handler);
-  if (afterHandler) afterHandler();
-  if (error.text && showError) showError(*error.text);
-  busy_ = false;
-  if (waitingTick_ && !stopped_) {
+  if (level == 0 && afterHandler) afterHandler();
+  if (error.text) effects_.ShowMessage(owner, MessageKind::Error, *error.text);
+  levels_[level].busy = false;
+  Release();
+  if (level == 0 && waitingTick_ && !stopped_) {
     const std::function<void()> tick = std::move(waitingTick_);
     waitingTick_ = nullptr;
     Run(tick);
@@ -77,11 +102,20 @@ void HandlerGate::Run(const std::function<void()>& handler) {
 
 void HandlerGate::RunOrDefer(const std::function<void()>& tick) {
   if (stopped_) return;
-  if (busy_) {
+  if (Busy()) {
     waitingTick_ = tick;
     return;
   }
   Run(tick);
+}
+
+void HandlerGate::RunDialog(QDialog& dialog) {
+  levels_.push_back({&dialog});
+  struct Done {
+    std::vector<Level>& levels;
+    ~Done() { levels.pop_back(); }
+  } done{levels_};
+  effects_.RunDialog(dialog);
 }
 
 void HandlerGate::Stop() {

@@ -12,11 +12,12 @@
 
 #include "platform/platform_error.h"
 #include "ui/fonts.h"
+#include "ui/handler_gate.h"
 #include "ui/lobby_ranking_grid.h"
-#include "ui/message_boxes.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/picture_resource.h"
 #include "ui/placed_button.h"
+#include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
 
 namespace durorave {
@@ -48,7 +49,9 @@ class OutlinedLabel : public QLabel {
 // were the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
-  explicit LobbyPicture(QWidget* parent) : QWidget(parent) {
+  // failed is told why the picture could not be read, once the paint is over.
+  LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
+      : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
     // The picture's one text, its calligraphic title.
     setAccessibleName(QStringLiteral("賭神"));
@@ -99,13 +102,11 @@ class LobbyPicture : public QWidget {
     Prepared prepared = preparing_.get();
     picture_ = std::move(prepared.picture);
     scaled_ = std::move(prepared.scaled);
-    // Reported once the paint is over, as any failure of a window's handler.
     if (!prepared.failure.empty())
-      QTimer::singleShot(0, parentWidget(), [parent = parentWidget(), failure = prepared.failure] {
-        RunWindowHandler(parent, [&] { throw PlatformError(failure); });
-      });
+      QTimer::singleShot(0, this, [this, failure = prepared.failure] { failed_(failure); });
   }
 
+  std::function<void(const std::string&)> failed_;
   std::future<Prepared> preparing_;
   QImage picture_;
   QImage scaled_;
@@ -114,18 +115,24 @@ class LobbyPicture : public QWidget {
 }  // namespace
 
 LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
-                     const PasswordHashing& hashing, QWidget* parent)
+                     LobbyDisplay& display, const PasswordHashing& hashing, WindowEffects& effects,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       registry_(registry),
       state_(state),
+      display_(display),
       hashing_(hashing),
-      context_{game, registry, state, *this} {
+      context_{game, registry, state, display, *this, PrimaryScreenSize()},
+      effects_(effects),
+      gate_(new HandlerGate(this, effects)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Player Record"));
   setFont(LobbyFont(13));
   resize(423, 307);
   // First, so that every other control lies on it.
-  image1_ = new LobbyPicture(this);
+  // Reported as any failure of a handler of the lobby.
+  image1_ = new LobbyPicture(
+      this, [this](const std::string& failure) { Handle([&] { throw PlatformError(failure); }); });
   image1_->setGeometry(rect());
 
   table_ = new LobbyRankingGrid(this);
@@ -155,42 +162,40 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
     Handle([=, this] { tableSelectCell(context_, column, row); });
   });
-  connect(btStart_, &QPushButton::clicked, this,
-          [this] { Handle([this] { BtStartClick(context_); }); });
-  connect(btNewPlayer_, &QPushButton::clicked, this,
-          [this] { Handle([this] { btNewPlayerClick(context_); }); });
-  connect(btEndGame_, &QPushButton::clicked, this,
-          [this] { Handle([this] { BtEndGameClick(context_); }); });
+  for (const auto& [button, control] : {std::pair{btStart_, LobbyControl::BtStart},
+                                        std::pair{btNewPlayer_, LobbyControl::btNewPlayer},
+                                        std::pair{btEndGame_, LobbyControl::BtEndGame}})
+    connect(button, &QPushButton::clicked, this, [this, control = control] {
+      Handle([this, control] { ClickLobbyControl(context_, control); });
+    });
 }
 
 LobbyForm::~LobbyForm() = default;
 
-void LobbyForm::Handle(const std::function<void()>& handler) {
-  if (handling_) return;
-  handling_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{handling_};
-  RunWindowHandler(this, handler);
-}
+void LobbyForm::Handle(const std::function<void()>& handler) { gate_->Run(handler); }
 
 void LobbyForm::Open() {
-  Handle([this] { OpenLobby(context_); });
   // The top row is the one Start means until another is chosen.
   table_->setCurrentCell(1, 1);
   table_->setFocus();
-  ShowMaximizedOnScreen();
+  Handle([this] { OpenLobby(context_); });
 }
 
-void LobbyForm::SetCell(int column, int row, const std::string& text) {
-  table_->SetCellText(column, row, QString::fromStdString(text));
-}
-
-std::string LobbyForm::ChosenNameText() const { return label1_->text().toStdString(); }
-
-void LobbyForm::SetChosenNameText(const std::string& text) {
-  label1_->setText(QString::fromStdString(text));
+void LobbyForm::Render(const LobbyDisplay& display) {
+  for (int row = 0; row < static_cast<int>(display.Grid.size()); ++row)
+    for (int column = 0; column < 3; ++column)
+      table_->SetCellText(column, row, QString::fromStdString(display.Grid[row][column]));
+  label1_->setText(QString::fromStdString(display.ChosenName));
+  for (LobbyControl control : {LobbyControl::BtStart, LobbyControl::btNewPlayer,
+                               LobbyControl::BtEndGame, LobbyControl::Label1}) {
+    const LobbyControlShown& shown = display[control];
+    ControlOf(control)->setEnabled(shown.Enabled);
+    if (shown.MovedTo) ControlOf(control)->move(shown.MovedTo->first, shown.MovedTo->second);
+  }
+  if (display.Shown && !isVisible())
+    ShowMaximizedOnScreen();
+  else if (!display.Shown && isVisible())
+    hide();
 }
 
 QWidget* LobbyForm::ControlOf(LobbyControl control) const {
@@ -207,39 +212,23 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
   return label1_;
 }
 
-void LobbyForm::SetEnabled(LobbyControl control, bool enabled) {
-  ControlOf(control)->setEnabled(enabled);
-}
-
-void LobbyForm::Move(LobbyControl control, int left, int top) {
-  ControlOf(control)->move(left, top);
-}
-
-int LobbyForm::ScreenWidth() const { return screen()->geometry().width(); }
-
-int LobbyForm::ScreenHeight() const { return screen()->geometry().height(); }
-
 void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
-  ShowMessageBox(this, kind, text);
+  effects_.ShowMessage(this, kind, text);
 }
 
 void LobbyForm::RunRegistrationDialog() {
-  RegistrationDialog dialog(registry_, state_, *this, hashing_, this);
-  dialog.exec();
+  RegistrationDialog dialog(registry_, state_, display_, hashing_, *gate_, this);
+  gate_->RunDialog(dialog);
 }
 
 void LobbyForm::RunPasswordPrompt() {
-  PasswordPromptDialog dialog(registry_, state_, hashing_, this);
-  dialog.exec();
+  PasswordPromptDialog dialog(registry_, state_, hashing_, *gate_, this);
+  gate_->RunDialog(dialog);
 }
 
 void LobbyForm::CreateTableWindow() {
   if (tableFactory_) tableFactory_();
 }
-
-void LobbyForm::Show() { ShowMaximizedOnScreen(); }
-
-void LobbyForm::Hide() { hide(); }
 
 void LobbyForm::Close() { close(); }
 

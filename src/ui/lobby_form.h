@@ -6,24 +6,28 @@
 #include "lobby/lobby_screen.h"
 #include "lobby/lobby_window.h"
 #include "records/password_storage.h"
+#include "ui/window_effects.h"
 
 class QLabel;
 class QPushButton;
 
 namespace durorave {
 
+class HandlerGate;
 class LobbyRankingGrid;
 
 // The lobby `TForm2`, the program's main window: the ranking grid over the
-// lobby picture, the chosen player's name and the three buttons. Its
-// handlers run the lobby's logic; it opens the registration dialog, the
-// password prompt and, through the factory the program sets, the table.
+// lobby picture, the chosen player's name and the three buttons. It draws
+// the lobby's display and runs the lobby's logic for its controls, one
+// handler at a time; it opens the registration dialog, the password prompt
+// and, through the factory the program sets, the table.
 class LobbyForm : public QWidget, public LobbyWindow {
   Q_OBJECT
 
  public:
-  LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
-            const PasswordHashing& hashing, QWidget* parent = nullptr);
+  LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state, LobbyDisplay& display,
+            const PasswordHashing& hashing, WindowEffects& effects = WindowEffects::Real(),
+            QWidget* parent = nullptr);
   ~LobbyForm() override;
 
   // Creates the table window for the player in slot 10; the window shows
@@ -34,19 +38,11 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void Open();
 
   // LobbyWindow
-  void SetCell(int column, int row, const std::string& text) override;
-  std::string ChosenNameText() const override;
-  void SetChosenNameText(const std::string& text) override;
-  void SetEnabled(LobbyControl control, bool enabled) override;
-  void Move(LobbyControl control, int left, int top) override;
-  int ScreenWidth() const override;
-  int ScreenHeight() const override;
+  void Render(const LobbyDisplay& display) override;
   void ShowMessage(MessageKind kind, const std::string& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
-  void Show() override;
-  void Hide() override;
   void Close() override;
 
  signals:
@@ -59,19 +55,21 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Runs a handler of the lobby; one at a time, since a modal dialog's
-  // controls are not the only way in (an accessibility "Press" reaches the
-  // lobby's buttons behind it).
+  // Runs a handler of the lobby through its gate; one at a time, since a
+  // modal dialog's controls are not the only way in (an accessibility
+  // "Press" reaches the lobby's buttons behind it).
   void Handle(const std::function<void()>& handler);
   QWidget* ControlOf(LobbyControl control) const;
   void ShowMaximizedOnScreen();
 
   PlayerRegistry& registry_;
   LobbyState& state_;
+  LobbyDisplay& display_;
   const PasswordHashing& hashing_;
   LobbyContext context_;
+  WindowEffects& effects_;
+  HandlerGate* gate_;
   std::function<void()> tableFactory_;
-  bool handling_ = false;
 
   QWidget* image1_;
   LobbyRankingGrid* table_;

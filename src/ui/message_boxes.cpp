@@ -63,13 +63,4 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) 
   box->exec();
 }
 
-void WindowErrorBox::ShowError(const std::string& text) {
-  ShowMessageBox(parent_, MessageKind::Error, text);
-}
-
-void RunWindowHandler(QWidget* parent, const std::function<void()>& handler) {
-  WindowErrorBox box(parent);
-  RunHandler(box, handler);
-}
-
 }  // namespace durorave

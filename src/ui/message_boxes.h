@@ -2,10 +2,8 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <functional>
 #include <string>
 
-#include "platform/handler_guard.h"
 #include "platform/message_kind.h"
 
 class QWidget;
@@ -26,18 +24,5 @@ QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string
 bool AskYesNo(QWidget* parent, MessageKind kind, const std::string& text);
 // A modal box with a single OK button.
 void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
-
-// The application's error box, over a window.
-class WindowErrorBox : public ErrorBox {
- public:
-  explicit WindowErrorBox(QWidget* parent) : parent_(parent) {}
-  void ShowError(const std::string& text) override;
-
- private:
-  QWidget* parent_;
-};
-
-// Runs one handler of a window through RunHandler, errors shown over it.
-void RunWindowHandler(QWidget* parent, const std::function<void()>& handler);
 
 }  // namespace durorave

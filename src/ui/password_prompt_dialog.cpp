@@ -5,16 +5,19 @@
 #include <QPushButton>
 
 #include "ui/fonts.h"
-#include "ui/message_boxes.h"
+#include "ui/handler_gate.h"
 #include "ui/password_echo.h"
 #include "ui/placed_button.h"
+#include "ui/window_effects.h"
 
 namespace durorave {
 
 PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState& state,
-                                           const PasswordHashing& hashing, QWidget* parent)
+                                           const PasswordHashing& hashing, HandlerGate& gate,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_{registry, state, *this, hashing} {
+      context_{registry, state, *this, hashing},
+      gate_(gate) {
   setObjectName(QStringLiteral("AskPwdForm"));
   setWindowTitle(QStringLiteral("Password"));
   setFont(LobbyFont(11));
@@ -42,22 +45,21 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
   setTabOrder(btOK_, btCancel_);
   edit1_->setFocus();
 
-  connect(btOK_, &QPushButton::clicked, this,
-          [this] { RunWindowHandler(this, [this] { ConfirmPassword(context_); }); });
-  connect(btCancel_, &QPushButton::clicked, this,
-          [this] { RunWindowHandler(this, [this] { CancelPasswordPrompt(context_); }); });
+  connect(btOK_, &QPushButton::clicked, this, [this] {
+    gate_.Run([this, entry = edit1_->text().toStdString()] { ConfirmPassword(context_, entry); },
+              this);
+  });
+  connect(btCancel_, &QPushButton::clicked, this, &PasswordPromptDialog::reject);
 }
 
-std::string PasswordPromptDialog::Edit1Text() const { return edit1_->text().toStdString(); }
-
 void PasswordPromptDialog::ShowMessage(MessageKind kind, const std::string& text) {
-  ShowMessageBox(this, kind, text);
+  gate_.Effects().ShowMessage(this, kind, text);
 }
 
 void PasswordPromptDialog::Close() { done(Accepted); }
 
 void PasswordPromptDialog::reject() {
-  RunWindowHandler(this, [this] { CancelPasswordPrompt(context_); });
+  gate_.Run([this] { CancelPasswordPrompt(context_); }, this);
 }
 
 }  // namespace durorave

@@ -9,18 +9,19 @@ class QPushButton;
 
 namespace durorave {
 
+class HandlerGate;
+
 // The "Password" prompt `TAskPwdForm`: the chosen listed player's password,
-// entered masked and compared exactly. OK and Cancel (also Escape) run the
-// prompt's logic; the logic closes the prompt.
+// entered masked. OK and Cancel (also Escape) run the prompt's logic through
+// the gate of the window that runs the prompt; the logic closes the prompt.
 class PasswordPromptDialog : public QDialog, public PasswordPromptWindow {
   Q_OBJECT
 
  public:
   PasswordPromptDialog(PlayerRegistry& registry, LobbyState& state, const PasswordHashing& hashing,
-                       QWidget* parent = nullptr);
+                       HandlerGate& gate, QWidget* parent = nullptr);
 
   // PasswordPromptWindow
-  std::string Edit1Text() const override;
   void ShowMessage(MessageKind kind, const std::string& text) override;
   void Close() override;
 
@@ -30,6 +31,7 @@ class PasswordPromptDialog : public QDialog, public PasswordPromptWindow {
 
  private:
   PasswordPromptContext context_;
+  HandlerGate& gate_;
   QLineEdit* edit1_;
   QPushButton* btOK_;
   QPushButton* btCancel_;

@@ -66,6 +66,7 @@ RankingGrid::RankingGrid(const Look& look, QWidget* parent)
 
 void RankingGrid::SetCellText(int column, int row, const QString& text) {
   if (QTableWidgetItem* cell = item(row, column)) {
+    if (cell->text() == text) return;
     cell->setText(text);
     cell->setData(Qt::AccessibleTextRole, text);
   }

@@ -7,10 +7,11 @@
 
 #include "records/typed_text.h"
 #include "ui/fonts.h"
-#include "ui/message_boxes.h"
+#include "ui/handler_gate.h"
 #include "ui/password_echo.h"
 #include "ui/placed_button.h"
 #include "ui/registration_field_filter.h"
+#include "ui/window_effects.h"
 
 namespace durorave {
 
@@ -27,9 +28,9 @@ QLabel* MakeText(QWidget* parent, const char* name, const QString& text, QRect p
 }  // namespace
 
 RegistrationDialog::RegistrationDialog(PlayerRegistry& registry, LobbyState& state,
-                                       LobbyWindow& lobby, const PasswordHashing& hashing,
-                                       QWidget* parent)
-    : QDialog(parent), context_{registry, state, lobby, *this, hashing} {
+                                       LobbyDisplay& lobby, const PasswordHashing& hashing,
+                                       HandlerGate& gate, QWidget* parent)
+    : QDialog(parent), context_{registry, state, lobby, *this, hashing}, gate_(gate) {
   setObjectName(QStringLiteral("NewRegForm"));
   setWindowTitle(QStringLiteral("New Player Registry"));
   setFont(LobbyFont(13));
@@ -77,33 +78,24 @@ RegistrationDialog::RegistrationDialog(PlayerRegistry& registry, LobbyState& sta
   setTabOrder(btOk_, btCancal_);
   edName_->setFocus();
 
-  connect(btOk_, &QPushButton::clicked, this,
-          [this] { RunWindowHandler(this, [this] { ConfirmRegistration(context_); }); });
-  connect(btCancal_, &QPushButton::clicked, this,
-          [this] { RunWindowHandler(this, [this] { CancelRegistration(context_); }); });
-  RunWindowHandler(this, [this] { ClearRegistration(context_); });
-}
-
-std::string RegistrationDialog::EdNameText() const { return edName_->text().toStdString(); }
-
-void RegistrationDialog::SetEdNameText(const std::string& text) {
-  edName_->setText(QString::fromStdString(text));
-}
-
-std::string RegistrationDialog::EdPasswordText() const { return edPassword_->text().toStdString(); }
-
-void RegistrationDialog::SetEdPasswordText(const std::string& text) {
-  edPassword_->setText(QString::fromStdString(text));
+  connect(btOk_, &QPushButton::clicked, this, [this] {
+    gate_.Run(
+        [this, name = edName_->text().toStdString(), password = edPassword_->text().toStdString()] {
+          ConfirmRegistration(context_, name, password);
+        },
+        this);
+  });
+  connect(btCancal_, &QPushButton::clicked, this, &RegistrationDialog::reject);
 }
 
 void RegistrationDialog::ShowMessage(MessageKind kind, const std::string& text) {
-  ShowMessageBox(this, kind, text);
+  gate_.Effects().ShowMessage(this, kind, text);
 }
 
 void RegistrationDialog::Close() { done(Accepted); }
 
 void RegistrationDialog::reject() {
-  RunWindowHandler(this, [this] { CancelRegistration(context_); });
+  gate_.Run([this] { CancelRegistration(context_); }, this);
 }
 
 }  // namespace durorave

@@ -9,21 +9,20 @@ class QPushButton;
 
 namespace durorave {
 
+class HandlerGate;
+
 // The "New Player Registry" dialog `TNewRegForm`: a name and an optional
-// password for a new player. OK, Cancel, Escape and the close box run the
-// registration's logic; the logic closes the dialog.
+// password for a new player, opened empty. OK, Cancel, Escape and the close
+// box run the registration's logic through the gate of the window that runs
+// the dialog; the logic closes the dialog.
 class RegistrationDialog : public QDialog, public RegistrationWindow {
   Q_OBJECT
 
  public:
-  RegistrationDialog(PlayerRegistry& registry, LobbyState& state, LobbyWindow& lobby,
-                     const PasswordHashing& hashing, QWidget* parent = nullptr);
+  RegistrationDialog(PlayerRegistry& registry, LobbyState& state, LobbyDisplay& lobby,
+                     const PasswordHashing& hashing, HandlerGate& gate, QWidget* parent = nullptr);
 
   // RegistrationWindow
-  std::string EdNameText() const override;
-  void SetEdNameText(const std::string& text) override;
-  std::string EdPasswordText() const override;
-  void SetEdPasswordText(const std::string& text) override;
   void ShowMessage(MessageKind kind, const std::string& text) override;
   void Close() override;
 
@@ -33,6 +32,7 @@ class RegistrationDialog : public QDialog, public RegistrationWindow {
 
  private:
   RegistrationContext context_;
+  HandlerGate& gate_;
   QLineEdit* edName_;
   QLineEdit* edPassword_;
   QPushButton* btOk_;

@@ -18,13 +18,12 @@ LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
   window.onRegistrationDialog = [this] {
     RecordingRegistrationWindow dialog;
     dialog.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
-    RegistrationContext context{registry, state, window, dialog, hashing};
-    ClearRegistration(context);
+    RegistrationContext context{registry, state, shown, dialog, hashing};
     const Registration typed = registrations.front();
     registrations.pop_front();
     dialog.TypeEdName(typed.name);
     dialog.TypeEdPassword(typed.password);
-    if (typed.ok) ConfirmRegistration(context);
+    if (typed.ok) ConfirmRegistration(context, dialog.edName, dialog.edPassword);
     if (!dialog.closed) CancelRegistration(context);
   };
   window.onPasswordPrompt = [this] {
@@ -36,9 +35,9 @@ LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
       if (entries.empty()) {
         CancelPasswordPrompt(context);
       } else {
-        prompt.edit1 = entries.front();
+        const std::string entry = entries.front();
         entries.pop_front();
-        ConfirmPassword(context);
+        ConfirmPassword(context, entry);
       }
     }
   };
@@ -65,8 +64,8 @@ void LobbyHarness::EndVisit(int won, int lost) {
   CalWinRate(registry);
   SortRec(registry);
   WriteRec(registry);
-  ShowRanking(window, DisplayRec(registry));
-  window.Show();
+  ShowRanking(shown, DisplayRec(registry));
+  shown.Shown = true;
 }
 
 std::vector<std::string> LobbyHarness::Boxes() const {

@@ -38,9 +38,10 @@ class LobbyHarness {
   GameState game;
   PlayerRegistry registry;
   LobbyState state;
+  LobbyDisplay shown;
   RecordingLobbyWindow window;
   PasswordHashing hashing;
-  LobbyContext lobby{game, registry, state, window};
+  LobbyContext lobby{game, registry, state, shown, window, {1024, 768}};
 
   std::deque<Registration> registrations;
   std::deque<std::string> entries;

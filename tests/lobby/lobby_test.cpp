@@ -89,7 +89,7 @@ TEST_P(StartGame, FollowsThePasswordRule) {
   EXPECT_EQ(h.prompts, c.prompts);
   EXPECT_EQ(h.tablesOpened, c.tables);
   EXPECT_EQ(h.Boxes(), c.boxes);
-  EXPECT_EQ(h.window.label1, c.label1);
+  EXPECT_EQ(h.shown.ChosenName, c.label1);
   EXPECT_EQ(h.registry.PlayerRecs[10].Name.Bytes(), c.slot10);
   EXPECT_EQ(Big5ToUtf8(h.state.CurrentPlayerName), c.current);
 }
@@ -237,7 +237,7 @@ TEST(StartGame, MovesThePlayerToSlotTenAndSavesBeforeTheTableOpens) {
   ASSERT_EQ(h.tablesOpened, 1);
   EXPECT_EQ(h.state.PlayerRank, 3);
   EXPECT_TRUE(h.state.PasswordOK);
-  EXPECT_FALSE(h.window.shown);
+  EXPECT_FALSE(h.shown.Shown);
 
   PlayerRegistry file;
   LoadRecords(file, h.fileAtTable.data(), h.fileAtTable.size());
@@ -259,7 +259,7 @@ TEST(StartGame, APlayerWhoFellOutOfTheRankingContinuesFromSlotTen) {
   h.Start();
   h.EndVisit(0, 1);
   EXPECT_EQ(h.registry.PlayerRecs[10].Name.Bytes(), "EVE");
-  for (int row = 1; row <= 9; ++row) EXPECT_NE(h.window.grid[row][1], "EVE");
+  for (int row = 1; row <= 9; ++row) EXPECT_NE(h.shown.Grid[row][1], "EVE");
   PlayerRegistry file;
   ReadRecordFile(file);
   EXPECT_EQ(file.PlayerRecs[10].Name.Bytes(), "EVE");
@@ -297,7 +297,7 @@ TEST(StartGame, AFailedSaveKeepsTheLobbyAndTheRegistryAsTheyWere) {
 
   EXPECT_THROW(h.Start({""}), PlatformError);
   EXPECT_EQ(h.tablesOpened, 0);
-  EXPECT_TRUE(h.window.shown);
+  EXPECT_TRUE(h.shown.Shown);
   EXPECT_EQ(0, std::memcmp(&h.registry, &before, sizeof before));
   EXPECT_FALSE(h.state.PasswordOK);
   EXPECT_EQ(h.state.CurrentPlayerName, "");
@@ -325,11 +325,11 @@ TEST(LobbyCreation, FirstRunShowsNineEmptyRowsAndNoName) {
   h.state.PasswordOK = true;
   OpenLobby(h.lobby);
   EXPECT_EQ(ReadBytes("DV.SAV"), std::vector<uint8_t>(520, 0));
-  EXPECT_EQ(h.window.grid[0], (std::array<std::string, 3>{"級別", "名字", "勝:負"}));
+  EXPECT_EQ(h.shown.Grid[0], (std::array<std::string, 3>{"級別", "名字", "勝:負"}));
   const char* titles[] = {"賭神", "賭聖", "賭王", "賭霸", "賭俠", "賭徒", "賭仔", "賭鬼", "賭屎"};
   for (int row = 1; row <= 9; ++row)
-    EXPECT_EQ(h.window.grid[row], (std::array<std::string, 3>{titles[row - 1], "", "0:0"}));
-  EXPECT_EQ(h.window.label1, "");
+    EXPECT_EQ(h.shown.Grid[row], (std::array<std::string, 3>{titles[row - 1], "", "0:0"}));
+  EXPECT_EQ(h.shown.ChosenName, "");
   EXPECT_EQ(h.game.MatchNumber, 0);
   EXPECT_EQ(h.game.LastWinner, Winner::None);
   EXPECT_FALSE(h.state.PasswordOK);
@@ -342,18 +342,18 @@ TEST(LobbyCreation, ShowsTheRankingAndPreselectsTheTopName) {
   LobbyHarness h;
   WriteStartingFile(h.hashing);
   OpenLobby(h.lobby);
-  EXPECT_EQ(h.window.grid[1], (std::array<std::string, 3>{"賭神", "ANN", "4:2"}));
-  EXPECT_EQ(h.window.grid[3], (std::array<std::string, 3>{"賭王", "CAT", "1:0"}));
-  EXPECT_EQ(h.window.label1, "ANN");
+  EXPECT_EQ(h.shown.Grid[1], (std::array<std::string, 3>{"賭神", "ANN", "4:2"}));
+  EXPECT_EQ(h.shown.Grid[3], (std::array<std::string, 3>{"賭王", "CAT", "1:0"}));
+  EXPECT_EQ(h.shown.ChosenName, "ANN");
 }
 
 TEST(LobbyCreation, AnUnreadableRecordFileEndsItAfterTheTitles) {
   LobbyHarness h;
   fs::create_directory("DV.SAV");
   EXPECT_THROW(OpenLobby(h.lobby), PlatformError);
-  EXPECT_EQ(h.window.grid[0][2], "勝:負");
-  EXPECT_EQ(h.window.grid[9], (std::array<std::string, 3>{"賭屎", "", ""}));
-  EXPECT_EQ(h.window.label1, "");
+  EXPECT_EQ(h.shown.Grid[0][2], "勝:負");
+  EXPECT_EQ(h.shown.Grid[9], (std::array<std::string, 3>{"賭屎", "", ""}));
+  EXPECT_EQ(h.shown.ChosenName, "");
   EXPECT_TRUE(fs::is_directory("DV.SAV"));
   // Rows can still be chosen.
   tableSelectCell(h.lobby, 1, 4);
@@ -376,16 +376,15 @@ class LobbyScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(LobbyScreen, MovesTheButtonsOnScreensWiderThan640) {
   LobbyHarness h;
-  h.window.screenWidth = GetParam().width;
-  h.window.screenHeight = GetParam().height;
+  h.lobby.Screen = {GetParam().width, GetParam().height};
   OpenLobby(h.lobby);
   if (!GetParam().moved) {
-    EXPECT_TRUE(h.window.positions.empty());
+    for (const LobbyControlShown& control : h.shown.Controls) EXPECT_FALSE(control.MovedTo);
     return;
   }
-  EXPECT_EQ(h.window.positions.at(LobbyControl::BtStart), GetParam().start);
-  EXPECT_EQ(h.window.positions.at(LobbyControl::BtEndGame), GetParam().endGame);
-  EXPECT_EQ(h.window.positions.at(LobbyControl::Label1), GetParam().label1);
+  EXPECT_EQ(h.shown[LobbyControl::BtStart].MovedTo, GetParam().start);
+  EXPECT_EQ(h.shown[LobbyControl::BtEndGame].MovedTo, GetParam().endGame);
+  EXPECT_EQ(h.shown[LobbyControl::Label1].MovedTo, GetParam().label1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,12 +404,12 @@ TEST_P(MissingMusic, WarnsOnceAndLeavesOnlyEndGame) {
   OpenLobby(h.lobby);
   EXPECT_EQ(h.Boxes(),
             std::vector<std::string>{"warning: Some files are missing.\r\rCannot run Durorave"});
-  EXPECT_FALSE(h.window.IsEnabled(LobbyControl::BtStart));
-  EXPECT_FALSE(h.window.IsEnabled(LobbyControl::btNewPlayer));
-  EXPECT_TRUE(h.window.IsEnabled(LobbyControl::BtEndGame));
+  EXPECT_FALSE(h.shown[LobbyControl::BtStart].Enabled);
+  EXPECT_FALSE(h.shown[LobbyControl::btNewPlayer].Enabled);
+  EXPECT_TRUE(h.shown[LobbyControl::BtEndGame].Enabled);
   // The rest of the creation still runs.
   EXPECT_EQ(ReadBytes("DV.SAV").size(), 520u);
-  EXPECT_EQ(h.window.grid[1][2], "0:0");
+  EXPECT_EQ(h.shown.Grid[1][2], "0:0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, MissingMusic, ::testing::Values(1, 7, 10));
@@ -419,8 +418,8 @@ TEST(LobbyCreation, AllMusicPresentLeavesEveryButtonEnabled) {
   LobbyHarness h;
   OpenLobby(h.lobby);
   EXPECT_TRUE(h.window.events.empty());
-  EXPECT_TRUE(h.window.IsEnabled(LobbyControl::BtStart));
-  EXPECT_TRUE(h.window.IsEnabled(LobbyControl::btNewPlayer));
+  EXPECT_TRUE(h.shown[LobbyControl::BtStart].Enabled);
+  EXPECT_TRUE(h.shown[LobbyControl::btNewPlayer].Enabled);
 }
 
 TEST(LobbySelection, CopiesTheRowToSlotTenAndForgetsTheLastPlayer) {
@@ -434,7 +433,7 @@ TEST(LobbySelection, CopiesTheRowToSlotTenAndForgetsTheLastPlayer) {
   tableSelectCell(h.lobby, 0, bob);
   EXPECT_EQ(0, std::memcmp(&h.registry.PlayerRecs[10], &h.registry.PlayerRecs[bob],
                            sizeof(PlayerRecord)));
-  EXPECT_EQ(h.window.label1, "BOB");
+  EXPECT_EQ(h.shown.ChosenName, "BOB");
   EXPECT_FALSE(h.state.PasswordOK);
   EXPECT_EQ(h.state.CurrentPlayerName, "");
 }
@@ -444,7 +443,7 @@ TEST(LobbyButtons, NewPlayerOpensTheRegistrationAndEndGameCloses) {
   OpenLobby(h.lobby);
   h.Register("ZOE", "", false);
   EXPECT_TRUE(h.registrations.empty());
-  EXPECT_EQ(h.window.label1, "");
+  EXPECT_EQ(h.shown.ChosenName, "");
   EXPECT_FALSE(h.window.closed);
   BtEndGameClick(h.lobby);
   EXPECT_TRUE(h.window.closed);

@@ -6,7 +6,6 @@
 #include "lobby/password_prompt_screen.h"
 #include "lobby/registration_screen.h"
 #include "records/registry_fixture.h"
-#include "sim/recording_lobby_window.h"
 #include "sim/recording_password_prompt_window.h"
 #include "sim/recording_registration_window.h"
 
@@ -21,10 +20,7 @@ class PasswordPrompt : public ::testing::Test {
     state_.PlayerRank = 3;
   }
 
-  void Enter(const std::string& text) {
-    prompt_.edit1 = text;
-    ConfirmPassword(context_);
-  }
+  void Enter(const std::string& text) { ConfirmPassword(context_, text); }
 
   ShortString15& Stored() { return registry_.PlayerRecs[3].Password; }
 
@@ -36,14 +32,13 @@ class PasswordPrompt : public ::testing::Test {
   PasswordPromptContext context_{registry_, state_, prompt_, hashing_};
 };
 
-TEST_F(PasswordPrompt, AWrongEntryShowsAnErrorAndTheEntryStays) {
+TEST_F(PasswordPrompt, AWrongEntryShowsAnErrorAndThePromptStays) {
   StorePassword(Stored(), "SECRET", hashing_);
   Enter("SECRETS");
   ASSERT_EQ(events_.size(), 1u);
   EXPECT_EQ(events_[0]["box"], "error");
   EXPECT_EQ(events_[0]["text"], "密碼錯誤！");
   EXPECT_FALSE(prompt_.closed);
-  EXPECT_EQ(prompt_.edit1, "SECRETS");
   EXPECT_FALSE(state_.PasswordOK);
   Enter("SECRET");
   EXPECT_TRUE(state_.PasswordOK);
@@ -109,20 +104,19 @@ TEST_P(KeysThatMadeIt, OpenThePasswordAndOthersDoNot) {
   const KeysCase& c = GetParam();
   PlayerRegistry registry;
   LobbyState state;
-  RecordingLobbyWindow lobby;
+  LobbyDisplay lobby;
   RecordingRegistrationWindow dialog;
   const PasswordHashing hashing = QuickHashing();
   RegistrationContext registration{registry, state, lobby, dialog, hashing};
   dialog.TypeEdName("ANN");
   dialog.TypeEdPassword(c.registered);
-  ConfirmRegistration(registration);
+  ConfirmRegistration(registration, dialog.edName, dialog.edPassword);
   ASSERT_TRUE(dialog.closed);
 
   state.PlayerRank = kCurrentPlayerSlot;
   RecordingPasswordPromptWindow prompt;
-  prompt.edit1 = c.entry;
   PasswordPromptContext context{registry, state, prompt, hashing};
-  ConfirmPassword(context);
+  ConfirmPassword(context, c.entry);
   EXPECT_EQ(state.PasswordOK, c.opens);
   EXPECT_EQ(prompt.closed, c.opens);
 }

@@ -21,36 +21,28 @@ class Registration : public ::testing::Test {
     registry_.PlayerRecs[10].Padding = {0x12, 0x34};
     SetRawBytes(registry_.PlayerRecs[10].Password, "\xC1\xC2");
     state_.PasswordOK = true;
-    ClearRegistration(context_);
   }
 
   void Ok(const std::string& name, const std::string& password) {
     dialog_.TypeEdName(name);
     dialog_.TypeEdPassword(password);
-    ConfirmRegistration(context_);
+    ConfirmRegistration(context_, dialog_.edName, dialog_.edPassword);
   }
 
   const PlayerRecord& Slot10() const { return registry_.PlayerRecs[10]; }
 
   PlayerRegistry registry_;
   LobbyState state_;
+  LobbyDisplay lobby_;
   RecordingLobbyWindow lobbyWindow_;
   RecordingRegistrationWindow dialog_;
   PasswordHashing hashing_ = QuickHashing();
-  RegistrationContext context_{registry_, state_, lobbyWindow_, dialog_, hashing_};
+  RegistrationContext context_{registry_, state_, lobby_, dialog_, hashing_};
 };
-
-TEST_F(Registration, StartsWithEmptyEdits) {
-  dialog_.edName = "X";
-  dialog_.edPassword = "Y";
-  ClearRegistration(context_);
-  EXPECT_EQ(dialog_.edName, "");
-  EXPECT_EQ(dialog_.edPassword, "");
-}
 
 TEST_F(Registration, MakesTheTrimmedNameTheChosenNewPlayer) {
   Ok("  Ann  ", "");
-  EXPECT_EQ(lobbyWindow_.label1, "Ann");
+  EXPECT_EQ(lobby_.ChosenName, "Ann");
   EXPECT_EQ(state_.ChosenName, "Ann");
   EXPECT_EQ(Slot10().Name.Bytes(), "Ann");
   EXPECT_EQ(Slot10().Win, 0);
@@ -67,22 +59,18 @@ TEST_F(Registration, MakesTheTrimmedNameTheChosenNewPlayer) {
 TEST_F(Registration, KeepsAChineseNameAsBig5) {
   Ok("陳大文", "");
   EXPECT_EQ(Slot10().Name.Bytes(), "\xB3\xAF\xA4\x6A\xA4\xE5");
-  EXPECT_EQ(lobbyWindow_.label1, "陳大文");
+  EXPECT_EQ(lobby_.ChosenName, "陳大文");
 }
 
 class EmptyName : public Registration, public ::testing::WithParamInterface<const char*> {};
 
 // Set rather than typed: a paste can bring what typing refuses.
-TEST_P(EmptyName, IsRefusedAndTheDialogStaysWithItsEntries) {
-  dialog_.edName = GetParam();
-  dialog_.edPassword = "PW";
-  ConfirmRegistration(context_);
+TEST_P(EmptyName, IsRefusedAndTheDialogStays) {
+  ConfirmRegistration(context_, GetParam(), "PW");
   ASSERT_EQ(lobbyWindow_.events.size(), 1u);
   EXPECT_EQ(lobbyWindow_.events[0]["box"], "information");
   EXPECT_EQ(lobbyWindow_.events[0]["text"], "Name is empty\r\r請選定名字");
   EXPECT_FALSE(dialog_.closed);
-  EXPECT_EQ(dialog_.edName, GetParam());
-  EXPECT_EQ(dialog_.edPassword, "PW");
   EXPECT_EQ(Slot10().Name.Bytes(), "OLD");
   EXPECT_TRUE(state_.PasswordOK);
 }
@@ -124,7 +112,7 @@ TEST_F(Registration, CancelChangesNothing) {
   CancelRegistration(context_);
   EXPECT_TRUE(dialog_.closed);
   EXPECT_EQ(0, std::memcmp(&Slot10(), &before, sizeof before));
-  EXPECT_EQ(lobbyWindow_.label1, "");
+  EXPECT_EQ(lobby_.ChosenName, "");
   EXPECT_TRUE(state_.PasswordOK);
 }
 

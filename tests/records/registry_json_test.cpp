@@ -9,20 +9,20 @@ namespace durorave {
 namespace {
 
 TEST(RegistryJson, LobbyKeysComeInTheDriversOrder) {
-  RecordingLobbyWindow window;
-  for (int row = 1; row <= 9; ++row) window.grid[row] = {"T", "", "0:0"};
-  window.grid[1] = {"賭神", "ANN", "3:1"};
-  window.label1 = "ANN";
-  window.SetEnabled(LobbyControl::btNewPlayer, false);
+  LobbyDisplay shown;
+  for (int row = 1; row <= 9; ++row) shown.Grid[row] = {"T", "", "0:0"};
+  shown.Grid[1] = {"賭神", "ANN", "3:1"};
+  shown.ChosenName = "ANN";
+  shown[LobbyControl::btNewPlayer].Enabled = false;
   LobbyState state;
   state.PlayerRank = 10;
   state.CurrentPlayerName = "\xB3\xAF";  // 陳
-  const std::string json = LobbyJson(window, state).dump();
+  const std::string json = LobbyJson(shown, state).dump();
   EXPECT_EQ(json.substr(0, json.find("\"grid\"")),
             "{\"shown\":true,\"Label1\":\"ANN\",\"BtStart\":true,\"btNewPlayer\":false,"
             "\"PasswordOK\":false,\"PlayerRank\":10,\"CurrentPlayerName\":\"陳\",");
-  EXPECT_EQ(LobbyJson(window, state)["grid"].size(), 9u);
-  EXPECT_EQ(LobbyJson(window, state)["grid"][0].dump(), "[\"賭神\",\"ANN\",\"3:1\"]");
+  EXPECT_EQ(LobbyJson(shown, state)["grid"].size(), 9u);
+  EXPECT_EQ(LobbyJson(shown, state)["grid"][0].dump(), "[\"賭神\",\"ANN\",\"3:1\"]");
 }
 
 TEST(RegistryJson, RecordsShowTheTenSlotsAsText) {

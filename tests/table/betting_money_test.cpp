@@ -230,7 +230,7 @@ TEST_F(BettingMoney, ATiedShowdownSplitsAnOddPotWithTheOddDollarToTheComputer) {
   EXPECT_EQ(t.game.PlayerWinnings, 505);
   EXPECT_EQ(t.game.ComputerWinnings, 506);
   EXPECT_EQ(t.game.LastWinner, Winner::Computer);
-  EXPECT_TRUE(t.window.IsCardFaceUp(1) && t.window.IsCardFaceUp(6));
+  EXPECT_TRUE(t.display.CardAt(1).FaceUp && t.display.CardAt(6).FaceUp);
   EXPECT_TRUE(t.Visible(Control::ImgChip5));
   EXPECT_FALSE(t.game.RoundOpen);
 }
@@ -286,7 +286,7 @@ TEST_F(BettingMoney, ComputerStakingAllIsSettledWhenThePlayerFollows) {
   ExpectMoney(t.game, 19940, 0, 60);
   EXPECT_EQ(Pauses(), std::vector<Event>(3, {{"pause", 500}}));
   for (int p = 1; p <= 10; ++p) EXPECT_TRUE(t.Visible(CardControl(p))) << p;
-  EXPECT_TRUE(t.window.IsCardFaceUp(1) && t.window.IsCardFaceUp(6));
+  EXPECT_TRUE(t.display.CardAt(1).FaceUp && t.display.CardAt(6).FaceUp);
   EXPECT_EQ(t.Text(Control::LabelWhoWin), "Computer Wins");
   EXPECT_EQ(t.Text(Control::LabelMessg), "哈哈哈……\r" + kPotWord + "60 全歸我");
   EXPECT_EQ(t.game.ComputerWinnings, 60);
@@ -324,8 +324,8 @@ TEST_F(BettingMoney, DecliningTheAllInChangesNothingButTheStake) {
   NewRound("9h 9c 9d 2c 3c", "4s Kd 5h 6s 7d");
   t.Do(BtRunGameClick);
   const GameState before = t.game;
-  t.window.SetText(Control::EdFollowAmount, "99999");
-  RecordingTableWindow shownBefore = t.window;
+  t.display[Control::EdFollowAmount].Text = "99999";
+  const TableDisplay shownBefore = t.display;
   t.window.answers = {false};
   t.Do(BtRaiseClick);
   ExpectMoney(t.game, before.ComputerMoney, before.PlayerMoney, before.PotMoney);
@@ -335,8 +335,7 @@ TEST_F(BettingMoney, DecliningTheAllInChangesNothingButTheStake) {
   for (Control c :
        {Control::BtDialogFollow, Control::BtRaise, Control::EdFollowAmount, Control::BtRunGame,
         Control::LabelMessg, Control::LabelPlayerMoney, Control::LabelPotMoney}) {
-    EXPECT_EQ(t.window.IsVisible(c), shownBefore.IsVisible(c)) << ControlName(c);
-    EXPECT_EQ(t.window.Text(c), shownBefore.Text(c)) << ControlName(c);
+    EXPECT_EQ(t.display[c], shownBefore[c]) << ControlName(c);
   }
   ASSERT_EQ(t.window.events.size(), 1u);
   EXPECT_EQ(t.window.events[0]["answer"], "no");

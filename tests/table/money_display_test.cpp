@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/recording_table_window.h"
+#include "table/table_display.h"
 
 namespace durorave {
 namespace {
 
 // How many chips of a pile show; fails unless they are the bottom ones
 // (the highest-numbered), as a pile grows upward.
-int PileHeight(const TableWindow& window, int first, int last) {
-  int shown = 0;
+int PileHeight(const TableDisplay& shown, int first, int last) {
+  int height = 0;
   for (int n = last; n >= first; --n) {
-    if (!window.IsVisible(ChipControl(n))) break;
-    ++shown;
+    if (!shown[ChipControl(n)].Visible) break;
+    ++height;
   }
-  for (int n = first; n <= last - shown; ++n)
-    EXPECT_FALSE(window.IsVisible(ChipControl(n))) << "Chip" << n << " floats above its pile";
-  return shown;
+  for (int n = first; n <= last - height; ++n)
+    EXPECT_FALSE(shown[ChipControl(n)].Visible) << "Chip" << n << " floats above its pile";
+  return height;
 }
 
 struct ChipCase {
@@ -33,15 +33,15 @@ TEST_P(ChipPiles, ShowThePlayersMoney) {
   GameState game;
   game.PlayerMoney = c.money;
   game.ComputerMoney = 20000 - c.money;
-  RecordingTableWindow window;
-  ShowMoney(game, window);
-  EXPECT_EQ(PileHeight(window, 1, 10), c.ones);
-  EXPECT_EQ(PileHeight(window, 12, 20), c.tens);
-  EXPECT_EQ(PileHeight(window, 22, 30), c.hundreds);
-  EXPECT_EQ(PileHeight(window, 32, 40), c.thousands);
-  EXPECT_EQ(window.IsVisible(Control::Chip41), c.chip41);
-  EXPECT_EQ(window.IsVisible(Control::Chip42), c.chip42);
-  EXPECT_EQ(window.Text(Control::LabelPlayerMoney), "$" + std::to_string(c.money));
+  TableDisplay shown;
+  ShowMoney(game, shown);
+  EXPECT_EQ(PileHeight(shown, 1, 10), c.ones);
+  EXPECT_EQ(PileHeight(shown, 12, 20), c.tens);
+  EXPECT_EQ(PileHeight(shown, 22, 30), c.hundreds);
+  EXPECT_EQ(PileHeight(shown, 32, 40), c.thousands);
+  EXPECT_EQ(shown[Control::Chip41].Visible, c.chip41);
+  EXPECT_EQ(shown[Control::Chip42].Visible, c.chip42);
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$" + std::to_string(c.money));
   // The chips add up to the money.
   EXPECT_EQ(
       c.ones + 10 * c.tens + 100 * c.hundreds + 1000 * c.thousands + 5000 * (c.chip41 + c.chip42),
@@ -64,11 +64,11 @@ TEST(MoneyLabels, ComputerWithoutDollarSignPotAndPlayerWithIt) {
   game.ComputerMoney = 10000;
   game.PlayerMoney = 9990;
   game.PotMoney = 10;
-  RecordingTableWindow window;
-  ShowMoney(game, window);
-  EXPECT_EQ(window.Text(Control::LabelComputerMoney), "10000");
-  EXPECT_EQ(window.Text(Control::LabelPlayerMoney), "$9990");
-  EXPECT_EQ(window.Text(Control::LabelPotMoney), "$10");
+  TableDisplay shown;
+  ShowMoney(game, shown);
+  EXPECT_EQ(shown[Control::LabelComputerMoney].Text, "10000");
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$9990");
+  EXPECT_EQ(shown[Control::LabelPotMoney].Text, "$10");
 }
 
 // Only an ante can take the money below 0: the ones digit is then negative
@@ -76,26 +76,26 @@ TEST(MoneyLabels, ComputerWithoutDollarSignPotAndPlayerWithIt) {
 TEST(ChipPiles, ANegativeBankrollKeepsTheOnesPile) {
   GameState game;
   game.PlayerMoney = 3;
-  RecordingTableWindow window;
-  ShowMoney(game, window);
+  TableDisplay shown;
+  ShowMoney(game, shown);
   game.PlayerMoney = -2;
-  ShowMoney(game, window);
-  EXPECT_EQ(window.Text(Control::LabelPlayerMoney), "$-2");
-  EXPECT_EQ(PileHeight(window, 1, 10), 3);
-  EXPECT_EQ(PileHeight(window, 12, 20), 0);
-  EXPECT_FALSE(window.IsVisible(Control::Chip41) || window.IsVisible(Control::Chip42));
+  ShowMoney(game, shown);
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$-2");
+  EXPECT_EQ(PileHeight(shown, 1, 10), 3);
+  EXPECT_EQ(PileHeight(shown, 12, 20), 0);
+  EXPECT_FALSE(shown[Control::Chip41].Visible || shown[Control::Chip42].Visible);
 }
 
 TEST(ChipPiles, TheTopWhiteChipGoesWhenTenThousandBecomesLess) {
   GameState game;
   game.PlayerMoney = 10000;
-  RecordingTableWindow window;
-  ShowMoney(game, window);
-  ASSERT_TRUE(window.IsVisible(Control::Chip1));
+  TableDisplay shown;
+  ShowMoney(game, shown);
+  ASSERT_TRUE(shown[Control::Chip1].Visible);
   for (int32_t money : {9995, 10005, 20000, 15000}) {
     game.PlayerMoney = money;
-    ShowMoney(game, window);
-    EXPECT_EQ(window.IsVisible(Control::Chip1), money == 20000) << money;
+    ShowMoney(game, shown);
+    EXPECT_EQ(shown[Control::Chip1].Visible, money == 20000) << money;
   }
 }
 

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "platform/game_files.h"
 #include "platform/platform_error.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
 #include "support/temporary_directory.h"
 #include "table/music.h"
+#include "table/table_layout.h"
 #include "table/table_screen.h"
 
 namespace durorave {
@@ -84,7 +85,7 @@ class MusicMenu : public ::testing::Test {
   std::vector<MenuItem> Checked() const {
     std::vector<MenuItem> checked;
     for (MenuItem item : kMusicMenu)
-      if (window_.IsMenuChecked(item)) checked.push_back(item);
+      if (shown_[item].Checked) checked.push_back(item);
     return checked;
   }
 
@@ -92,7 +93,7 @@ class MusicMenu : public ::testing::Test {
   std::vector<int> Marked() const {
     std::vector<int> marked;
     for (int track = 1; track <= 10; ++track)
-      if (window_.MenuCaption(MusicItem(track)).ends_with(" *")) marked.push_back(track);
+      if (shown_[MusicItem(track)].Caption.ends_with(" *")) marked.push_back(track);
     return marked;
   }
 
@@ -105,12 +106,15 @@ class MusicMenu : public ::testing::Test {
   TemporaryWorkingDirectory dir_;
   GameState game_;
   PlayerRegistry registry_;
+  TableDisplay shown_ = TableAsLoaded();
   RecordingTableWindow window_;
+  LobbyState lobbyState_;
+  LobbyDisplay lobbyShown_;
   RecordingLobbyWindow lobby_;
-  LobbyTableHost host_{lobby_};
+  LobbyTableHost host_{lobbyState_, lobbyShown_, lobby_};
   CountingPlayer player_;
   FixedClock clock_;
-  TableContext table_{game_, registry_, window_, host_, player_, clock_};
+  TableContext table_{game_, shown_, registry_, window_, host_, player_, clock_, {1024, 768}};
 };
 
 TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
@@ -118,7 +122,7 @@ TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
   OpenTable();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 01.MID"});
   EXPECT_EQ(player_.FileName(), (dir_.path() / "01.MID").string());
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music11), "Music &1 *");
+  EXPECT_EQ(shown_[MenuItem::Music11].Caption, "Music &1 *");
   EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
   EXPECT_EQ(game_.MusicTrack, 0);
   EXPECT_EQ(game_.Random.State, 12345u) << "the first track is not drawn";
@@ -140,7 +144,7 @@ TEST_F(MusicMenu, RandomFollowUpRedrawsTheTrackJustPlayed) {
   TrackEndsAndTimerTicks();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 07.MID"});
   EXPECT_EQ(Marked(), std::vector{7});
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music11), "Music &1");
+  EXPECT_EQ(shown_[MenuItem::Music11].Caption, "Music &1");
   EXPECT_EQ(game_.MusicTrack, 6);
   EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
 }
@@ -209,7 +213,7 @@ TEST_F(MusicMenu, NoMusicRemovesTheMarkOfItemSeven) {
   ASSERT_EQ(Marked(), std::vector{7});
   NoMusic1Click(table_);
   EXPECT_TRUE(Marked().empty());
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music71), "Music &7");
+  EXPECT_EQ(shown_[MenuItem::Music71].Caption, "Music &7");
 }
 
 TEST_F(MusicMenu, ManualChoiceRemovesTheRandomMark) {
@@ -252,13 +256,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomChoice,
 
 TEST_F(MusicMenu, ItemTenReadsMusicAmpersandTenOnceUnmarked) {
   OpenTable();
-  ASSERT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0");
+  ASSERT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0");
   game_.Random = SourceDrawing({9});
   TrackEndsAndTimerTicks();
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0 *");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0 *");
   game_.Random = SourceDrawing({2});
   TrackEndsAndTimerTicks();
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music &10");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music &10");
 }
 
 // Choosing item 10 by hand leaves its caption; leaving it for another item
@@ -266,9 +270,9 @@ TEST_F(MusicMenu, ItemTenReadsMusicAmpersandTenOnceUnmarked) {
 TEST_F(MusicMenu, ItemTenChosenByHandIsRecaptionedWhenLeft) {
   OpenTable();
   MusicItemClick(table_, 10);
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music 1&0");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0");
   MusicItemClick(table_, 2);
-  EXPECT_EQ(window_.MenuCaption(MenuItem::Music101), "Music &10");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music &10");
 }
 
 TEST_F(MusicMenu, MissingTuneKeepsTheCheckAndTheTrackAndSilencesTheTimer) {
@@ -347,7 +351,7 @@ class MarkCaptionCase : public MusicMenu, public ::testing::WithParamInterface<C
 // Item 3 carries the mark before each case.
 TEST_P(MarkCaptionCase, MarksItemsOneToTenOnlyThenUnmarksTheTrack) {
   const CaptionCase& c = GetParam();
-  window_.SetMenuCaption(MenuItem::Music31, "Music &3 *");
+  shown_[MenuItem::Music31].Caption = "Music &3 *";
   game_.MusicTrack = c.musicTrack;
   MarkCaption(table_, c.argument);
   EXPECT_EQ(Marked(), c.marked);
@@ -360,8 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkCaptionCase,
                                            CaptionCase{-1, 10, {3, 10}}));
 
 TEST_F(MusicMenu, UnmarkIgnoresValuesOutsideTheTracks) {
-  for (int track = 1; track <= 10; ++track)
-    window_.SetMenuCaption(MusicItem(track), window_.MenuCaption(MusicItem(track)) + " *");
+  for (int track = 1; track <= 10; ++track) shown_[MusicItem(track)].Caption += " *";
   for (int value : {-1, 10, 100}) UnMarkCaption(table_, value);
   EXPECT_EQ(Marked().size(), 10u);
 }

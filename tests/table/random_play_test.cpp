@@ -37,7 +37,7 @@ void ExpectScreenMatchesState(const Table& t) {
     EXPECT_EQ(g.BetState, BetState::NoExchange);
     EXPECT_EQ(g.Street, 0);
     EXPECT_FALSE(follow || raise || stake);
-    EXPECT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
+    EXPECT_TRUE(t.display[MenuItem::CutCard].Enabled);
   } else if (g.BetState == BetState::NoExchange) {  // H. player folded
     EXPECT_EQ(main, "玩下一局");
     EXPECT_FALSE(follow || raise || stake);
@@ -45,7 +45,7 @@ void ExpectScreenMatchesState(const Table& t) {
     EXPECT_EQ(g.ComputerWinnings, g.PotMoney);
   } else {
     EXPECT_EQ(main, "退出此局");
-    EXPECT_FALSE(t.window.IsMenuEnabled(MenuItem::CutCard));
+    EXPECT_FALSE(t.display[MenuItem::CutCard].Enabled);
     if (g.ComputerAllIn) {  // C'. computer staked all
       EXPECT_TRUE(PlayerOwes(g.BetState)) << static_cast<int>(g.BetState);
       EXPECT_TRUE(follow && !raise && !stake);
@@ -101,6 +101,7 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
     t.registry = PlayerRegistry();
     t.registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("ANN");
     t.window = PausingTableWindow();
+    t.display = TableAsLoaded();
     t.clock = FixedClock(int64_t{seed} * 576001 % 86400000);
     t.window.answerer = [&](MessageKind kind, const std::string& text) {
       if (kind == MessageKind::Warning) {  // leaving: mostly stay
@@ -131,14 +132,14 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
       } else if (pick < 16) {
         if (t.Visible(Control::BtRaise)) {
           if (t.Visible(Control::EdFollowAmount))
-            t.window.SetText(Control::EdFollowAmount, kStakes[chance(16)]);
+            t.display[Control::EdFollowAmount].Text = kStakes[chance(16)];
           t.Do(BtRaiseClick);
         }
       } else if (pick == 16) {
         if (t.Visible(Control::Card1)) t.Do(Card1Click);
         if (t.Visible(Control::Card6)) t.Do(Card6Click);
       } else if (pick == 17) {
-        if (t.window.IsMenuEnabled(MenuItem::CutCard)) t.Do(CutCardClick);
+        if (t.display[MenuItem::CutCard].Enabled) t.Do(CutCardClick);
       } else if (pick == 18) {
         t.Do(Exit1Click);
       } else {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/recording_table_window.h"
 #include "support/card_notation.h"
+#include "table/table_display.h"
 
 namespace durorave {
 namespace {
@@ -18,9 +18,9 @@ class DescribeExamples : public ::testing::TestWithParam<DescribeCase> {};
 TEST_P(DescribeExamples, NamesTheCategoryOverTheRanksInTieBreakOrder) {
   const ClassifiedHand hand = test::Classify(GetParam().hand);
   const int n = static_cast<int>((std::string_view(GetParam().hand).size() + 1) / 3);
-  RecordingTableWindow window;
-  DescribeHand(window, hand.Category, hand.Ranks, n, HandSide::Player);
-  EXPECT_EQ(window.Text(Control::LabelScore2), GetParam().caption);
+  TableDisplay shown;
+  DescribeHand(shown, hand.Category, hand.Ranks, n, HandSide::Player);
+  EXPECT_EQ(shown[Control::LabelScore2].Text, GetParam().caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, DescribeExamples,
@@ -36,17 +36,17 @@ INSTANTIATE_TEST_SUITE_P(Hands, DescribeExamples,
                                            DescribeCase{"Kc Kd Kh Ks", "四條\rK K K K"}));
 
 TEST(DescribeHand, WritesTheComputerSideIntoTheUpperLabel) {
-  RecordingTableWindow window;
-  DescribeHand(window, HandCategory::Pair, RankList{7, 7}, 2, HandSide::Computer);
-  EXPECT_EQ(window.Text(Control::LabelScore1), "Pair\r7 7");
-  EXPECT_EQ(window.Text(Control::LabelScore2), "");
+  TableDisplay shown;
+  DescribeHand(shown, HandCategory::Pair, RankList{7, 7}, 2, HandSide::Computer);
+  EXPECT_EQ(shown[Control::LabelScore1].Text, "Pair\r7 7");
+  EXPECT_EQ(shown[Control::LabelScore2].Text, "");
 }
 
 TEST(DescribeHand, UnknownCategoryKeepsTheCaptionAndUnknownRanksAreSkipped) {
-  RecordingTableWindow window;
-  window.SetText(Control::LabelScore2, "Old");
-  DescribeHand(window, static_cast<HandCategory>(0), RankList{15, 3, 0}, 3, HandSide::Player);
-  EXPECT_EQ(window.Text(Control::LabelScore2), "Old\r3");
+  TableDisplay shown;
+  shown[Control::LabelScore2].Text = "Old";
+  DescribeHand(shown, static_cast<HandCategory>(0), RankList{15, 3, 0}, 3, HandSide::Player);
+  EXPECT_EQ(shown[Control::LabelScore2].Text, "Old\r3");
 }
 
 }  // namespace

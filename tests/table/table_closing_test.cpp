@@ -51,7 +51,7 @@ TEST_P(ClosingWithAFailedSave, StillClosesTheTableAndCountsTheMatchOnce) {
   EXPECT_THROW(c.close(t), PlatformError);
 
   EXPECT_TRUE(t.window.released);
-  EXPECT_TRUE(t.lobby.shown);
+  EXPECT_TRUE(t.lobbyDisplay.Shown);
   EXPECT_EQ(t.game.MatchNumber, 0);
   const auto& recs = t.registry.PlayerRecs;
   EXPECT_EQ(recs[1].Name.Bytes(), "BOB");
@@ -64,8 +64,8 @@ TEST_P(ClosingWithAFailedSave, StillClosesTheTableAndCountsTheMatchOnce) {
     EXPECT_TRUE(recs[slot].Name.Bytes().empty()) << "slot " << slot;
     EXPECT_EQ(recs[slot].Win + recs[slot].Loss, 0) << "slot " << slot;
   }
-  EXPECT_EQ(t.lobby.grid[2][1], "ANN");
-  EXPECT_EQ(t.lobby.grid[2][2], std::to_string(c.wins) + ":" + std::to_string(c.losses));
+  EXPECT_EQ(t.lobbyDisplay.Grid[2][1], "ANN");
+  EXPECT_EQ(t.lobbyDisplay.Grid[2][2], std::to_string(c.wins) + ":" + std::to_string(c.losses));
   // Nothing written, nothing left behind.
   EXPECT_TRUE(std::filesystem::is_directory("DV.SAV"));
   EXPECT_EQ(DirectoryNames(), files);

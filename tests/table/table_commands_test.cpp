@@ -30,7 +30,7 @@ class TableCommands : public TableTest {
 };
 
 TEST_F(TableCommands, MatchStartSetsMoneyButtonsAndMusic) {
-  t.window.screen640 = true;
+  t.screen = {640, 480};
   Open();
   EXPECT_TRUE(t.window.maximized);
   EXPECT_EQ(t.game.MatchNumber, 1);
@@ -38,7 +38,8 @@ TEST_F(TableCommands, MatchStartSetsMoneyButtonsAndMusic) {
   EXPECT_EQ(t.game.PlayerMoney, 10000);
   EXPECT_EQ(t.Text(Control::BtRunGame), "開始牌局");
   EXPECT_FALSE(t.Visible(Control::LabelPotMoney));
-  for (int p = 1; p <= 10; ++p) EXPECT_TRUE(t.Visible(CardControl(p)) && !t.window.IsCardFaceUp(p));
+  for (int p = 1; p <= 10; ++p)
+    EXPECT_TRUE(t.Visible(CardControl(p)) && !t.display.CardAt(p).FaceUp);
   EXPECT_EQ(t.game.Random.State, 45296789u);
   // The first match of the table starts the first track.
   EXPECT_EQ(t.game.MusicTrack, 0);
@@ -59,7 +60,7 @@ TEST_F(TableCommands, AMusicFailureEndsTheMatchStartWhenAllElseIsDone) {
 TEST_F(TableCommands, TheCutBeforeTheFirstDealDealsAgainFromAFullDeck) {
   Open();
   t.Do(BtRunGameClick);
-  ASSERT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
+  ASSERT_TRUE(t.display[MenuItem::CutCard].Enabled);
   RandomSource random = t.game.Random;
   const DealtCardArray expected = DealTenCards(random);
 
@@ -68,16 +69,16 @@ TEST_F(TableCommands, TheCutBeforeTheFirstDealDealsAgainFromAFullDeck) {
   EXPECT_EQ(t.game.DealtCards, expected);
   for (int p = 1; p <= 10; ++p) {
     EXPECT_FALSE(t.Visible(CardControl(p)));
-    EXPECT_EQ(t.window.IsCardFaceUp(p), p != 1 && p != 6);
-    EXPECT_EQ(t.window.CardAt(p), expected[p]);
+    EXPECT_EQ(t.display.CardAt(p).FaceUp, p != 1 && p != 6);
+    EXPECT_EQ(t.display.CardAt(p).Face, expected[p]);
   }
-  EXPECT_TRUE(t.window.IsMenuEnabled(MenuItem::CutCard));
+  EXPECT_TRUE(t.display[MenuItem::CutCard].Enabled);
 
   // Again, as often as the player likes; then the first deal disables it.
   t.Do(CutCardClick);
   EXPECT_EQ(t.window.events.size(), 20u);
   t.Do(BtRunGameClick);
-  EXPECT_FALSE(t.window.IsMenuEnabled(MenuItem::CutCard));
+  EXPECT_FALSE(t.display[MenuItem::CutCard].Enabled);
   const GameState dealt = t.game;
   t.window.events.clear();
   t.Do(CutCardClick);
@@ -96,17 +97,17 @@ TEST_F(TableCommands, TheCutDoesNothingBeforeTheFirstRound) {
 TEST_F(TableCommands, TheComputersHoleCardTurnsOnlyAfterAFold) {
   ToComputersBet();
   t.Do(Card1Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+  EXPECT_FALSE(t.display.CardAt(1).FaceUp);
   t.Do(BtRunGameClick);  // the player folds
   ASSERT_EQ(t.Text(Control::BtRunGame), "玩下一局");
   t.Do(Card1Click);
-  EXPECT_TRUE(t.window.IsCardFaceUp(1));
+  EXPECT_TRUE(t.display.CardAt(1).FaceUp);
   t.Do(Card1Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+  EXPECT_FALSE(t.display.CardAt(1).FaceUp);
   // The next set-up ends it; the card is hidden and cannot be clicked.
   t.Do(BtRunGameClick);
   t.Do(Card1Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(1));
+  EXPECT_FALSE(t.display.CardAt(1).FaceUp);
 }
 
 TEST_F(TableCommands, TheComputersHoleCardTurnsAfterTheComputerDrops) {
@@ -116,38 +117,38 @@ TEST_F(TableCommands, TheComputersHoleCardTurnsAfterTheComputerDrops) {
   t.Do(BtRunGameClick);
   ASSERT_EQ(t.Text(Control::BtRunGame), "OK");
   t.Do(Card1Click);
-  EXPECT_TRUE(t.window.IsCardFaceUp(1));
+  EXPECT_TRUE(t.display.CardAt(1).FaceUp);
 }
 
 TEST_F(TableCommands, ThePlayersHoleCardTurnsFromTheFirstRoundOn) {
   Open();
   t.Do(Card6Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(6)) << "before the first set-up";
+  EXPECT_FALSE(t.display.CardAt(6).FaceUp) << "before the first set-up";
   t.Do(BtRunGameClick);
   t.Do(Card6Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(6)) << "hidden until street 1";
+  EXPECT_FALSE(t.display.CardAt(6).FaceUp) << "hidden until street 1";
   t.Do(BtRunGameClick);
   t.Do(Card6Click);
-  EXPECT_TRUE(t.window.IsCardFaceUp(6));
+  EXPECT_TRUE(t.display.CardAt(6).FaceUp);
   t.Do(Card6Click);
-  EXPECT_FALSE(t.window.IsCardFaceUp(6));
+  EXPECT_FALSE(t.display.CardAt(6).FaceUp);
   t.Do(Card6Click);
   // Stays turned until the next set-up.
   while (t.game.RoundOpen) t.Do(BtRunGameClick);
   t.Do(BtRunGameClick);
-  EXPECT_FALSE(t.window.IsCardFaceUp(6));
+  EXPECT_FALSE(t.display.CardAt(6).FaceUp);
 }
 
 TEST_F(TableCommands, ExitAnsweredNoLeavesTheExchangeAsItWas) {
   ToComputersBet();
-  t.window.SetText(Control::EdFollowAmount, "12");
+  t.display[Control::EdFollowAmount].Text = "12";
   const GameState game = t.game;
-  const RecordingTableWindow table = t.window;
+  const TableDisplay table = t.display;
   const PlayerRegistry registry = t.registry;
   t.window.answers = {false};
   t.Do(Exit1Click);
   EXPECT_TRUE(SameGame(t.game, game));
-  EXPECT_TRUE(SameTable(t.window, table));
+  EXPECT_TRUE(SameTable(t.display, table));
   EXPECT_EQ(t.registry.PlayerRecs[kCurrentPlayerSlot].Loss,
             registry.PlayerRecs[kCurrentPlayerSlot].Loss);
   const std::vector<Event> expected = {
@@ -171,14 +172,14 @@ TEST_P(Forfeit, CountsOneLossAndClosesTheTable) {
   t.Do(Exit1Click);
   EXPECT_EQ(t.game.MatchNumber, 0);
   EXPECT_TRUE(t.window.released);
-  EXPECT_TRUE(t.lobby.shown);
+  EXPECT_TRUE(t.lobbyDisplay.Shown);
   // 0 wins and 1 loss rank above the empty rows.
   EXPECT_EQ(t.registry.PlayerRecs[1].Name.Bytes(), "ANN");
   EXPECT_EQ(t.registry.PlayerRecs[1].Loss, 1);
   EXPECT_EQ(t.registry.PlayerRecs[1].Win, 0);
-  EXPECT_EQ(t.lobby.grid[1][1], "ANN");
-  EXPECT_EQ(t.lobby.grid[1][2], "0:1");
-  EXPECT_EQ(t.lobby.grid[2][2], "0:0");
+  EXPECT_EQ(t.lobbyDisplay.Grid[1][1], "ANN");
+  EXPECT_EQ(t.lobbyDisplay.Grid[1][2], "0:1");
+  EXPECT_EQ(t.lobbyDisplay.Grid[2][2], "0:0");
 
   ASSERT_EQ(std::filesystem::file_size("DV.SAV"), 520u);
   PlayerRegistry saved;
@@ -230,14 +231,14 @@ TEST_P(HandlersOutOfTurn, ChangeNothing) {
     t.Do(BtRunGameClick);
     if (i == 0) t.SetCards(m.computer, m.player);
   }
-  t.window.SetText(Control::EdFollowAmount, "50");
+  t.display[Control::EdFollowAmount].Text = "50";
   const GameState game = t.game;
-  const RecordingTableWindow table = t.window;
+  const TableDisplay table = t.display;
   ASSERT_FALSE(t.Visible(Control::BtRaise) && t.Visible(Control::BtDialogFollow));
   if (!t.Visible(Control::BtRaise)) t.Do(BtRaiseClick);
   if (!t.Visible(Control::BtDialogFollow)) t.Do(BtDialogFollowClick);
   EXPECT_TRUE(SameGame(t.game, game));
-  EXPECT_TRUE(SameTable(t.window, table));
+  EXPECT_TRUE(SameTable(t.display, table));
   EXPECT_TRUE(t.window.events.empty());
 }
 

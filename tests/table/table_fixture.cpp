@@ -12,7 +12,7 @@
 namespace durorave::test {
 
 void Table::Stake(const std::string& text) {
-  window.SetText(Control::EdFollowAmount, text);
+  display[Control::EdFollowAmount].Text = text;
   Do(BtRaiseClick);
 }
 
@@ -45,16 +45,15 @@ void Table::SteerRandom(const std::function<void(Table&)>& action,
   return failure;
 }
 
-::testing::AssertionResult SameTable(const RecordingTableWindow& a, const RecordingTableWindow& b) {
-  for (int i = 0; i <= static_cast<int>(Control::LabelPlayerMoney); ++i) {
+::testing::AssertionResult SameTable(const TableDisplay& a, const TableDisplay& b) {
+  for (int i = 0; i < kControlCount; ++i) {
     const auto c = static_cast<Control>(i);
-    if (a.IsVisible(c) != b.IsVisible(c) || a.Text(c) != b.Text(c))
-      return ::testing::AssertionFailure() << ControlName(c) << " differs";
+    if (a[c] != b[c]) return ::testing::AssertionFailure() << ControlName(c) << " differs";
   }
   for (int p = kFirstPosition; p <= kLastPosition; ++p)
-    if (a.IsCardFaceUp(p) != b.IsCardFaceUp(p))
+    if (a.CardAt(p).FaceUp != b.CardAt(p).FaceUp)
       return ::testing::AssertionFailure() << "Card" << p << " turned";
-  if (a.IsMenuEnabled(MenuItem::CutCard) != b.IsMenuEnabled(MenuItem::CutCard))
+  if (a[MenuItem::CutCard].Enabled != b[MenuItem::CutCard].Enabled)
     return ::testing::AssertionFailure() << "CutCard differs";
   return ::testing::AssertionSuccess();
 }
@@ -63,8 +62,8 @@ void TableTest::SetUp() {
   dir_ = std::make_unique<TemporaryWorkingDirectory>();
   WriteMusicFiles(dir_->path());
   t.registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign("ANN");
-  t.lobby.label1 = "ANN";
-  t.lobby.shown = false;
+  t.lobbyState.ChosenName = "ANN";
+  t.lobbyDisplay.Shown = false;
 }
 
 void TableTest::TearDown() { dir_.reset(); }

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "records/player_record.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
 #include "support/temporary_directory.h"
 #include "table/table_context.h"
+#include "table/table_layout.h"
 
 namespace durorave::test {
 
@@ -24,8 +25,8 @@ namespace durorave::test {
 // so the test can look at the table as the player sees it during the pause.
 class PausingTableWindow : public RecordingTableWindow {
  public:
-  void RepaintAndPause(int ms) override {
-    RecordingTableWindow::RepaintAndPause(ms);
+  void Pause(int ms) override {
+    RecordingTableWindow::Pause(ms);
     if (onPause) onPause(ms);
   }
   std::function<void(int)> onPause;
@@ -34,16 +35,20 @@ class PausingTableWindow : public RecordingTableWindow {
 // Everything a table handler works on, as plain copyable data.
 struct Table {
   GameState game;
+  TableDisplay display = TableAsLoaded();
   PlayerRegistry registry;
   PausingTableWindow window;
+  LobbyState lobbyState;
+  LobbyDisplay lobbyDisplay;
   RecordingLobbyWindow lobby;
   RecordingMediaPlayer player;
   FixedClock clock{45296789};
+  ScreenSize screen{1024, 768};
   std::optional<LobbyTableHost> host;  // made anew for each context, so a copy hosts its own lobby
 
   TableContext Context() {
-    host.emplace(lobby);
-    return {game, registry, window, *host, player, clock};
+    host.emplace(lobbyState, lobbyDisplay, lobby);
+    return {game, display, registry, window, *host, player, clock, screen};
   }
 
   // Runs handler on this table.
@@ -61,15 +66,15 @@ struct Table {
   void SteerRandom(const std::function<void(Table&)>& action,
                    const std::function<bool(const Table&)>& wanted);
 
-  int Visible(Control control) const { return window.IsVisible(control); }
-  std::string Text(Control control) const { return window.Text(control); }
+  int Visible(Control control) const { return display[control].Visible; }
+  std::string Text(Control control) const { return display[control].Text; }
   int32_t MoneyOnTable() const { return game.ComputerMoney + game.PlayerMoney + game.PotMoney; }
 };
 
 // Every game variable, the cards, the random state and the computer's view alike.
 ::testing::AssertionResult SameGame(const GameState& a, const GameState& b);
 // Every control's visibility and text, the cards' faces and the Cut command alike.
-::testing::AssertionResult SameTable(const RecordingTableWindow& a, const RecordingTableWindow& b);
+::testing::AssertionResult SameTable(const TableDisplay& a, const TableDisplay& b);
 
 // A fresh temporary working directory holding the ten music files, and a
 // table whose current player is "ANN".

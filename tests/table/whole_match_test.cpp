@@ -63,14 +63,14 @@ TEST_F(WholeMatch, TheComputerGoesBrokeAndThePlayerGoesHome) {
   PlayToBankruptcy(true);
   ASSERT_EQ(bankruptcies_, std::vector<std::string>{kComputerBankrupt});
   EXPECT_TRUE(t.window.released);
-  EXPECT_TRUE(t.lobby.shown);
+  EXPECT_TRUE(t.lobbyDisplay.Shown);
   EXPECT_EQ(t.game.MatchNumber, 0);
   EXPECT_FALSE(t.Visible(Control::LabelPotMoney));
   EXPECT_EQ(t.registry.PlayerRecs[1].Name.Bytes(), "ANN");
   EXPECT_EQ(t.registry.PlayerRecs[1].Win, 1);
   EXPECT_EQ(t.registry.PlayerRecs[1].Loss, 0);
-  EXPECT_EQ(t.lobby.grid[1][1], "ANN");
-  EXPECT_EQ(t.lobby.grid[1][2], "1:0");
+  EXPECT_EQ(t.lobbyDisplay.Grid[1][1], "ANN");
+  EXPECT_EQ(t.lobbyDisplay.Grid[1][2], "1:0");
   PlayerRegistry saved;
   ReadRecordFile(saved);
   EXPECT_EQ(saved.PlayerRecs[1].Win, 1);
@@ -91,7 +91,8 @@ TEST_F(WholeMatch, ThePlayerGoesBrokePlaysAgainAndWinsTheNext) {
   EXPECT_EQ(t.game.PotMoney, 0);
   EXPECT_FALSE(t.game.RoundOpen);
   EXPECT_EQ(t.Text(Control::BtRunGame), "開始牌局");
-  for (int p = 1; p <= 10; ++p) EXPECT_TRUE(t.Visible(CardControl(p)) && !t.window.IsCardFaceUp(p));
+  for (int p = 1; p <= 10; ++p)
+    EXPECT_TRUE(t.Visible(CardControl(p)) && !t.display.CardAt(p).FaceUp);
   EXPECT_FALSE(t.window.released);
   EXPECT_FALSE(std::filesystem::exists("DV.SAV"));
 

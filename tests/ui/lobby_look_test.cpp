@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "lobby/lobby_state.h"
+#include "lobby_dialogs.h"
 #include "lobby_program_fixture.h"
-#include "sim/recording_lobby_window.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/registration_dialog.h"
 
@@ -69,13 +69,9 @@ TEST(ControlNames, RankingCellsReadTheirText) {
 }
 
 TEST(ControlNames, DialogControlsBearTheirNamesAndReadWhatTheyAsk) {
-  PlayerRegistry registry;
-  LobbyState state;
-  RecordingLobbyWindow lobby;
-  PasswordHashing hashing;
-  RegistrationDialog registration(registry, state, lobby, hashing);
+  LobbyDialogs dialogs;
   ExpectControls(
-      registration,
+      dialogs.registration,
       {{"StaticText2", "New Player Name"},
        {"EdName", "Name"},
        {"StaticText1",
@@ -84,14 +80,13 @@ TEST(ControlNames, DialogControlsBearTheirNamesAndReadWhatTheyAsk) {
        {"EdPassword", "Password"},
        {"BtOk", "OK"},
        {"BtCancal", "Cancal"}});
-  EXPECT_EQ(registration.windowTitle(), "New Player Registry");
+  EXPECT_EQ(dialogs.registration.windowTitle(), "New Player Registry");
 
-  PasswordPromptDialog prompt(registry, state, hashing);
-  ExpectControls(prompt, {{"StaticText1", "請輸入密碼核實身份"},
-                          {"Edit1", "Password"},
-                          {"btOK", "OK"},
-                          {"btCancel", "Cancel"}});
-  EXPECT_EQ(prompt.windowTitle(), "Password");
+  ExpectControls(dialogs.prompt, {{"StaticText1", "請輸入密碼核實身份"},
+                                  {"Edit1", "Password"},
+                                  {"btOK", "OK"},
+                                  {"btCancel", "Cancel"}});
+  EXPECT_EQ(dialogs.prompt.windowTitle(), "Password");
 }
 
 TEST(ControlNames, DefaultButtonsAndAccelerators) {
@@ -102,15 +97,11 @@ TEST(ControlNames, DefaultButtonsAndAccelerators) {
   EXPECT_EQ(p.Button("btNewPlayer")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
   EXPECT_EQ(p.Button("BtEndGame")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
 
-  PlayerRegistry registry;
-  LobbyState state;
-  RecordingLobbyWindow lobby;
-  PasswordHashing hashing;
-  RegistrationDialog registration(registry, state, lobby, hashing);
-  EXPECT_TRUE(registration.findChild<QPushButton*>("BtOk")->isDefault());
-  PasswordPromptDialog prompt(registry, state, hashing);
-  EXPECT_TRUE(prompt.findChild<QPushButton*>("btOK")->isDefault());
-  EXPECT_FALSE(prompt.windowFlags() & Qt::WindowCloseButtonHint) << "the prompt has no close box";
+  LobbyDialogs dialogs;
+  EXPECT_TRUE(dialogs.registration.findChild<QPushButton*>("BtOk")->isDefault());
+  EXPECT_TRUE(dialogs.prompt.findChild<QPushButton*>("btOK")->isDefault());
+  EXPECT_FALSE(dialogs.prompt.windowFlags() & Qt::WindowCloseButtonHint)
+      << "the prompt has no close box";
 }
 
 TEST(LobbyLook, TheWindowFillsTheScreenWithoutABorder) {

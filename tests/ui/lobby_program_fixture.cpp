@@ -13,11 +13,12 @@
 namespace durorave {
 
 LobbyProgram::LobbyProgram()
-    : hashing(QuickHashing()), lobby(game, registry, state, hashing), clock_(45296789) {
+    : hashing(QuickHashing()), lobby(game, registry, state, display, hashing), clock_(45296789) {
   WriteMusicFiles(folder.path());
   lobby.SetTableFactory([this] {
-    table_ = std::make_unique<TableForm>(game, registry, host_, clock_, player_);
-    table_->asker = [](MessageKind, const std::string&) { return true; };
+    table_ = std::make_unique<TableForm>(game, registry, host_, clock_, player_, answerYes_);
+    tableReleased_ = false;
+    QObject::connect(table_.get(), &TableForm::Released, [this] { tableReleased_ = true; });
     ++tablesOpened_;
     table_->StartMatch();
     table_->show();
@@ -83,8 +84,8 @@ void LobbyProgram::PlayRound() {
 
 void LobbyProgram::LeaveWithForfeit() {
   ASSERT_TRUE(TableOpen()) << "no table is open";
-  table_->Action(MenuItem::Exit1)->trigger();
-  EXPECT_TRUE(table_->IsReleased());
+  table_->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+  EXPECT_TRUE(tableReleased_);
   table_.reset();
 }
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_media_player.h"
 #include "support/temporary_directory.h"
 #include "table/game_state.h"
@@ -50,7 +51,7 @@ class LobbyProgram {
   void ClickCell(int row, int column) const;
   void Click(const char* button) const;
 
-  bool TableOpen() const { return table_ && !table_->IsReleased(); }
+  bool TableOpen() const { return table_ && !tableReleased_; }
   int TablesOpened() const { return tablesOpened_; }
   // Plays one round at the table with its main button: the deal, then a
   // fold if the computer has not dropped out already.
@@ -62,14 +63,20 @@ class LobbyProgram {
   GameState game;
   PlayerRegistry registry;
   LobbyState state;
+  LobbyDisplay display;
   PasswordHashing hashing;
   LobbyForm lobby;
 
  private:
-  LobbyTableHost host_{lobby};
+  // The table's questions are all answered Yes.
+  struct AnswerYes : WindowEffects {
+    bool Ask(QWidget*, MessageKind, const std::string&) override { return true; }
+  } answerYes_;
+  LobbyTableHost host_{state, display, lobby};
   RecordingMediaPlayer player_;
   FixedClock clock_;
   std::unique_ptr<TableForm> table_;
+  bool tableReleased_ = false;
   int tablesOpened_ = 0;
 };
 

@@ -5,25 +5,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "lobby/lobby_state.h"
+#include "lobby_dialogs.h"
 #include "lobby_typing.h"
-#include "records/password_storage.h"
-#include "records/player_record.h"
-#include "sim/recording_lobby_window.h"
-#include "ui/password_prompt_dialog.h"
-#include "ui/registration_dialog.h"
 
 namespace durorave {
 namespace {
 
-struct Dialogs {
-  PlayerRegistry registry;
-  LobbyState state;
-  RecordingLobbyWindow lobby;
-  PasswordHashing hashing;
-  RegistrationDialog registration{registry, state, lobby, hashing};
-  PasswordPromptDialog prompt{registry, state, hashing};
-
+struct Dialogs : LobbyDialogs {
   QLineEdit* Edit(const char* name) {
     QWidget* owner = std::string(name) == "Edit1" ? static_cast<QWidget*>(&prompt) : &registration;
     return owner->findChild<QLineEdit*>(QString::fromLatin1(name));

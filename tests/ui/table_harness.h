@@ -11,14 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "lobby/lobby_display.h"
+#include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "platform/fixed_clock.h"
 #include "records/player_record.h"
-#include "sim/fixed_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "support/temporary_directory.h"
 #include "table/game_state.h"
 #include "ui/table_form.h"
+#include "ui/window_effects.h"
+
+class QAction;
+
+namespace durorave {
+class CardWidget;
+class ScalingTableArea;
+}  // namespace durorave
 
 namespace durorave::test {
 
@@ -31,13 +41,14 @@ inline constexpr int64_t kComputerStakesAllFirst = 45296794;
 // holds the tunes, with a recording media player and a fixed clock. Pauses
 // do not wait: they call duringPause instead. Questions are answered from
 // `answers` (No when it is empty) unless realBoxes is set.
-class TableWindowTest : public ::testing::Test {
+class TableWindowTest : public ::testing::Test, protected WindowEffects {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The window as loaded, before the match start.
-  TableForm& Create(int64_t seed = kComputerBetsFirst);
+  // The window as loaded, before the match start; its boxes, dialogs and
+  // waits go to effects, by default to this test's records below.
+  TableForm& Create(int64_t seed = kComputerBetsFirst, WindowEffects* effects = nullptr);
   // Created, the match started, shown on the screen.
   TableForm& Open(int64_t seed = kComputerBetsFirst);
 
@@ -48,9 +59,18 @@ class TableWindowTest : public ::testing::Test {
   void PressEnter();
   void Choose(MenuItem item);
 
-  std::string Text(Control control) const { return form->Text(control); }
-  bool Shown(Control control) const { return form->IsVisible(control); }
-  QWidget* Widget(Control control) const { return form->Widget(control); }
+  // The window's parts, found by their names in the layout.
+  QWidget* Widget(Control control) const;
+  CardWidget* Card(int position) const;
+  QAction* Action(MenuItem item) const;
+  ScalingTableArea* Felt() const;
+  QWidget* Surface() const;
+  QMenuBar* MenuBar() const;
+  // What a control shows, line breaks written as the game writes them.
+  std::string Text(Control control) const;
+  // The control's own shown-or-hidden flag.
+  bool Shown(Control control) const { return !Widget(control)->isHidden(); }
+  bool FaceUp(int position) const;
 
   // Events of the media player and the lobby, in order.
   std::vector<Event> events;
@@ -59,16 +79,30 @@ class TableWindowTest : public ::testing::Test {
   std::vector<std::string> errors;
   std::vector<int> pauses;
   std::function<void(int)> duringPause;
+  // Called with each error box's text, and each dialog the table runs
+  // (record view, About box) instead of running it.
+  std::function<void(const std::string&)> onError;
+  std::function<void(QDialog&)> onDialog;
   bool realBoxes = false;
+  // The table has closed for good.
+  bool released = false;
 
   std::unique_ptr<TemporaryWorkingDirectory> dir;
   GameState game;
   PlayerRegistry registry;
+  LobbyState lobbyState;
+  LobbyDisplay lobbyShown;
   RecordingLobbyWindow lobby;
-  LobbyTableHost host{lobby};
+  LobbyTableHost host{lobbyState, lobbyShown, lobby};
   RecordingMediaPlayer player;
   std::unique_ptr<FixedClock> clock;
   std::unique_ptr<TableForm> form;
+
+  // The table's boxes, dialogs and waits, recorded instead.
+  bool Ask(QWidget* over, MessageKind kind, const std::string& text) override;
+  void ShowMessage(QWidget* over, MessageKind kind, const std::string& text) override;
+  void RunDialog(QDialog& dialog) override;
+  void Sleep(int ms) override;
 };
 
 // Runs answer on the next modal box once it shows, from the event loop.

@@ -212,12 +212,12 @@ TEST_F(TableLayoutTest, EveryControlStandsAsTheLayoutSays) {
   TableForm& table = Create();
   table.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-  const QImage painted = table.TableArea()->grab().toImage();
+  const QImage painted = Surface()->grab().toImage();
   for (const ControlRow& row : LayoutTable()) {
     SCOPED_TRACE(row.name.toStdString());
-    auto* widget = table.TableArea()->findChild<QWidget*>(row.name);
+    auto* widget = Surface()->findChild<QWidget*>(row.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget(), table.TableArea());
+    EXPECT_EQ(widget->parentWidget(), Surface());
     if (row.kind == Kind::AutoSizeLabel) {
       // It starts where the layout says and is as large as its caption.
       EXPECT_EQ(widget->pos(), row.rect.topLeft());
@@ -257,7 +257,7 @@ TEST_F(TableLayoutTest, EveryControlStandsAsTheLayoutSays) {
 }
 
 TEST_F(TableLayoutTest, ChipsCarryTheirValuesAndColours) {
-  TableForm& table = Create();
+  Create();
   struct Expected {
     int first, last, value;
     TChipType type;
@@ -267,21 +267,21 @@ TEST_F(TableLayoutTest, ChipsCarryTheirValuesAndColours) {
         Expected{22, 30, 100, TChipType::RedChip}, Expected{32, 40, 1000, TChipType::YellowChip},
         Expected{41, 42, 5000, TChipType::BlueChip}}) {
     for (int n = e.first; n <= e.last; ++n) {
-      auto* chip = static_cast<ChipWidget*>(table.Widget(ChipControl(n)));
+      auto* chip = static_cast<ChipWidget*>(Widget(ChipControl(n)));
       EXPECT_EQ(chip->ChipValue(), e.value) << n;
       EXPECT_EQ(chip->ChipType(), e.type) << n;
     }
   }
   for (int p = 1; p <= 10; ++p) {
-    EXPECT_EQ(table.CardAt(p)->Card(), TCardValue::Ace);
-    EXPECT_EQ(table.CardAt(p)->Suit(), TCardSuit::Clubs);
-    EXPECT_FALSE(table.CardAt(p)->ShowCard());
-    EXPECT_FALSE(table.CardAt(p)->SelectedCard());
+    EXPECT_EQ(Card(p)->Card(), TCardValue::Ace);
+    EXPECT_EQ(Card(p)->Suit(), TCardSuit::Clubs);
+    EXPECT_FALSE(Card(p)->ShowCard());
+    EXPECT_FALSE(Card(p)->SelectedCard());
   }
 }
 
 TEST_F(TableLayoutTest, LaterControlsLieAboveEarlierOnes) {
-  TableForm& table = Create();
+  Create();
   QStringList expected = {"LabelWhoWin"};
   for (int p = 1; p <= 10; ++p) expected << QStringLiteral("Card%1").arg(p);
   expected << "Label1"
@@ -303,12 +303,12 @@ TEST_F(TableLayoutTest, LaterControlsLieAboveEarlierOnes) {
            << "StaticText1"
            << "CardFocus";
   QStringList stacked;
-  for (QObject* child : table.TableArea()->children())
+  for (QObject* child : Surface()->children())
     if (child->isWidgetType()) stacked << child->objectName();
   EXPECT_EQ(stacked, expected);
   // Where the score label meets the player's first two cards, the label is on top.
-  EXPECT_EQ(table.TableArea()->childAt(250, 280)->objectName(), "LabelScore2");
-  EXPECT_EQ(table.TableArea()->childAt(250, 281)->objectName(), "Card6");
+  EXPECT_EQ(Surface()->childAt(250, 280)->objectName(), "LabelScore2");
+  EXPECT_EQ(Surface()->childAt(250, 281)->objectName(), "Card6");
 }
 
 TEST_F(TableLayoutTest, TheTableIs640By446UnderTheMenuBarWhateverItsHeight) {
@@ -318,19 +318,19 @@ TEST_F(TableLayoutTest, TheTableIs640By446UnderTheMenuBarWhateverItsHeight) {
   for (int menuFontHeight : {0, 40}) {
     SCOPED_TRACE(menuFontHeight);
     if (menuFontHeight) {
-      QFont large = table.MenuBar()->font();
+      QFont large = MenuBar()->font();
       large.setPixelSize(menuFontHeight);
-      table.MenuBar()->setFont(large);
+      MenuBar()->setFont(large);
       QTest::qWait(0);
       table.layout()->activate();
     }
-    QWidget* area = table.TableArea();
+    QWidget* area = Surface();
     EXPECT_EQ(area->size(), QSize(640, 446));
-    EXPECT_EQ(area->mapTo(&table, QPoint(0, 0)), QPoint(0, table.MenuBar()->height()));
-    EXPECT_EQ(table.size(), QSize(640, table.MenuBar()->height() + 446));
+    EXPECT_EQ(area->mapTo(&table, QPoint(0, 0)), QPoint(0, MenuBar()->height()));
+    EXPECT_EQ(table.size(), QSize(640, MenuBar()->height() + 446));
     EXPECT_EQ(table.minimumSize(), table.maximumSize());
   }
-  const QImage painted = table.TableArea()->grab().toImage();
+  const QImage painted = Surface()->grab().toImage();
   EXPECT_EQ(QColor(painted.pixel(2, 2)), kGreen);
   EXPECT_EQ(QColor(painted.pixel(637, 443)), kGreen);
 }
@@ -358,9 +358,10 @@ TEST_F(TableLayoutTest, TheTitleBarHasTheCaptionOnly) {
 TEST_F(TableLayoutTest, Timer1TicksEverySecondFromTheStart) {
   clock = std::make_unique<FixedClock>(kComputerBetsFirst);
   TableForm table(game, registry, host, *clock, player);
-  EXPECT_EQ(table.MusicTimer()->objectName(), "Timer1");
-  EXPECT_EQ(table.MusicTimer()->interval(), 1000);
-  EXPECT_TRUE(table.MusicTimer()->isActive());
+  const auto* timer = table.findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 1000);
+  EXPECT_TRUE(timer->isActive());
 }
 
 struct MenuRow {
@@ -372,7 +373,7 @@ struct MenuRow {
 };
 
 TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
-  TableForm& table = Create();
+  Create();
   std::vector<MenuRow> expected = {
       {"Game1", "CutCard", "&Cut 牌", false},
       {"Game1", "N1", ""},
@@ -393,11 +394,11 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
   expected.push_back({"Help1", "N3", ""});
   expected.push_back({"Help1", "AboutDurorave1", "&About Durorave"});
 
-  EXPECT_EQ(table.MenuBar()->objectName(), "MainMenu1");
+  EXPECT_EQ(MenuBar()->objectName(), "MainMenu1");
   QStringList menus;
   std::vector<MenuRow> found;
   QActionGroup* radioGroup = nullptr;
-  for (QAction* top : table.MenuBar()->actions()) {
+  for (QAction* top : MenuBar()->actions()) {
     QMenu* menu = top->menu();
     ASSERT_NE(menu, nullptr);
     menus << menu->objectName() + " " + menu->title();
@@ -428,7 +429,7 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
 }
 
 TEST_F(TableLayoutTest, AcceleratorsAreTheMarkedLetters) {
-  TableForm& table = Create();
+  Create();
   struct Accelerator {
     MenuItem item;
     QKeySequence keys;
@@ -439,7 +440,7 @@ TEST_F(TableLayoutTest, AcceleratorsAreTheMarkedLetters) {
                                Accelerator{MenuItem::Music101, QKeySequence("Alt+0")},
                                Accelerator{MenuItem::NoMusic1, QKeySequence("Alt+O")},
                                Accelerator{MenuItem::AboutDurorave1, QKeySequence("Alt+A")}}) {
-    EXPECT_EQ(QKeySequence::mnemonic(table.Action(a.item)->text()), a.keys) << MenuItemName(a.item);
+    EXPECT_EQ(QKeySequence::mnemonic(Action(a.item)->text()), a.keys) << MenuItemName(a.item);
   }
 }
 
@@ -447,16 +448,16 @@ TEST_F(TableLayoutTest, TheMatchStartDealsNothingAndStartsTheMusic) {
   Open();
   for (int p = 1; p <= 10; ++p) {
     EXPECT_TRUE(Shown(CardControl(p)));
-    EXPECT_FALSE(form->IsCardFaceUp(p));
+    EXPECT_FALSE(FaceUp(p));
   }
   EXPECT_FALSE(Shown(Control::Chip41));
   EXPECT_FALSE(Shown(Control::Chip42));
   EXPECT_FALSE(Shown(Control::LabelPotMoney));
   EXPECT_TRUE(Shown(Control::Chip1));
   EXPECT_EQ(Text(Control::BtRunGame), "開始牌局");
-  EXPECT_FALSE(form->IsMenuEnabled(MenuItem::CutCard));
-  EXPECT_TRUE(form->Action(MenuItem::MusicRandom1)->isChecked());
-  EXPECT_EQ(form->Action(MenuItem::Music11)->text(), "Music &1 *");
+  EXPECT_FALSE(Action(MenuItem::CutCard)->isEnabled());
+  EXPECT_TRUE(Action(MenuItem::MusicRandom1)->isChecked());
+  EXPECT_EQ(Action(MenuItem::Music11)->text(), "Music &1 *");
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), Event({{"play", "01.MID"}}));
   EXPECT_TRUE(errors.empty());

@@ -27,6 +27,7 @@
 #include "ui/help_window.h"
 #include "ui/ranking_grid.h"
 #include "ui/record_view.h"
+#include "ui/scaling_table_area.h"
 
 namespace durorave::test {
 namespace {
@@ -62,7 +63,7 @@ class TablePlayTest : public TableWindowTest {
   }
 
   QString SpokenCard(int position) const {
-    return SpokenName(FaceOf(game.DealtCards[position]), form->IsCardFaceUp(position));
+    return SpokenName(FaceOf(game.DealtCards[position]), FaceUp(position));
   }
 };
 
@@ -71,7 +72,7 @@ TEST_F(TablePlayTest, TheComputerBetsAndTheFollowsGoToTheShowdown) {
   Click(Control::BtRunGame);
   EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
   EXPECT_EQ(Text(Control::LbPlayerName), "ANN");
-  EXPECT_TRUE(form->IsMenuEnabled(MenuItem::CutCard));
+  EXPECT_TRUE(Action(MenuItem::CutCard)->isEnabled());
   for (int p = 1; p <= 10; ++p) EXPECT_FALSE(Shown(CardControl(p)));
 
   Click(Control::BtRunGame);
@@ -89,11 +90,11 @@ TEST_F(TablePlayTest, TheComputerBetsAndTheFollowsGoToTheShowdown) {
   EXPECT_TRUE(Shown(Control::EdFollowAmount));
   EXPECT_EQ(Text(Control::EdFollowAmount), "");
   EXPECT_EQ(Text(Control::LabelWhoWin), "Computer 話事");
-  EXPECT_FALSE(form->IsMenuEnabled(MenuItem::CutCard));
+  EXPECT_FALSE(Action(MenuItem::CutCard)->isEnabled());
   for (int p : {1, 2, 6, 7}) EXPECT_TRUE(Shown(CardControl(p))) << p;
   EXPECT_FALSE(Shown(Control::Card3));
-  EXPECT_FALSE(form->IsCardFaceUp(1));
-  EXPECT_TRUE(form->IsCardFaceUp(2));
+  EXPECT_FALSE(FaceUp(1));
+  EXPECT_TRUE(FaceUp(2));
   for (int p : {1, 2, 6, 7})
     EXPECT_EQ(Widget(CardControl(p))->accessibleName(), SpokenCard(p)) << p;
   EXPECT_EQ(Widget(Control::Card1)->accessibleName(), "card face down");
@@ -105,8 +106,8 @@ TEST_F(TablePlayTest, TheComputerBetsAndTheFollowsGoToTheShowdown) {
   EXPECT_EQ(Text(Control::BtRunGame), "OK");
   EXPECT_EQ(Text(Control::LabelWhoWin), "ANN Wins");
   EXPECT_TRUE(StartsWith(Text(Control::LabelMessg), "哎唷，可惜\r𠍾面 $"));
-  EXPECT_TRUE(form->IsCardFaceUp(1));
-  EXPECT_TRUE(form->IsCardFaceUp(6));
+  EXPECT_TRUE(FaceUp(1));
+  EXPECT_TRUE(FaceUp(6));
   for (int p = 1; p <= 10; ++p) EXPECT_TRUE(Shown(CardControl(p))) << p;
   EXPECT_NE(Text(Control::LabelScore1).find('\r'), std::string::npos);
   EXPECT_NE(Text(Control::LabelScore2).find('\r'), std::string::npos);
@@ -128,7 +129,7 @@ TEST_F(TablePlayTest, AFoldLetsThePlayerTurnTheComputersHoleCard) {
   ASSERT_EQ(Text(Control::BtRunGame), "退出此局");
   // Before the fold the computer's hole card stays down.
   Click(Control::Card1);
-  EXPECT_FALSE(form->IsCardFaceUp(1));
+  EXPECT_FALSE(FaceUp(1));
 
   Click(Control::BtRunGame);
   EXPECT_TRUE(StartsWith(Text(Control::LabelMessg), "走得快，算你知機\r𠍾面 $"));
@@ -136,21 +137,21 @@ TEST_F(TablePlayTest, AFoldLetsThePlayerTurnTheComputersHoleCard) {
   for (Control hidden : {Control::BtDialogFollow, Control::BtRaise, Control::EdFollowAmount})
     EXPECT_FALSE(Shown(hidden));
   Click(Control::Card1);
-  EXPECT_TRUE(form->IsCardFaceUp(1));
+  EXPECT_TRUE(FaceUp(1));
   EXPECT_EQ(Widget(Control::Card1)->accessibleName(), SpokenCard(1));
   Click(Control::Card1);
-  EXPECT_FALSE(form->IsCardFaceUp(1));
+  EXPECT_FALSE(FaceUp(1));
   EXPECT_EQ(Widget(Control::Card1)->accessibleName(), "card face down");
 }
 
 TEST_F(TablePlayTest, ThePlayersHoleCardTurnsOnlyOnceARoundIsSetUp) {
   Open();
   Click(Control::Card6);
-  EXPECT_FALSE(form->IsCardFaceUp(6));
+  EXPECT_FALSE(FaceUp(6));
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);
   Click(Control::Card6);
-  EXPECT_TRUE(form->IsCardFaceUp(6));
+  EXPECT_TRUE(FaceUp(6));
   EXPECT_EQ(Widget(Control::Card6)->accessibleName(), SpokenCard(6));
 }
 
@@ -173,7 +174,7 @@ TEST_F(TablePlayTest, TheMenusOpenAndChooseFromTheKeyboard) {
   QTest::keyClick(menu, Qt::Key_X);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
-  EXPECT_FALSE(form->IsReleased());
+  EXPECT_FALSE(released);
 }
 
 TEST_F(TablePlayTest, TabReachesTheButtonsAndTheHoleCardsWhichSpaceTurns) {
@@ -198,25 +199,25 @@ TEST_F(TablePlayTest, TabReachesTheButtonsAndTheHoleCardsWhichSpaceTurns) {
   EXPECT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
   Widget(Control::BtRaise)->show();
   Widget(Control::Card6)->setFocus();
-  QWidget* frame = form->TableArea()->findChild<QWidget*>("CardFocus");
+  QWidget* frame = Surface()->findChild<QWidget*>("CardFocus");
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(frame->geometry().contains(Widget(Control::Card6)->geometry()));
   // Drawn in yellow just outside the card's left edge.
-  const QImage painted = form->TableArea()->grab().toImage();
+  const QImage painted = Surface()->grab().toImage();
   const QRect card = Widget(Control::Card6)->geometry();
   int yellow = 0;
   for (int y = card.top(); y <= card.bottom(); ++y)
     yellow += QColor(painted.pixel(card.left() - 2, y)) == QColor(255, 255, 0);
   EXPECT_GT(yellow, card.height() / 4);
   QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
-  EXPECT_TRUE(form->IsCardFaceUp(6));
+  EXPECT_TRUE(FaceUp(6));
   QTest::keyClick(Widget(Control::Card6), Qt::Key_Space);
-  EXPECT_FALSE(form->IsCardFaceUp(6));
+  EXPECT_FALSE(FaceUp(6));
   // The computer's hole card stays down while the round runs.
   Widget(Control::Card1)->setFocus();
   QTest::keyClick(Widget(Control::Card1), Qt::Key_Space);
-  EXPECT_FALSE(form->IsCardFaceUp(1));
+  EXPECT_FALSE(FaceUp(1));
   Widget(Control::BtRunGame)->setFocus();
   EXPECT_FALSE(frame->isVisible());
 }
@@ -270,7 +271,7 @@ TEST_F(TablePlayTest, TheStakeBoxRefusesASixthCharacter) {
 TEST_F(TablePlayTest, InputDuringTheCutIsDroppedNotDelayed) {
   Open();
   Click(Control::BtRunGame);
-  ASSERT_TRUE(form->IsMenuEnabled(MenuItem::CutCard));
+  ASSERT_TRUE(Action(MenuItem::CutCard)->isEnabled());
   QWidget* deal = Widget(Control::BtRunGame);
   int pause = 0;
   duringPause = [&](int) {
@@ -279,7 +280,7 @@ TEST_F(TablePlayTest, InputDuringTheCutIsDroppedNotDelayed) {
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(Shown(CardControl(p)), p == pause) << pause;
     if (pause == 3) {
       // Neither the menu bar nor the button hears of a click or a key.
-      QMenuBar* menu = form->MenuBar();
+      QMenuBar* menu = MenuBar();
       QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                         menu->actionGeometry(menu->actions().front()).center());
       EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -346,7 +347,7 @@ TEST_F(TablePlayTest, TheMusicTickWaitsWhileAQuestionIsOpen) {
   });
   Choose(MenuItem::Exit1);
   EXPECT_TRUE(asked);
-  EXPECT_FALSE(form->IsReleased());
+  EXPECT_FALSE(released);
   // Once the question was answered the tick ran: the next tune plays.
   ASSERT_EQ(events.size(), 1u);
   EXPECT_TRUE(events[0].contains("play"));
@@ -361,13 +362,13 @@ TEST_F(TablePlayTest, ClosingTheWindowAsksTheForfeitQuestion) {
   EXPECT_EQ(asked[0].first, MessageKind::Warning);
   EXPECT_EQ(asked[0].second, "中途離場，棄權當輸\r\r真的要走?");
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(lobby.shown);
+  EXPECT_FALSE(lobbyShown.Shown);
 
   answers = {true};
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(released);
-  EXPECT_TRUE(lobby.shown);
+  EXPECT_TRUE(lobbyShown.Shown);
   const int slot = FindPlayerRank(registry, "ANN");
   EXPECT_EQ(registry.PlayerRecs[static_cast<size_t>(slot)].Loss, 1);
   EXPECT_TRUE(std::filesystem::exists(dir->path() / "DV.SAV"));
@@ -383,9 +384,8 @@ TEST_F(TablePlayTest, AFailedSaveIsShownOnceTheTableHasClosed) {
   std::filesystem::permissions(dir->path() / "DV.SAV", std::filesystem::perms::owner_read);
   Open();
   bool closedFirst = false;
-  form->errorBox = [&](const std::string& text) {
-    errors.push_back(text);
-    closedFirst = !form->isVisible() && lobby.shown && form->IsReleased();
+  onError = [&](const std::string&) {
+    closedFirst = !form->isVisible() && lobbyShown.Shown && released;
   };
   answers = {true};
   Choose(MenuItem::Exit1);
@@ -414,7 +414,7 @@ TEST_F(TablePlayTest, AMusicChoiceThatFailsLeavesTheChecksAsTheMusicHasThem) {
   for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
        ++i) {
     const auto item = static_cast<MenuItem>(i);
-    EXPECT_EQ(form->Action(item)->isChecked(), item == MenuItem::NoMusic1) << MenuItemName(item);
+    EXPECT_EQ(Action(item)->isChecked(), item == MenuItem::NoMusic1) << MenuItemName(item);
   }
 }
 
@@ -432,8 +432,8 @@ TEST_F(TablePlayTest, TheMusicItemsShowOnlyWhatTheMusicChecks) {
   for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
        ++i) {
     const auto item = static_cast<MenuItem>(i);
-    EXPECT_EQ(form->Action(item)->isChecked(), item == MenuItem::Music31) << MenuItemName(item);
-    EXPECT_EQ(form->IsMenuChecked(item), item == MenuItem::Music31) << MenuItemName(item);
+    EXPECT_EQ(Action(item)->isChecked(), item == MenuItem::Music31) << MenuItemName(item);
+    EXPECT_EQ(Action(item)->isChecked(), item == MenuItem::Music31) << MenuItemName(item);
   }
 }
 
@@ -441,15 +441,15 @@ TEST_F(TablePlayTest, TheLogicReadsVisibilityAlsoWhileTheWindowIsHidden) {
   Create();
   form->StartMatch();
   ASSERT_FALSE(form->isVisible());
-  EXPECT_TRUE(form->IsVisible(Control::Card2));
-  EXPECT_FALSE(form->IsVisible(Control::Label1));
+  EXPECT_TRUE(Shown(Control::Card2));
+  EXPECT_FALSE(Shown(Control::Label1));
   auto* deal = static_cast<QPushButton*>(Widget(Control::BtRunGame));
   deal->click();
-  EXPECT_FALSE(form->IsVisible(Control::Card2));
+  EXPECT_FALSE(Shown(Control::Card2));
   deal->click();
   // The deal read Card2 as hidden and dealt street 1.
-  EXPECT_TRUE(form->IsVisible(Control::Card2));
-  EXPECT_FALSE(form->IsVisible(Control::Card3));
+  EXPECT_TRUE(Shown(Control::Card2));
+  EXPECT_FALSE(Shown(Control::Card3));
 }
 
 TEST_F(TablePlayTest, MaximizedTheTableStaysWholeInTheMiddle) {
@@ -458,14 +458,14 @@ TEST_F(TablePlayTest, MaximizedTheTableStaysWholeInTheMiddle) {
   QTest::qWait(0);
   EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
   // Whole, and enlarged only as far as the window holds it.
-  const qreal scale = form->TableScale();
-  EXPECT_EQ(form->TableArea()->size(), QSize(qRound(640 * scale), qRound(446 * scale)));
-  EXPECT_LE(form->TableArea()->height() + form->MenuBar()->height(), form->height());
-  EXPECT_LE(form->TableArea()->width(), form->width());
+  const qreal scale = Felt()->Scale();
+  EXPECT_EQ(Surface()->size(), QSize(qRound(640 * scale), qRound(446 * scale)));
+  EXPECT_LE(Surface()->height() + MenuBar()->height(), form->height());
+  EXPECT_LE(Surface()->width(), form->width());
   form->SetMaximized(false);
   QTest::qWait(0);
   EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(form->size(), QSize(640, form->MenuBar()->height() + 446));
+  EXPECT_EQ(form->size(), QSize(640, MenuBar()->height() + 446));
 }
 
 TEST_F(TablePlayTest, PlayerRecordShowsTheRankingWithThePlayerPlaced) {
@@ -477,7 +477,7 @@ TEST_F(TablePlayTest, PlayerRecordShowsTheRankingWithThePlayerPlaced) {
   registry.PlayerRecs[kCurrentPlayerSlot].WinRate = Real48::Round(4.004L);
   Open();
   bool shown = false;
-  form->runDialog = [&](QDialog& dialog) {
+  onDialog = [&](QDialog& dialog) {
     shown = true;
     auto* view = qobject_cast<RecordView*>(&dialog);
     ASSERT_NE(view, nullptr);
@@ -506,7 +506,7 @@ TEST_F(TablePlayTest, PlayerRecordShowsTheRankingWithThePlayerPlaced) {
 TEST_F(TablePlayTest, TheAboutBoxNamesTheVersion) {
   Open();
   QString shownText;
-  form->runDialog = [&](QDialog& dialog) {
+  onDialog = [&](QDialog& dialog) {
     EXPECT_NE(qobject_cast<AboutBox*>(&dialog), nullptr);
     EXPECT_EQ(dialog.windowTitle(), "About Durorave");
     for (QLabel* label : dialog.findChildren<QLabel*>()) shownText += label->text() + "\n";
@@ -521,7 +521,7 @@ TEST_F(TablePlayTest, TheAboutBoxNamesTheVersion) {
 TEST_F(TablePlayTest, HowToPlayOpensTheHelpAtItsContentsBesideTheTable) {
   Open();
   Choose(MenuItem::HowToPlay1);
-  HelpWindow* help = form->Help();
+  HelpWindow* help = form->findChild<HelpWindow*>();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   QTextBrowser* browser = help->Browser();

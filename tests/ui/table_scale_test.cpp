@@ -15,6 +15,7 @@
 #include "table_harness.h"
 #include "ui/card_widget.h"
 #include "ui/picture_resource.h"
+#include "ui/scaling_table_area.h"
 
 namespace durorave::test {
 namespace {
@@ -73,24 +74,24 @@ class TableScaleTest : public TableWindowTest {
     // The platform resizes the window later, to a screen wider than the table.
     const bool wider = QTest::qWaitFor([this] { return form->width() > 640; });
     Q_UNUSED(wider);
-    return form->TableScale() == Expected();
+    return Felt()->Scale() == Expected();
   }
 
   // The largest scale at which the table fits the maximized window under
   // its menu bar, and never below 1.
   qreal Expected() const {
-    const QSize room = form->size() - QSize(0, form->MenuBar()->height());
+    const QSize room = form->size() - QSize(0, MenuBar()->height());
     return std::max<qreal>(1, std::min(room.width() / 640.0, room.height() / 446.0));
   }
 
   // A real click on the window, at the middle of where the layout puts the
   // control, scaled: Qt finds the widget under the pointer itself.
   void ClickDrawn(Control control, const QRect& logical) {
-    const qreal scale = form->TableScale();
+    const qreal scale = Felt()->Scale();
     const QPoint inArea(qRound(logical.center().x() * scale), qRound(logical.center().y() * scale));
-    const QPoint inWindow = form->TableArea()->mapTo(form.get(), inArea);
-    SCOPED_TRACE(form->Widget(control)->objectName().toStdString());
-    ASSERT_EQ(form->childAt(inWindow), form->Widget(control));
+    const QPoint inWindow = Surface()->mapTo(form.get(), inArea);
+    SCOPED_TRACE(Widget(control)->objectName().toStdString());
+    ASSERT_EQ(form->childAt(inWindow), Widget(control));
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
   }
 
@@ -109,19 +110,19 @@ const QRect kCard6(213, 280, 71, 96);
 
 TEST_F(TableScaleTest, TheTableFillsTheScreenCentredByOneScale) {
   Open();
-  const auto before = Rectangles(form->TableArea());
+  const auto before = Rectangles(Surface());
   ASSERT_TRUE(Maximize());
-  const qreal scale = form->TableScale();
+  const qreal scale = Felt()->Scale();
   RecordProperty("scale", QString::number(scale).toStdString());
   RecordProperty("ratio", QString::number(form->devicePixelRatio()).toStdString());
-  QWidget* area = form->TableArea();
+  QWidget* area = Surface();
   EXPECT_EQ(area->size(), QSize(qRound(640 * scale), qRound(446 * scale)));
   // Centred on the felt below the menu bar.
   const QPoint offset = area->mapTo(form.get(), QPoint(0, 0));
   const int spareAcross = form->width() - area->width();
-  const int spareDown = form->height() - form->MenuBar()->height() - area->height();
+  const int spareDown = form->height() - MenuBar()->height() - area->height();
   EXPECT_LE(std::abs(offset.x() - spareAcross / 2), 1);
-  EXPECT_LE(std::abs(offset.y() - form->MenuBar()->height() - spareDown / 2), 1);
+  EXPECT_LE(std::abs(offset.y() - MenuBar()->height() - spareDown / 2), 1);
   // Every control where the layout puts it, times the scale, to the pixel;
   // an automatic-size label only where it starts.
   for (const auto& [name, rect] : before) {
@@ -137,9 +138,9 @@ TEST_F(TableScaleTest, TheTableFillsTheScreenCentredByOneScale) {
     }
   }
   // Texts are drawn in fonts grown by the same scale.
-  EXPECT_EQ(form->Widget(Control::LabelMessg)->font().pixelSize(), qRound(16 * scale));
-  EXPECT_EQ(form->Widget(Control::LabelScore1)->font().pixelSize(), qRound(12 * scale));
-  EXPECT_EQ(form->Widget(Control::BtRunGame)->font().pixelSize(), qRound(16 * scale));
+  EXPECT_EQ(Widget(Control::LabelMessg)->font().pixelSize(), qRound(16 * scale));
+  EXPECT_EQ(Widget(Control::LabelScore1)->font().pixelSize(), qRound(12 * scale));
+  EXPECT_EQ(Widget(Control::BtRunGame)->font().pixelSize(), qRound(16 * scale));
 }
 
 TEST_F(TableScaleTest, AClickWhereTheMainButtonIsDrawnDeals) {
@@ -151,7 +152,7 @@ TEST_F(TableScaleTest, AClickWhereTheMainButtonIsDrawnDeals) {
   EXPECT_TRUE(Shown(Control::Card2));
   // The player's hole card turns where it is drawn.
   ClickDrawn(Control::Card6, kCard6);
-  EXPECT_TRUE(form->IsCardFaceUp(6));
+  EXPECT_TRUE(FaceUp(6));
 }
 
 TEST_F(TableScaleTest, TheStakeBoxTakesTypingAndEnterWhereItIsDrawn) {
@@ -176,17 +177,19 @@ TEST_F(TableScaleTest, TheStakeBoxTakesTypingAndEnterWhereItIsDrawn) {
 TEST_F(TableScaleTest, TheFocusFrameAndNewCaptionsFollowTheScale) {
   Open();
   DealFirstRound();
-  QWidget* frame = form->TableArea()->findChild<QWidget*>("CardFocus");
+  QWidget* frame = Surface()->findChild<QWidget*>("CardFocus");
   Widget(Control::Card6)->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(Maximize());
-  const qreal scale = form->TableScale();
+  const qreal scale = Felt()->Scale();
   // The frame already shown grows with the card it surrounds.
   const QRect card = Widget(Control::Card6)->geometry();
   const int margin = qRound(3 * scale);
   EXPECT_EQ(frame->geometry(), card.adjusted(-margin, -margin, margin, margin));
   // A caption set while enlarged sizes its label in the enlarged font, and
   // back at the table's own size in the font of that size.
-  form->SetText(Control::LbPlayerName, "A longer name");
+  TableDisplay renamed = form->Shown();
+  renamed[Control::LbPlayerName].Text = "A longer name";
+  form->Render(renamed);
   QWidget* label = Widget(Control::LbPlayerName);
   EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance("A longer name"));
   EXPECT_EQ(label->font().pixelSize(), qRound(16 * scale));
@@ -217,21 +220,21 @@ class TableScalePictureTest : public TableScaleTest,
 TEST_P(TableScalePictureTest, LooksLikeTheTableEnlarged) {
   Open();
   if (GetParam().dealt) DealFirstRound();
-  const QImage normal = form->TableArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage normal = Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_TRUE(Maximize());
-  if (form->TableScale() == 1) GTEST_SKIP() << "the screen is no larger than the table";
-  const QImage enlarged = form->TableArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (Felt()->Scale() == 1) GTEST_SKIP() << "the screen is no larger than the table";
+  const QImage enlarged = Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage expected = normal.scaled(enlarged.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QImage back = CachedPicture("CARDBACK", 2);
   // The grabs are in the screen's device pixels.
   const qreal ratio = form->devicePixelRatio();
   for (int p = 1; p <= 10; ++p) {
-    const CardWidget* card = form->CardAt(p);
+    const CardWidget* card = Card(p);
     if (card->isHidden() || card->ShowCard()) continue;
     SCOPED_TRACE(p);
     const QRect where(card->pos() * ratio, card->size() * ratio);
     // Inside the rounded corners.
-    const int inset = qRound(4 * form->TableScale() * ratio);
+    const int inset = qRound(4 * Felt()->Scale() * ratio);
     const QRect inside = QRect(QPoint(0, 0), where.size()).adjusted(inset, inset, -inset, -inset);
     const QImage drawn = enlarged.copy(where);
     const QImage finer = back.scaled(where.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -258,15 +261,15 @@ TEST_P(TableScalePictureTest, LooksLikeTheTableEnlarged) {
 TEST_P(TableScalePictureTest, RestoringGivesBackTheExactTable) {
   Open();
   if (GetParam().dealt) DealFirstRound();
-  const QImage normal = form->TableArea()->grab().toImage();
-  const auto before = Rectangles(form->TableArea());
+  const QImage normal = Surface()->grab().toImage();
+  const auto before = Rectangles(Surface());
   const QSize window = form->size();
   ASSERT_TRUE(Maximize());
   form->SetMaximized(false);
   ASSERT_TRUE(QTest::qWaitFor([this, window] { return form->size() == window; }));
-  EXPECT_EQ(form->TableScale(), 1);
-  EXPECT_EQ(Rectangles(form->TableArea()), before);
-  const QImage again = form->TableArea()->grab().toImage();
+  EXPECT_EQ(Felt()->Scale(), 1);
+  EXPECT_EQ(Rectangles(Surface()), before);
+  const QImage again = Surface()->grab().toImage();
   EXPECT_TRUE(again == normal);
 }
 
