@@ -5,11 +5,8 @@
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -17,6 +14,7 @@
 #include <utility>
 
 #include "audio/standard_midi_file.h"
+#include "audio/tune_file.h"
 #include "platform/platform_error.h"
 
 namespace durorave {
@@ -45,24 +43,6 @@ std::string TakeFluidError() {
   std::string text = lastFluidError.empty() ? "no reason given" : lastFluidError;
   lastFluidError.clear();
   return text;
-}
-
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw PlatformError("Cannot open " + path + ": it is a folder");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw PlatformError("Cannot open " + path + ": " + std::strerror(errno));
-  std::vector<unsigned char> bytes;
-  std::array<unsigned char, 16384> block;
-  size_t n;
-  while ((n = std::fread(block.data(), 1, block.size(), file)) > 0)
-    bytes.insert(bytes.end(), block.begin(), block.begin() + n);
-  const bool failed = std::ferror(file);
-  const int readError = errno;
-  std::fclose(file);
-  if (failed) throw PlatformError("Cannot read " + path + ": " + std::strerror(readError));
-  return bytes;
 }
 
 // Sound leaves the synthesizer for as long as an output exists.
@@ -291,7 +271,7 @@ void FluidSynthPlayer::StartLoading() {
       for (const std::string& file : warmUp_) {
         // A file that cannot be read now is reported when it is opened.
         try {
-          engine->KeepInstruments(ParseStandardMidiFile(ReadWholeFile(file)));
+          engine->KeepInstruments(ReadTuneFile(file).Midi);
         } catch (const std::exception&) {
         }
       }
@@ -343,24 +323,17 @@ void FluidSynthPlayer::Open() {
   std::lock_guard lock(mutex_);
   ThrowKeptFailure();
   CloseLocked();
-  std::vector<unsigned char> bytes = ReadWholeFile(fileName_);
-  MidiFile file;
-  try {
-    file = ParseStandardMidiFile(bytes);
-  } catch (const MidiFormatError& error) {
-    throw PlatformError("Cannot play " + fileName_ + ": not a standard MIDI file (" + error.what() +
-                        ")");
-  }
+  TuneFile tune = ReadTuneFile(fileName_);
   if (!engine_ && !loading_) {
     StartLoading();
     if (!loading_) throw PlatformError(fontFailure_);
   }
-  midi_ = std::move(bytes);
+  midi_ = std::move(tune.Bytes);
   if (!engine_) {
     waiting_ = Waiting::Opened;
     return;
   }
-  engine_->KeepInstruments(file);
+  engine_->KeepInstruments(tune.Midi);
   try {
     StartTrack();
   } catch (...) {
