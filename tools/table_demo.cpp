@@ -17,12 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "audio/fluidsynth_player.h"
+#include "audio/player_loader.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/system_clock.h"
 #include "records/big5_text.h"
@@ -146,8 +148,17 @@ int main(int argc, char* argv[]) {
   FixedClock fixedClock(options.seed.value_or(0));
   Clock& clock = options.seed ? static_cast<Clock&>(fixedClock) : systemClock;
   RecordingMediaPlayer silent;
-  std::unique_ptr<FluidSynthPlayer> music;
-  if (!options.mute) music = std::make_unique<FluidSynthPlayer>();
+  // The game's loader, with the player made in this program rather than
+  // from the module.
+  std::unique_ptr<PlayerLoader> music;
+  if (!options.mute) {
+    music = std::make_unique<PlayerLoader>([] { return std::make_unique<FluidSynthPlayer>(); },
+                                           [&app](std::function<void()> handOver) {
+                                             QMetaObject::invokeMethod(&app, std::move(handOver),
+                                                                       Qt::QueuedConnection);
+                                           });
+    music->Start();
+  }
 
   LobbyTableHost host(lobby);
   TableForm form(game, registry, host, clock,

@@ -1,6 +1,7 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,7 +9,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "audio/module_music_player.h"
+#include "audio/load_music_module.h"
+#include "audio/player_loader.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/game_files.h"
@@ -69,7 +71,13 @@ int main(int argc, char* argv[]) {
     std::cerr << "durorave: " << failure.what() << "\n";
     return 1;
   }
-  ModuleMusicPlayer player(musicModule, tunes);
+  // The music is made on a loader thread; the tune that waited for it
+  // starts on the window's thread.
+  PlayerLoader player([musicModule, tunes] { return LoadMusicModule(musicModule, tunes); },
+                      [&app](std::function<void()> handOver) {
+                        QMetaObject::invokeMethod(&app, std::move(handOver), Qt::QueuedConnection);
+                      });
+  player.Start();
 
   // The game's process-wide data, alive for the whole run.
   GameState game;
