@@ -39,10 +39,10 @@ class PlayerLoader : public MediaPlayer {
   using MakePlayer = std::function<std::unique_ptr<MediaPlayer>()>;
   using HandOver = std::function<void(std::function<void()>)>;
 
-  // The nice value the loader runs at: low enough to leave the window the
-  // processor, not so low that a busy machine keeps it from its tens of
-  // milliseconds of work for seconds.
-  static constexpr int kLoaderNice = 10;
+  // The nice value the loader runs at: the window's thread gets three times
+  // its share of a busy processor, yet a busy machine does not keep it from
+  // its work for long (docs/DEVELOPING.md#music has the figures).
+  static constexpr int kLoaderNice = 5;
 
   explicit PlayerLoader(MakePlayer make, HandOver handOver = nullptr);
   // Waits for a load in progress: making the player cannot be cut short.
