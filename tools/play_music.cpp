@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,10 +81,19 @@ int main(int argc, char** argv) {
   LobbyDisplay lobbyShown;
   RecordingLobbyWindow lobby;
   LobbyTableHost host(lobbyState, lobbyShown, lobby);
-  // The ten tunes' instruments load with the sound font, as in the game.
+  // The ten tunes' instruments load with the sound font, as in the game; here
+  // nothing else has to go on meanwhile, so the player is made right away.
   std::vector<std::string> tunes;
   for (int k = 1; k <= 10; ++k) tunes.push_back(MusicFilePath(k));
-  FluidSynthPlayer player(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), tunes);
+  std::unique_ptr<FluidSynthPlayer> made;
+  try {
+    made = std::make_unique<FluidSynthPlayer>(AudioOutputFromEnvironment(),
+                                              SoundFontFromEnvironment(), tunes);
+  } catch (const PlatformError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  FluidSynthPlayer& player = *made;
   SystemClock clock;
   TableContext table{game, shown, registry, window, host, player, clock, {}};
   SeedRandom(game.Random, clock.TimeOfDayMs());

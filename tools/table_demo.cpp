@@ -24,6 +24,7 @@
 #include <string>
 
 #include "audio/fluidsynth_player.h"
+#include "audio/player_loader.h"
 #include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
@@ -160,8 +161,17 @@ int main(int argc, char* argv[]) {
   FixedClock fixedClock(options.seed.value_or(0));
   Clock& clock = options.seed ? static_cast<Clock&>(fixedClock) : systemClock;
   RecordingMediaPlayer silent;
-  std::unique_ptr<FluidSynthPlayer> music;
-  if (!options.mute) music = std::make_unique<FluidSynthPlayer>();
+  // The game's loader, with the player made in this program rather than
+  // from the module.
+  std::unique_ptr<PlayerLoader> music;
+  if (!options.mute) {
+    music = std::make_unique<PlayerLoader>([] { return std::make_unique<FluidSynthPlayer>(); },
+                                           [&app](std::function<void()> handOver) {
+                                             QMetaObject::invokeMethod(&app, std::move(handOver),
+                                                                       Qt::QueuedConnection);
+                                           });
+    music->Start();
+  }
 
   LobbyTableHost host(lobbyState, lobbyDisplay, lobby);
   bool shot = false;

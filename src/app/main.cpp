@@ -1,6 +1,9 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,7 +11,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "audio/module_music_player.h"
+#include "audio/load_music_module.h"
+#include "audio/player_loader.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/fixed_clock.h"
@@ -21,6 +25,40 @@
 #include "table/game_state.h"
 #include "ui/lobby_form.h"
 #include "ui/table_form.h"
+
+namespace {
+
+// Runs `then` once, as soon as a window has painted for the first time: what
+// the window does not show waits until it is on the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, std::function<void()> then)
+      : QObject(&window), window_(window), then_(std::move(then)) {
+    // Any of its widgets may be the first to paint, so the filter is the
+    // application's, for as long as it waits.
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
+      qApp->removeEventFilter(this);
+      // After this paint, and its flush to the screen, are over.
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace durorave;
@@ -69,7 +107,12 @@ int main(int argc, char* argv[]) {
     std::cerr << "durorave: " << failure.what() << "\n";
     return 1;
   }
-  ModuleMusicPlayer player(musicModule, tunes);
+  // The music is made on a loader thread once the lobby has painted; the
+  // tune that waited for it starts on the window's thread.
+  PlayerLoader player([musicModule, tunes] { return LoadMusicModule(musicModule, tunes); },
+                      [&app](std::function<void()> handOver) {
+                        QMetaObject::invokeMethod(&app, std::move(handOver), Qt::QueuedConnection);
+                      });
 
   // The game's process-wide data, alive for the whole run.
   GameState game;
@@ -89,6 +132,7 @@ int main(int argc, char* argv[]) {
   // exit(), not quit(): quit() would first ask an open table to close.
   QObject::connect(
       &lobby, &LobbyForm::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  new AfterFirstPaint(lobby, [&player] { player.Start(); });
   lobby.Open();
   return QApplication::exec();
 }

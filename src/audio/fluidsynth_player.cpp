@@ -5,11 +5,8 @@
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -17,6 +14,7 @@
 #include <utility>
 
 #include "audio/standard_midi_file.h"
+#include "audio/tune_file.h"
 #include "platform/platform_error.h"
 
 namespace durorave {
@@ -45,24 +43,6 @@ std::string TakeFluidError() {
   std::string text = lastFluidError.empty() ? "no reason given" : lastFluidError;
   lastFluidError.clear();
   return text;
-}
-
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw PlatformError("Cannot open " + path + ": it is a folder");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw PlatformError("Cannot open " + path + ": " + std::strerror(errno));
-  std::vector<unsigned char> bytes;
-  std::array<unsigned char, 16384> block;
-  size_t n;
-  while ((n = std::fread(block.data(), 1, block.size(), file)) > 0)
-    bytes.insert(bytes.end(), block.begin(), block.begin() + n);
-  const bool failed = std::ferror(file);
-  const int readError = errno;
-  std::fclose(file);
-  if (failed) throw PlatformError("Cannot read " + path + ": " + std::strerror(readError));
-  return bytes;
 }
 
 // Sound leaves the synthesizer for as long as an output exists.
@@ -186,6 +166,10 @@ struct FluidSynthPlayer::Engine {
   int soundFontId = FLUID_FAILED;
 
   explicit Engine(const std::string& soundFont) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(soundFont, error))
+      throw PlatformError("No General MIDI sound font at " + soundFont +
+                          " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).");
     CaptureFluidLog();
     settings = new_fluid_settings();
     if (settings) {
@@ -258,185 +242,61 @@ struct FluidSynthPlayer::Track {
 };
 
 FluidSynthPlayer::FluidSynthPlayer(AudioOutput output, std::string soundFont,
-                                   std::vector<std::string> warmUp)
-    : output_(std::move(output)), soundFont_(std::move(soundFont)), warmUp_(std::move(warmUp)) {
-  std::lock_guard lock(mutex_);
-  StartLoading();
-}
-
-FluidSynthPlayer::~FluidSynthPlayer() {
-  {
-    std::lock_guard lock(mutex_);
-    CloseLocked();
-  }
-  if (loader_.joinable()) loader_.join();
-}
-
-// A missing font is known at once; reading one takes its time on the loader.
-void FluidSynthPlayer::StartLoading() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(soundFont_, error)) {
-    fontFailure_ = "No General MIDI sound font at " + soundFont_ +
-                   " (Debian's timgm6mb-soundfont or fluid-soundfont-gm provides one).";
-    return;
-  }
-  fontFailure_.clear();
-  if (loader_.joinable()) loader_.join();  // a finished load's thread
-  loading_ = true;
-  loader_ = std::thread([this] {
-    std::unique_ptr<Engine> engine;
-    std::string failure;
+                                   const std::vector<std::string>& warmUp)
+    : output_(std::move(output)), engine_(std::make_unique<Engine>(soundFont)) {
+  for (const std::string& file : warmUp) {
     try {
-      engine = std::make_unique<Engine>(soundFont_);
-      for (const std::string& file : warmUp_) {
-        // A file that cannot be read now is reported when it is opened.
-        try {
-          engine->KeepInstruments(ParseStandardMidiFile(ReadWholeFile(file)));
-        } catch (const std::exception&) {
-        }
-      }
-    } catch (const PlatformError& error) {
-      engine.reset();
-      failure = error.what();
+      engine_->KeepInstruments(ReadTuneFile(file).Midi);
+    } catch (const PlatformError&) {
+      // Reported when the file is opened.
     }
-    FinishLoading(std::move(engine), std::move(failure));
-  });
-}
-
-void FluidSynthPlayer::FinishLoading(std::unique_ptr<Engine> engine, std::string failure) {
-  std::lock_guard lock(mutex_);
-  loading_ = false;
-  engine_ = std::move(engine);
-  fontFailure_ = std::move(failure);
-  if (waiting_) StartWaitingFile();
-  loaded_.notify_all();
-}
-
-void FluidSynthPlayer::WaitForSoundFont() {
-  std::unique_lock lock(mutex_);
-  loaded_.wait(lock, [this] { return !loading_; });
-}
-
-// The open file's start, put off until the font had loaded.
-void FluidSynthPlayer::StartWaitingFile() {
-  try {
-    if (!engine_) throw PlatformError(fontFailure_);
-    engine_->KeepInstruments(ParseStandardMidiFile(midi_));
-    StartTrack();
-    if (*waiting_ == Waiting::Playing) PlayLocked();
-    waiting_.reset();
-  } catch (const PlatformError& error) {
-    track_.reset();
-    waiting_ = Waiting::Failed;
-    failure_ = error.what();
   }
 }
 
-void FluidSynthPlayer::ThrowKeptFailure() {
-  if (waiting_ != Waiting::Failed) return;
-  const std::string failure = failure_;
-  CloseLocked();
-  throw PlatformError(failure);
-}
+FluidSynthPlayer::~FluidSynthPlayer() = default;
 
 void FluidSynthPlayer::Open() {
-  std::lock_guard lock(mutex_);
-  ThrowKeptFailure();
-  CloseLocked();
-  std::vector<unsigned char> bytes = ReadWholeFile(fileName_);
-  MidiFile file;
+  Close();
+  TuneFile tune = ReadTuneFile(fileName_);
+  engine_->KeepInstruments(tune.Midi);
+  midi_ = std::move(tune.Bytes);
+  StartTrack();
+}
+
+// A track that cannot start leaves no file open.
+void FluidSynthPlayer::StartTrack() {
   try {
-    file = ParseStandardMidiFile(bytes);
-  } catch (const MidiFormatError& error) {
-    throw PlatformError("Cannot play " + fileName_ + ": not a standard MIDI file (" + error.what() +
-                        ")");
-  }
-  if (!engine_ && !loading_) {
-    StartLoading();
-    if (!loading_) throw PlatformError(fontFailure_);
-  }
-  midi_ = std::move(bytes);
-  if (!engine_) {
-    waiting_ = Waiting::Opened;
-    return;
-  }
-  engine_->KeepInstruments(file);
-  try {
-    StartTrack();
+    track_ = std::make_unique<Track>(*engine_, output_, midi_);
   } catch (...) {
     midi_.clear();
     throw;
   }
-}
-
-void FluidSynthPlayer::StartTrack() {
-  track_ = std::make_unique<Track>(*engine_, output_, midi_);
   played_ = false;
 }
 
 void FluidSynthPlayer::Play() {
-  std::lock_guard lock(mutex_);
-  ThrowKeptFailure();
-  if (waiting_) {
-    waiting_ = Waiting::Playing;
-    return;
-  }
-  PlayLocked();
-}
-
-void FluidSynthPlayer::PlayLocked() {
   if (!track_) return;
   // FluidSynth's player cannot rewind reliably (after a seek to 0 the notes
   // at tick 0 stay silent), so a second start plays the file in a fresh one.
   if (played_) {
     track_.reset();
-    try {
-      StartTrack();
-    } catch (...) {
-      midi_.clear();
-      throw;
-    }
+    StartTrack();
   }
   fluid_player_play(track_->player);
   played_ = true;
 }
 
 void FluidSynthPlayer::Stop() {
-  std::lock_guard lock(mutex_);
-  if (waiting_ == Waiting::Playing) waiting_ = Waiting::Opened;
   if (track_) fluid_player_stop(track_->player);
 }
 
 void FluidSynthPlayer::Close() {
-  std::lock_guard lock(mutex_);
-  CloseLocked();
-}
-
-void FluidSynthPlayer::CloseLocked() {
   track_.reset();
   midi_.clear();
-  waiting_.reset();
-  failure_.clear();
   played_ = false;
 }
 
-bool FluidSynthPlayer::IsOpen() const {
-  std::lock_guard lock(mutex_);
-  return track_ != nullptr || waiting_.has_value();
-}
-
 PlayerMode FluidSynthPlayer::Mode() const {
-  std::lock_guard lock(mutex_);
-  if (waiting_) {
-    switch (*waiting_) {
-      case Waiting::Opened:
-        return PlayerMode::Open;
-      case Waiting::Playing:
-        return PlayerMode::Playing;
-      case Waiting::Failed:
-        return PlayerMode::Stopped;
-    }
-  }
   if (!track_) return PlayerMode::NotReady;
   switch (fluid_player_get_status(track_->player)) {
     case FLUID_PLAYER_READY:
@@ -450,7 +310,6 @@ PlayerMode FluidSynthPlayer::Mode() const {
 }
 
 int FluidSynthPlayer::CurrentTick() const {
-  std::lock_guard lock(mutex_);
   return track_ ? fluid_player_get_current_tick(track_->player) : 0;
 }
 

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/media_player.h"
@@ -37,14 +33,10 @@ inline constexpr char kGeneralMidiSoundFont[] = "/usr/share/sounds/sf2/default-G
 std::string SoundFontFromEnvironment();
 
 // Plays standard MIDI files with FluidSynth's file player and a General MIDI
-// sound font. Playback runs on the audio driver's thread.
+// sound font. Playback runs on the audio driver's thread; every call is made
+// on one thread and does its work before it returns (the game makes the
+// player on a loader thread, player_loader.h).
 //
-// The sound font loads on a thread of its own from construction on, and
-// nothing waits for it: a file opened and played while it loads counts as
-// open and playing, and starts when the font is there. A failure met then
-// (the font, the audio output) is thrown by the next Open or Play; until
-// then the file counts as played to its end. A font file that is missing is
-// reported by the first Open; after a failed load the next Open tries again.
 // Samples are loaded per instrument (FluidSynth's dynamic sample loading):
 // only the instruments the tunes use are held in memory. Those a file uses
 // are loaded and kept when it is opened, never by the audio thread in the
@@ -52,9 +44,12 @@ std::string SoundFontFromEnvironment();
 // the font already, so that opening them later costs nothing.
 class FluidSynthPlayer : public MediaPlayer {
  public:
+  // Loads the synthesizer, the sound font and the warm-up files'
+  // instruments; throws PlatformError when the font is missing or cannot be
+  // loaded. A warm-up file that cannot be read is left for Open to report.
   explicit FluidSynthPlayer(AudioOutput output = AudioOutputFromEnvironment(),
                             std::string soundFont = SoundFontFromEnvironment(),
-                            std::vector<std::string> warmUp = {});
+                            const std::vector<std::string>& warmUp = {});
   ~FluidSynthPlayer() override;
   FluidSynthPlayer(const FluidSynthPlayer&) = delete;
   FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
@@ -65,44 +60,23 @@ class FluidSynthPlayer : public MediaPlayer {
   void Play() override;
   void Stop() override;
   void Close() override;
-  bool IsOpen() const override;
+  bool IsOpen() const override { return track_ != nullptr; }
   PlayerMode Mode() const override;
 
   // How far playback has got, in MIDI ticks from the file's start.
   int CurrentTick() const;
-  // Waits until the sound font has loaded or failed to, for callers that
-  // want failures reported by the Open that meets them.
-  void WaitForSoundFont();
 
  private:
   struct Engine;
   struct Track;
-  // What became of a file opened while the font was loading.
-  enum class Waiting { Opened, Playing, Failed };
 
-  void StartLoading();
-  void FinishLoading(std::unique_ptr<Engine> engine, std::string failure);
-  void StartWaitingFile();
-  void ThrowKeptFailure();
-  void OpenLocked();
-  void PlayLocked();
-  void CloseLocked();
   void StartTrack();
 
   AudioOutput output_;
-  std::string soundFont_;
-  std::vector<std::string> warmUp_;
   std::string fileName_;
-  mutable std::mutex mutex_;  // guards everything below
-  std::condition_variable loaded_;
-  std::thread loader_;
-  bool loading_ = false;
-  std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font, once loaded
-  std::string fontFailure_;          // why the last load failed; the next Open tries again
+  std::unique_ptr<Engine> engine_;   // the synthesizer with its sound font
   std::unique_ptr<Track> track_;     // the open file's player and the running output
   std::vector<unsigned char> midi_;  // the open file's bytes, for a fresh start
-  std::optional<Waiting> waiting_;   // set while the open file waits for the font
-  std::string failure_;              // what went wrong when a waiting file started
   bool played_ = false;
 };
 

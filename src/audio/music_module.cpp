@@ -2,12 +2,18 @@
 
 #include <type_traits>
 
+#include "audio/failure_text.h"
 #include "audio/fluidsynth_player.h"
 
 extern "C" __attribute__((visibility("default"))) durorave::MediaPlayer* DuroraveNewMusicPlayer(
-    const std::vector<std::string>& warmUp) {
+    const std::vector<std::string>& warmUp, std::string& failure) {
   using namespace durorave;
-  return new FluidSynthPlayer(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), warmUp);
+  try {
+    return new FluidSynthPlayer(AudioOutputFromEnvironment(), SoundFontFromEnvironment(), warmUp);
+  } catch (...) {
+    failure = MusicFailureText();
+    return nullptr;
+  }
 }
 
 // The entry point has the type the loader expects.

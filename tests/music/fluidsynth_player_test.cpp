@@ -4,31 +4,20 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
 
 #include "midi_bytes.h"
 #include "platform/platform_error.h"
-#include "support/temporary_directory.h"
+#include "player_test_support.h"
 
 namespace durorave {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Waits for a condition that playback brings about; the bound only keeps a
-// broken player from hanging the test.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
+using test::BadTune;
+using test::Eventually;
+using test::TuneFolder;
 
 // Play starts again from the beginning: soon after it, the position lies
 // before where the last playing got to. A machine too busy to look soon
@@ -43,21 +32,16 @@ void ExpectStartedOver(FluidSynthPlayer& player, int reached) {
   }
 }
 
-class TuneFolder : public ::testing::Test {
- public:
-  std::string Write(const std::string& name, const test::Bytes& bytes) {
-    std::ofstream(dir_.path() / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return (dir_.path() / name).string();
-  }
-
-  TemporaryDirectory dir_;
-};
-
 // The real synthesizer, with its sound sent to /dev/null or rendered by hand.
-class RealPlayer : public TuneFolder, public ::testing::WithParamInterface<const char*> {
+class RealPlayer : public ::testing::TestWithParam<const char*> {
  protected:
   AudioOutput Output() const { return AudioOutput{{GetParam()}, "/dev/null"}; }
+  std::string Write(const std::string& name, const test::Bytes& bytes) {
+    return tunes_.Write(name, bytes);
+  }
+
+ private:
+  TuneFolder tunes_;
 };
 
 TEST_P(RealPlayer, PlaysToTheEndAndThenAgainFromTheBeginning) {
@@ -117,67 +101,49 @@ TEST(FluidSynthPlayer, StopCloseAndPlayWithNothingOpenDoNothing) {
 }
 
 struct FailedOpen {
-  const char* name;
-  std::function<std::string(TuneFolder&)> file;  // makes the file to open, returns its path
+  BadTune tune;
   AudioOutput output;
-  std::string soundFont;
-  bool openBefore;   // a good file plays when the open is tried
-  const char* text;  // part of the error text
+  bool openBefore;  // a good file plays when the open is tried
 };
+void PrintTo(const FailedOpen& c, std::ostream* os) { *os << c.tune.name; }
 
-class OpenFailure : public TuneFolder, public ::testing::WithParamInterface<FailedOpen> {};
+class OpenFailure : public ::testing::TestWithParam<FailedOpen> {};
 
-// A failed open leaves no file open, also when one was open before.
+// A failed open throws the reason at once and leaves no file open, also
+// when one played before.
 TEST_P(OpenFailure, ThrowsTheReasonAndLeavesNothingOpen) {
   const FailedOpen& c = GetParam();
-  FluidSynthPlayer player(c.output, c.soundFont);
-  // Once the font has loaded, the Open that meets a failure throws it.
-  player.WaitForSoundFont();
+  TuneFolder tunes;
+  FluidSynthPlayer player(c.output);
+  player.SetFileName(tunes.Write("good.mid", test::OneNoteTune(60)));
   if (c.openBefore) {
-    player.SetFileName(Write("good.mid", test::OneNoteTune(60)));
     player.Open();
     player.Play();
   }
-  player.SetFileName(c.file(*this));
+  player.SetFileName(c.tune.make(tunes));
   try {
     player.Open();
     FAIL() << "opened";
   } catch (const PlatformError& error) {
-    EXPECT_NE(std::string(error.what()).find(c.text), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(c.tune.text), std::string::npos) << error.what();
   }
   EXPECT_FALSE(player.IsOpen());
   EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
 }
 
-const AudioOutput kNowhere{{"none"}};
+std::vector<FailedOpen> FailedOpens() {
+  std::vector<FailedOpen> cases;
+  for (const BadTune& tune : test::BadTunes()) cases.push_back({tune, AudioOutput{{"none"}}, true});
+  cases.push_back({{"NoAudioOutput",
+                    [](const TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); },
+                    "No audio output could be opened (no-such-driver: "},
+                   AudioOutput{{"no-such-driver"}},
+                   false});
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OpenFailure,
-    ::testing::Values(
-        FailedOpen{"MissingFile", [](TuneFolder& t) { return (t.dir_.path() / "04.MID").string(); },
-                   kNowhere, kGeneralMidiSoundFont, true, "No such file or directory"},
-        FailedOpen{"Folder", [](TuneFolder& t) { return t.dir_.path().string(); }, kNowhere,
-                   kGeneralMidiSoundFont, true, "folder"},
-        FailedOpen{"TextFile",
-                   [](TuneFolder& t) {
-                     return t.Write("04.MID", {'h', 'i', '\n'});
-                   },
-                   kNowhere, kGeneralMidiSoundFont, true, "not a standard MIDI file"},
-        FailedOpen{"CutShort",
-                   [](TuneFolder& t) {
-                     test::Bytes tune = test::OneNoteTune(4);
-                     tune.resize(tune.size() - 5);
-                     return t.Write("04.MID", tune);
-                   },
-                   kNowhere, kGeneralMidiSoundFont, true, "not a standard MIDI file"},
-        FailedOpen{"NoSoundFont",
-                   [](TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); }, kNowhere,
-                   "/nonexistent/default-GM.sf2", false, "No General MIDI sound font"},
-        FailedOpen{"NoAudioOutput",
-                   [](TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); },
-                   AudioOutput{{"no-such-driver"}}, kGeneralMidiSoundFont, false,
-                   "No audio output could be opened (no-such-driver: "}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OpenFailure, ::testing::ValuesIn(FailedOpens()),
+                         [](const auto& info) { return std::string(info.param.tune.name); });
 
 struct EnvironmentCase {
   const char* driver;  // nullptr: unset

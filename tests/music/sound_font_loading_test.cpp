@@ -2,40 +2,30 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <optional>
-#include <thread>
 
 #include "audio/fluidsynth_player.h"
+#include "audio/player_loader.h"
 #include "midi_bytes.h"
 #include "platform/platform_error.h"
-#include "support/temporary_directory.h"
+#include "player_test_support.h"
 
 namespace durorave {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Eventually;
+using test::TuneFolder;
 
 const AudioOutput kNowhere{{"none"}};
 
-std::string Write(const fs::path& file, const test::Bytes& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return file.string();
-}
-
-// Plays the open file to its end; the bound only keeps a broken player from
-// hanging the test.
+// Plays the open file to its end.
 bool PlaysToTheEnd(FluidSynthPlayer& player) {
   player.Play();
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (player.Mode() != PlayerMode::Stopped) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return player.CurrentTick() >= 480;
+  return Eventually([&] { return player.Mode() == PlayerMode::Stopped; }) &&
+         player.CurrentTick() >= 480;
 }
 
 // One beat of middle C on an instrument chosen by bank select and program
@@ -83,70 +73,114 @@ INSTANTIATE_TEST_SUITE_P(Values, SoundFontSetting,
                                            FontCase{"/usr/share/sounds/sf3/default-GM.sf3",
                                                     "/usr/share/sounds/sf3/default-GM.sf3"}));
 
-TEST(SoundFontLoading, AFontThatFailedToLoadIsTriedAgainAtTheNextOpen) {
-  TemporaryDirectory dir;
-  const fs::path font = dir.path() / "font.sf2";
-  FluidSynthPlayer player(kNowhere, font.string());
-  player.SetFileName(Write(dir.path() / "01.MID", test::OneNoteTune(1)));
-  EXPECT_THROW(player.Open(), PlatformError);
-  EXPECT_FALSE(player.IsOpen());
+struct FontFailure {
+  const char* name;
+  std::function<std::string(const TuneFolder&)> font;  // returns the font's path
+  const char* text;
+};
+void PrintTo(const FontFailure& c, std::ostream* os) { *os << c.name; }
 
-  fs::create_symlink(kGeneralMidiSoundFont, font);
-  player.Open();
-  EXPECT_TRUE(PlaysToTheEnd(player));
-}
+class FontThatCannotLoad : public ::testing::TestWithParam<FontFailure> {};
 
-// Waits for the mode a playing file comes to; the bound only keeps a broken
-// player from hanging the test.
-bool ComesTo(FluidSynthPlayer& player, PlayerMode mode) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (player.Mode() != mode) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+TEST_P(FontThatCannotLoad, IsThrownByTheConstructorWithItsReason) {
+  TuneFolder folder;
+  try {
+    FluidSynthPlayer player(kNowhere, GetParam().font(folder));
+    ADD_FAILURE() << "loaded";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().text), std::string::npos) << error.what();
   }
-  return true;
 }
 
-// Right after construction the font is still loading: nothing waits for it.
-TEST(SoundFontLoading, AFileOpenedWhileTheFontLoadsCountsAsPlayingAndStartsOnceItHasLoaded) {
-  TemporaryDirectory dir;
-  FluidSynthPlayer player(kNowhere, kGeneralMidiSoundFont);
-  player.SetFileName(Write(dir.path() / "01.MID", test::OneNoteTune(1)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontThatCannotLoad,
+    ::testing::Values(FontFailure{"Missing",
+                                  [](const TuneFolder& t) { return t.Path("default-GM.sf2"); },
+                                  "No General MIDI sound font at "},
+                      FontFailure{"Folder", [](const TuneFolder& t) { return t.Folder(); },
+                                  "No General MIDI sound font at "},
+                      FontFailure{"NotAFont",
+                                  [](const TuneFolder& t) {
+                                    return t.Write("font.sf2", {'h', 'i', '\n'});
+                                  },
+                                  "Cannot load the sound font "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The loader in front of the real player, which takes its time over the
+// font: the gate stands for that time, and the test says when it is over.
+class BehindTheLoader : public ::testing::Test {
+ protected:
+  // The loader makes the player once the gate opens; `made` is the player
+  // it made, for the test's own look at it.
+  PlayerLoader Loader(AudioOutput output, std::string font = kGeneralMidiSoundFont) {
+    return PlayerLoader([this, output, font] {
+      gate_.Pass();
+      auto player = std::make_unique<FluidSynthPlayer>(output, font);
+      made = player.get();
+      return player;
+    });
+  }
+
+  test::Gate gate_;
+  FluidSynthPlayer* made = nullptr;
+  TuneFolder tunes_;
+};
+
+TEST_F(BehindTheLoader, AFileOpenedWhileTheFontLoadsCountsAsPlayingAndStartsOnceItHasLoaded) {
+  PlayerLoader player = Loader(kNowhere);
+  player.Start();
+  player.SetFileName(tunes_.Write("01.MID", test::OneNoteTune(1)));
   player.Open();
   EXPECT_TRUE(player.IsOpen());
   EXPECT_EQ(player.Mode(), PlayerMode::Open);
   player.Play();
   EXPECT_EQ(player.Mode(), PlayerMode::Playing);
-  ASSERT_TRUE(ComesTo(player, PlayerMode::Stopped));
-  EXPECT_GE(player.CurrentTick(), 480) << "the note's whole beat was played";
+  gate_.Open();
+  ASSERT_TRUE(Eventually([&] { return player.Mode() == PlayerMode::Stopped; }));
+  EXPECT_FALSE(gate_.GaveUp());
+  ASSERT_NE(made, nullptr);
+  EXPECT_GE(made->CurrentTick(), 480) << "the note's whole beat was played";
 }
 
 // A start that waited for the font and then failed counts as played to its
 // end, so that the music timer moves on, and the next Play throws the reason.
-TEST(SoundFontLoading, AWaitingStartThatFailsIsReportedByTheNextPlay) {
-  TemporaryDirectory dir;
-  FluidSynthPlayer player(AudioOutput{{"no-such-driver"}}, kGeneralMidiSoundFont);
-  player.SetFileName(Write(dir.path() / "01.MID", test::OneNoteTune(1)));
-  bool reported = false;
+TEST_F(BehindTheLoader, AWaitingStartThatFailsIsReportedByTheNextPlay) {
+  PlayerLoader player = Loader(AudioOutput{{"no-such-driver"}});
+  player.Start();
+  player.SetFileName(tunes_.Write("01.MID", test::OneNoteTune(1)));
+  player.Open();
+  player.Play();
+  gate_.Open();
+  player.WaitUntilLoaded();
+  EXPECT_FALSE(gate_.GaveUp());
+  EXPECT_EQ(player.Mode(), PlayerMode::Stopped);
+  EXPECT_TRUE(player.IsOpen());
   try {
-    player.Open();
     player.Play();
-  } catch (const PlatformError&) {
-    reported = true;  // the font was quicker than the Open: reported at once
-  }
-  if (!reported) {
-    ASSERT_TRUE(ComesTo(player, PlayerMode::Stopped));
-    EXPECT_TRUE(player.IsOpen());
-    try {
-      player.Play();
-      ADD_FAILURE() << "played";
-    } catch (const PlatformError& error) {
-      EXPECT_NE(std::string(error.what()).find("No audio output"), std::string::npos)
-          << error.what();
-    }
+    ADD_FAILURE() << "played";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find("No audio output"), std::string::npos) << error.what();
   }
   EXPECT_FALSE(player.IsOpen());
   EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+TEST_F(BehindTheLoader, AFontThatFailedToLoadIsTriedAgainByTheOpenAfterTheOneThatSaidSo) {
+  const std::string font = tunes_.Path("font.sf2");
+  PlayerLoader player = Loader(kNowhere, font);
+  gate_.Open();
+  player.Start();
+  player.WaitUntilLoaded();
+  player.SetFileName(tunes_.Write("01.MID", test::OneNoteTune(1)));
+  EXPECT_THROW(player.Open(), PlatformError);
+  EXPECT_FALSE(player.IsOpen());
+
+  fs::create_symlink(kGeneralMidiSoundFont, font);
+  player.Open();
+  player.Play();
+  player.WaitUntilLoaded();
+  ASSERT_TRUE(Eventually([&] { return player.Mode() == PlayerMode::Stopped; }));
+  EXPECT_GE(made->CurrentTick(), 480);
 }
 
 struct InstrumentCase {
@@ -159,10 +193,10 @@ class Instruments : public ::testing::TestWithParam<InstrumentCase> {};
 
 // Whether or not the font has the instrument, the file opens and plays.
 TEST_P(Instruments, AreLoadedWhenTheFileOpensAndPlay) {
-  TemporaryDirectory dir;
+  TuneFolder tunes;
   FluidSynthPlayer player(kNowhere, kGeneralMidiSoundFont);
   const InstrumentCase& c = GetParam();
-  player.SetFileName(Write(dir.path() / "tune.mid", InstrumentTune(c.channel, c.bank, c.program)));
+  player.SetFileName(tunes.Write("tune.mid", InstrumentTune(c.channel, c.bank, c.program)));
   player.Open();
   EXPECT_TRUE(PlaysToTheEnd(player));
 }
@@ -175,11 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Instruments,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundFontLoading, WarmUpFilesThatCannotBeReadAreLeftForOpenToReport) {
-  TemporaryDirectory dir;
-  const std::string good = Write(dir.path() / "01.MID", InstrumentTune(0, 0, 46));
-  const std::string text = Write(dir.path() / "02.MID", {'h', 'i', '\n'});
-  FluidSynthPlayer player(kNowhere, kGeneralMidiSoundFont,
-                          {(dir.path() / "missing.MID").string(), text, good});
+  TuneFolder tunes;
+  const std::string good = tunes.Write("01.MID", InstrumentTune(0, 0, 46));
+  const std::string text = tunes.Write("02.MID", {'h', 'i', '\n'});
+  FluidSynthPlayer player(kNowhere, kGeneralMidiSoundFont, {tunes.Path("missing.MID"), text, good});
   player.SetFileName(good);
   player.Open();
   EXPECT_TRUE(PlaysToTheEnd(player));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "platform/platform_error.h"
+
+namespace durorave {
+
+// The error box's text for the exception being handled; call it only inside
+// a catch block. A PlatformError says what failed in its own words; any
+// other exception (a std::system_error, a std::bad_alloc, ...) is named
+// after the music it kept from playing.
+inline std::string MusicFailureText() {
+  try {
+    throw;
+  } catch (const PlatformError& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    return std::string("The music cannot play: ") + error.what();
+  } catch (...) {
+    return "The music cannot play: an unknown error.";
+  }
+}
+
+}  // namespace durorave
