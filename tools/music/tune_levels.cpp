@@ -1,6 +1,8 @@
 // Renders the tunes of a folder and prints their loudness, section by section
-// and channel by channel:
+// and channel by channel, each pass's low-register crowding and the final
+// cadence:
 //   durorave-tune-levels [--font FILE.sf2] [--rate HZ] [--gain G] DIR [01.MID ...]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "offline_render.h"
+#include "tune_score.h"
 
 namespace {
 
@@ -51,8 +54,16 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
     }
     std::printf("\n");
   }
-  std::printf("  smallest melody margin %.1f LU, largest change between passes %.1f LU\n",
-              smallestMargin, largestChange);
+  const TuneScore score = ReadScore(midi);
+  double crowding = 0;
+  for (const ScoreSection& pass : score.Passes())
+    crowding = std::max(crowding, LowCrowding(score, pass.From, pass.To));
+  const FinalChord last = LastChord(score);
+  std::printf(
+      "  smallest melody margin %.1f LU, largest change between passes %.1f LU\n"
+      "  low-register crowding at most %.0f %% of a pass, final cadence %s, %zu notes "
+      "outside the last chord\n",
+      smallestMargin, largestChange, 100 * crowding, last.Cadence.c_str(), last.Outside.size());
 }
 
 }  // namespace
