@@ -180,8 +180,9 @@ class LoudnessModel {
 
 class Arranger {
  public:
-  Arranger(const Tune& tune, uint32_t seed)
+  Arranger(const Tune& tune, uint32_t seed, const MeasuredFonts& fonts)
       : tune_(tune),
+        fonts_(fonts),
         seed_(seed),
         barTicks_(tune.BeatsPerBar * kBeat),
         chordTicks_(tune.ChordBeats * kBeat),
@@ -233,6 +234,7 @@ class Arranger {
   std::vector<uint8_t> Write(uint32_t trackEnd);
 
   const Tune& tune_;
+  const MeasuredFonts& fonts_;
   uint32_t seed_;
   int barTicks_;
   int chordTicks_;
@@ -712,8 +714,21 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
   }
 }
 
+enum { kHighWood = 76, kLowWood = 77, kOpenTriangle = 81 };
+
+std::vector<int> DrumKeys(DrumStyle style) {
+  switch (style) {
+    case DrumStyle::TempleBlocks:
+      return {kHighWood, kLowWood};
+    case DrumStyle::Triangle:
+      return {kOpenTriangle};
+    case DrumStyle::None:
+      break;
+  }
+  return {};
+}
+
 void Arranger::PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars) {
-  enum { kHighWood = 76, kLowWood = 77, kOpenTriangle = 81 };
   auto hit = [&](uint32_t tick, int key, int velocity) {
     Add(kDrumChannel, tick, kEighth / 2, key, velocity + Jitter(2), -1, part);
   };
@@ -1043,7 +1058,7 @@ void Arranger::Perform() {
 // sound font measures. The other measured font keeps every part at least
 // kOtherFontBelow under the melody too, for players who use it.
 void Arranger::Mix() {
-  const MeasuredFont* fonts[] = {&kTimGM6mb, &kFluidR3};
+  const MeasuredFont* fonts[] = {&fonts_.TimGM6mb, &fonts_.FluidR3};
   constexpr double kOtherFontBelow = 4.5;
   LoudnessModel models[2];
   for (const auto& [channel, notes] : notes_)
@@ -1139,7 +1154,7 @@ void Arranger::Mix() {
   volumes_.assign(parts, {});
   for (size_t part = 0; part < parts; ++part)
     for (const auto& [channel, gain] : gains[part])
-      volumes_[part][channel] = VolumeFor(kTimGM6mb, gain);
+      volumes_[part][channel] = VolumeFor(fonts_.TimGM6mb, gain);
 }
 
 std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
@@ -1297,8 +1312,29 @@ HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section) {
   return {tune.BeatsPerBar, tune.ChordBeats, tune.Home, section.RicherHarmony, tune.Tonality};
 }
 
-ArrangedTune Arrange(const Tune& tune, uint32_t variation) {
-  return Arranger(tune, variation).Build();
+ArrangedTune Arrange(const Tune& tune, uint32_t variation, const MeasuredFonts& fonts) {
+  return Arranger(tune, variation, fonts).Build();
+}
+
+std::set<int> ProgramsOf(const std::vector<Tune>& tunes) {
+  std::set<int> programs;
+  for (const Tune& tune : tunes) {
+    if (tune.IntroVoice) programs.insert(tune.IntroVoice->Program);
+    for (const Section& s : tune.Sections)
+      for (const std::optional<Voice>& v :
+           {std::optional<Voice>(s.Lead), s.Double, s.Counter, std::optional<Voice>(s.Chords),
+            s.Pad, std::optional<Voice>(s.Bass)})
+        if (v) programs.insert(v->Program);
+  }
+  return programs;
+}
+
+std::set<int> DrumKeysOf(const std::vector<Tune>& tunes) {
+  std::set<int> keys;
+  for (const Tune& tune : tunes)
+    for (const Section& s : tune.Sections)
+      for (int key : DrumKeys(s.Drums)) keys.insert(key);
+  return keys;
 }
 
 }  // namespace durorave::tunes

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "harmony.h"
+#include "voice_loudness.h"
 
 namespace durorave::tunes {
 
@@ -128,6 +130,11 @@ HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section);
 // played, not printed: each phrase rises and falls, the accompaniment sits
 // a few milliseconds behind the melody, and the variation makes the small
 // differences of every note's touch and timing.
-ArrangedTune Arrange(const Tune& tune, uint32_t variation);
+ArrangedTune Arrange(const Tune& tune, uint32_t variation, const MeasuredFonts& fonts);
+
+// The General MIDI programs and percussion keys the tunes play: what the
+// fonts' data must hold.
+std::set<int> ProgramsOf(const std::vector<Tune>& tunes);
+std::set<int> DrumKeysOf(const std::vector<Tune>& tunes);
 
 }  // namespace durorave::tunes
