@@ -140,7 +140,7 @@ TEST(GeneratedTuneKeys, SpanFiveKeysAndAMinorOne) {
   std::set<std::pair<int, bool>> keys;
   bool minor = false;
   for (int track = 1; track <= 10; ++track) {
-    const ScoreKey& key = Score(track).Keys.front();
+    const ScoreKey key = Score(track).Keys.front();
     keys.insert({key.Tonic, key.Minor});
     minor = minor || key.Minor;
   }

@@ -1119,7 +1119,9 @@ void Arranger::Mix() {
     return b;
   };
 
-  // The passes' levels, eased where the other font would jump between them.
+  // The passes' levels: where the other font hears a pass louder or softer
+  // than this one does, each font gives way by half, so that neither jumps
+  // from pass to pass.
   const size_t passes = tune_.Sections.size();
   std::vector<double> targets(passes), offsets(passes);
   for (size_t s = 0; s < passes; ++s) {
@@ -1129,14 +1131,23 @@ void Arranger::Mix() {
   }
   double mean = 0;
   for (double o : offsets) mean += o / double(passes);
+  // The passes' own arc gives way where the fonts' differences need the room.
   std::vector<double> eased(passes);
-  for (size_t s = 0; s < passes; ++s)
-    eased[s] = targets[s] + std::clamp(-0.6 * (offsets[s] - mean), -1.0, 1.0);
-  for (size_t s = 1; s < passes; ++s)
-    eased[s] = std::clamp(eased[s], eased[s - 1] - 1.2, eased[s - 1] + 1.2);
+  for (double arc = 1.0; arc >= -0.01; arc -= 0.25) {
+    double widest = 0;
+    for (size_t s = 0; s < passes; ++s) {
+      eased[s] = kTuneLoudness + arc * tune_.Sections[s].Level -
+                 std::clamp(0.5 * (offsets[s] - mean), -1.5, 1.5);
+      if (s > 0)
+        widest = std::max({widest, std::fabs(eased[s] - eased[s - 1]),
+                           std::fabs(eased[s] + offsets[s] - eased[s - 1] - offsets[s - 1])});
+    }
+    if (widest <= 1.2) break;
+  }
 
-  // The whole tune's loudness as predicted, the introduction and the ending
-  // with the levels of the pass they join, the ending's fade about 8 dB.
+  // The whole tune's loudness as predicted in each font, the introduction
+  // and the ending with the levels of the pass they join, the ending's fade
+  // about 8 dB; placed between the two fonts' targets.
   const size_t parts = passes + 2;
   std::vector<std::map<Channel, double>> gains(parts);
   auto place = [&](double shift) {
@@ -1147,10 +1158,12 @@ void Arranger::Mix() {
     for (size_t part = 0; part < parts; ++part)
       for (const auto& [channel, gain] : gains[part])
         all[int(part) * 16 + channel] = gain - (part == parts - 1 ? 8.0 : 0.0);
-    return models[0].Loudness(all, 0, tempo_.Seconds(codaEnd_ + 2 * kBeat));
+    const double end = tempo_.Seconds(codaEnd_ + 2 * kBeat);
+    return std::array<double, 2>{models[0].Loudness(all, 0, end), models[1].Loudness(all, 0, end)};
   };
-  place(kTuneLoudness - place(0));
-
+  const std::array<double, 2> first = place(0);
+  const double toMixed = kTuneLoudness - first[0], toOther = kOtherFontLoudness - first[1];
+  place(std::clamp((toMixed + toOther) / 2, toMixed - 0.3, toMixed + 0.3));
   volumes_.assign(parts, {});
   for (size_t part = 0; part < parts; ++part)
     for (const auto& [channel, gain] : gains[part])

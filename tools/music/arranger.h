@@ -117,6 +117,8 @@ enum Channel {
 // The loudness, in LUFS at the game's gain with the default sound font,
 // every tune is mixed to.
 inline constexpr double kTuneLoudness = -23.0;
+// The same with fluid-soundfont-gm, as the arranger predicts it.
+inline constexpr double kOtherFontLoudness = -22.0;
 
 // How a section's melody is harmonized.
 HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section);

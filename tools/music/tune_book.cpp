@@ -10,7 +10,6 @@ namespace {
 enum Program {
   kPiano = 0,
   kCelesta = 8,
-  kMusicBox = 10,
   kDulcimer = 15,
   kNylonGuitar = 24,
   kAcousticBass = 32,
@@ -62,13 +61,14 @@ const char* kFarewellChorus =
     "| 6 1' 1' - | 7 6_7_ 1' - | 6_7_ 1'_6_ 6_5_ 3_1_ | 2 - - 0 "
     "| 5 3_5_ 1'. 7_ | 6 1' 5 - | 5 2_3_ 4. 7,_ | 1 - - 0 |";
 
-// Our own, in the five-note scale: slow, a bamboo flute over a zither.
+// Our own, in the five-note scale: slow, a bamboo flute leaping in fourths
+// and fifths over a zither.
 const char* kEveningCloudsA =
-    "| 3 5_6_ 5 3_2_ | 1 2_3_ 2 - | 3 5_6_ 1'_6_ 5_3_ | 2 - - - "
-    "| 3 5_6_ 5 3_2_ | 1 2_3_ 5 6_5_ | 3 2_1_ 2 3_5_ | 1 - - - |";
+    "| 5 - 1'. 6_ | 5 2 - - | 3. 6,_ 2 5, | 1 - - - | 6, 2 5. 3_ | 2' - 1' 5 | 6 2 3_5_ 2 |"
+    " 1 - - - |";
 const char* kEveningCloudsB =
-    "| 6 1'_2'_ 1' 6_5_ | 6 5_3_ 5 - | 6 1'_6_ 5 3_2_ | 3 - - - "
-    "| 5 6_1'_ 6_5_ 3_2_ | 1 2_3_ 5 3_2_ | 1 6,_1_ 2 3_2_ | 1 - - - |";
+    "| 1' - 5 2' | 1' - 6 - | 5 1 2 5, | 6, - - - | 2 5 1' 5 | 6. 3_ 2 6, | 1 5, 2 5 |"
+    " 1 - - - |";
 
 // The Minuet in G major of the Notebook for Anna Magdalena Bach (1725),
 // by Christian Petzold.
@@ -80,13 +80,14 @@ const char* kMinuetB =
     "| 7 2 #4 | 5 - - "
     "| 5 1_7,_ 1 | 6 1_7,_ 1 | 5 4 3 | 2_1_7,_1_ 2 | 5,_6,_7,_1_2_3_ | 4 3 2 | 3_5_ 1 7, | 1 - - |";
 
-// Our own, in the five-note scale: brisk, plucked strings and temple blocks.
+// Our own, in the five-note scale: brisk, chattering on repeated notes and
+// steps, for plucked strings and temple blocks.
 const char* kTeaHouseA =
-    "| 5_6_ 5_3_ 2 3_5_ | 6 5_6_ 1' - | 6_1'_ 6_5_ 3 5_3_ | 2 - - 0 "
-    "| 5_6_ 5_3_ 2 3_5_ | 6 1'_6_ 5 3_5_ | 2_3_ 2_1_ 6, 2_1_ | 1 - - 0 |";
+    "| 3_3_ 3_2_ 3 5 | 6_6_ 6_5_ 6 0 | 5_5_ 5_6_ 5_3_ 2 | 3 - 2_1_ 2 | 3_3_ 3_2_ 3 5 |"
+    " 6_6_ 6_1'_ 6_5_ 3 | 2_2_ 2_3_ 2_1_ 6, | 1 - - 0 |";
 const char* kTeaHouseB =
-    "| 3 5_6_ 1' 6_1'_ | 2' 1'_6_ 5 - | 6_5_ 3_5_ 6 1'_6_ | 5 - - 0 "
-    "| 3 5_6_ 1' 2'_3'_ | 2' 1'_6_ 5 6_1'_ | 5_3_ 2_3_ 1 6,_1_ | 1 - - 0 |";
+    "| 1'_1'_ 6_1'_ 2' 1' | 6_6_ 5_6_ 1' 6 | 5_5_ 3_5_ 6_5_ 3_2_ | 1 2 3 0 |"
+    " 1'_1'_ 6_1'_ 2'_3'_ 2' | 1'_1'_ 6_5_ 6 5 | 3_3_ 2_3_ 5_3_ 2_1_ | 6, 1 1 0 |";
 
 // Johannes Brahms, Wiegenlied, Op. 49 No. 4 (1868).
 const char* kLullaby =
@@ -112,13 +113,14 @@ const char* kLargoReturn =
     "| 3. 5_ 5 - | 3 2 1 - | 2. 3_ 5. 3_ | 2 - - - | 3. 5_ 5 - | 1'. 2'_ 3' - | 2'. 1'_ 2' 6 "
     "| 1' - - - |";
 
-// Our own: a barcarolle in three, rocking on the five-note scale.
+// Our own: a barcarolle in three, rocking in dotted rhythms round chromatic
+// neighbours and leaping sixths.
 const char* kHarbourMoonA =
-    "| 5 - 6_5_ | 3 - 2 | 1 2 3 | 5 - - | 6 - 1'_6_ | 5 - 3 | 2 3 5 | 2 - - "
-    "| 5 - 6_5_ | 3 - 2 | 1 2 3 | 6 - 5 | 3 5 6 | 1' - 6 | 5 3 2 | 1 - - |";
+    "| 3. 4_ 3 | #2 3 1' | 1'. 7_ 5 | 5 - - | 2. 3_ 2 | #1 2 7 | 6. #5_ 4 | 3 - - | 3. 4_ 3 |"
+    " #2 3 3' | 2'. 1'_ 7 | 6 - 4 | 3 1' 7 | 6 #4 5 | 3 2 5, | 1 - - |";
 const char* kHarbourMoonB =
-    "| 6 - 1' | 2' - 1' | 6 5 3 | 5 - - | 6 - 1' | 3' - 2' | 1' 6 5 | 6 - - "
-    "| 5 - 6_1'_ | 2' - 1' | 6 5 3 | 2 - 3 | 5 - 6 | 3 2 1 | 2 - 3_2_ | 1 - - |";
+    "| 6. 7_ 6 | 5 3 1' | 2'. 1'_ 6 | 5 - - | 4. 5_ 4 | 3 1 6 | #5 6 7 | 1' - - | 6. 7_ 6 |"
+    " 5 3 1' | 3'. 2'_ 1' | 6 - 5 | 4 6 1' | 3 5 1' | 2 5 7, | 1 - - |";
 
 // Ludwig van Beethoven, the "Ode to Joy" of the Symphony No. 9 (1824), as
 // the hymn tune is sung.
@@ -171,7 +173,7 @@ std::vector<Tune> TuneBook() {
                      .Chords = V(kHarp, 0, 72),
                      .Accompaniment = CS::Arpeggio,
                      .Pad = V(kSlowStrings, 0, 78),
-                     .Bass = V(kContrabass, 0, 72),
+                     .Bass = V(kCello, 0, 72),
                      .BassLine = BS::Held,
                      .RicherHarmony = true,
                      .Ornaments = true,
@@ -246,7 +248,7 @@ std::vector<Tune> TuneBook() {
                     {.Melody = clouds,
                      .Lead = V(kPanFlute, 12, 84),
                      .Counter = V(kCello, 0, 70),
-                     .Chords = V(kSlowStrings, 0, 68),
+                     .Chords = V(kStrings, 0, 62),
                      .Accompaniment = CS::Pad,
                      .Bass = V(kFretlessBass, 0, 90),
                      .BassLine = BS::Held,
@@ -258,7 +260,7 @@ std::vector<Tune> TuneBook() {
                      .Double = V(kKoto, 12, 72),
                      .Chords = V(kHarp, 0, 72),
                      .Accompaniment = CS::Arpeggio,
-                     .Pad = V(kSlowStrings, 0, 80),
+                     .Pad = V(kStrings, 0, 60),
                      .Bass = V(kFretlessBass, 0, 90),
                      .BassLine = BS::Held,
                      .Drums = DS::Triangle,
@@ -277,7 +279,7 @@ std::vector<Tune> TuneBook() {
        .Ritard = 0.25,
        .Sections = {{.Melody = kMinuetA,
                      .Lead = V(kFlute, 12, 80),
-                     .Chords = V(kPizzicato, 0, 100),
+                     .Chords = V(kNylonGuitar, 0, 84),
                      .Accompaniment = CS::Waltz,
                      .Bass = V(kCello, 0, 74),
                      .BassLine = BS::Waltz,
@@ -291,7 +293,7 @@ std::vector<Tune> TuneBook() {
                      .Level = -1.0},
                     {.Melody = kMinuetA,
                      .Lead = V(kFlute, 12, 84),
-                     .Counter = V(kBassoon, 0, 70),
+                     .Counter = V(kCello, 0, 70),
                      .Chords = V(kPizzicato, 0, 100),
                      .Accompaniment = CS::Waltz,
                      .Pad = V(kStrings, 0, 58),
@@ -352,29 +354,29 @@ std::vector<Tune> TuneBook() {
        .Breath = 0.9,
        .Ritard = 0.45,
        .Sections = {{.Melody = kLullaby,
-                     .Lead = V(kMusicBox, 12, 100),
-                     .Chords = V(kHarp, 0, 68),
+                     .Lead = V(kRecorder, 0, 84),
+                     .Chords = V(kPizzicato, 0, 84),
                      .Accompaniment = CS::Arpeggio,
                      .Bass = V(kCello, 0, 64),
                      .BassLine = BS::Held,
                      .Level = -0.5},
                     {.Melody = kLullaby,
-                     .Lead = V(kOboe, 12, 78),
+                     .Lead = V(kFlute, 12, 78),
                      .Double = V(kCelesta, 24, 64),
-                     .Chords = V(kSlowStrings, 0, 64),
+                     .Chords = V(kStrings, 0, 60),
                      .Accompaniment = CS::Pad,
-                     .Bass = V(kCello, 0, 62),
+                     .Bass = V(kCello, 0, 64),
                      .BassLine = BS::Held,
                      .RicherHarmony = true,
                      .Ornaments = true,
                      .Level = 0.0},
                     {.Melody = kLullaby,
-                     .Lead = V(kMusicBox, 12, 100),
-                     .Counter = V(kClarinet, 0, 64),
-                     .Chords = V(kHarp, 0, 68),
+                     .Lead = V(kFlute, 12, 80),
+                     .Counter = V(kFrenchHorn, 0, 66),
+                     .Chords = V(kNylonGuitar, 0, 70),
                      .Accompaniment = CS::Arpeggio,
                      .Pad = V(kSlowStrings, 0, 80),
-                     .Bass = V(kCello, 0, 62),
+                     .Bass = V(kCello, 0, 64),
                      .BassLine = BS::Held,
                      .Level = -0.5}}},
       {.FileName = "07.MID",
@@ -398,7 +400,7 @@ std::vector<Tune> TuneBook() {
                      .Level = -1.0},
                     {.Melody = kAuldLangSyne,
                      .Lead = V(kViolin, 0, 86),
-                     .Counter = V(kClarinet, 0, 70),
+                     .Counter = V(kFrenchHorn, 0, 70),
                      .Chords = V(kNylonGuitar, 0, 74),
                      .Accompaniment = CS::Arpeggio,
                      .Bass = V(kAcousticBass, 0, 100),
@@ -430,9 +432,9 @@ std::vector<Tune> TuneBook() {
        .Ritard = 0.35,
        .Sections = {{.Melody = largo,
                      .Lead = V(kEnglishHorn, 0, 82),
-                     .Chords = V(kSlowStrings, 0, 68),
+                     .Chords = V(kStrings, 0, 62),
                      .Accompaniment = CS::Pad,
-                     .Bass = V(kContrabass, 0, 70),
+                     .Bass = V(kCello, 0, 70),
                      .BassLine = BS::Held,
                      .Level = -0.5},
                     {.Melody = largoAgain,
@@ -441,7 +443,7 @@ std::vector<Tune> TuneBook() {
                      .Chords = V(kHarp, 0, 70),
                      .Accompaniment = CS::Arpeggio,
                      .Pad = V(kSlowStrings, 0, 80),
-                     .Bass = V(kContrabass, 0, 72),
+                     .Bass = V(kCello, 0, 72),
                      .BassLine = BS::Held,
                      .RicherHarmony = true,
                      .Level = 0.5}}},
@@ -468,17 +470,17 @@ std::vector<Tune> TuneBook() {
                      .Counter = V(kCello, 0, 70),
                      .Chords = V(kPiano, 0, 96),
                      .Accompaniment = CS::Arpeggio,
-                     .Pad = V(kStrings, 0, 58),
+                     .Pad = V(kSlowStrings, 0, 74),
                      .Bass = V(kAcousticBass, 0, 100),
                      .BassLine = BS::Waltz,
                      .RicherHarmony = true,
                      .Level = 0.0},
                     {.Melody = kHarbourMoonA,
-                     .Lead = V(kOboe, 0, 84),
+                     .Lead = V(kRecorder, 0, 84),
                      .Double = V(kFlute, 12, 66),
                      .Chords = V(kPiano, 0, 96),
                      .Accompaniment = CS::Arpeggio,
-                     .Pad = V(kStrings, 0, 60),
+                     .Pad = V(kSlowStrings, 0, 76),
                      .Bass = V(kAcousticBass, 0, 100),
                      .BassLine = BS::Waltz,
                      .Ornaments = true,
@@ -495,16 +497,16 @@ std::vector<Tune> TuneBook() {
        .Breath = 0.95,
        .Ritard = 0.3,
        .Sections = {{.Melody = kOdeToJoy,
-                     .Lead = V(kOboe, 12, 80),
+                     .Lead = V(kFlute, 12, 80),
                      .Chords = V(kNylonGuitar, 0, 72),
                      .Accompaniment = CS::Arpeggio,
-                     .Pad = V(kStrings, 0, 56),
+                     .Pad = V(kSlowStrings, 0, 70),
                      .Bass = V(kAcousticBass, 0, 100),
                      .BassLine = BS::Held,
                      .Level = -1.0},
                     {.Melody = kOdeToJoy,
-                     .Lead = V(kClarinet, 12, 84),
-                     .Chords = V(kStrings, 0, 66),
+                     .Lead = V(kFrenchHorn, 0, 84),
+                     .Chords = V(kSlowStrings, 0, 70),
                      .Accompaniment = CS::Pad,
                      .Bass = V(kAcousticBass, 0, 100),
                      .BassLine = BS::Walking,
@@ -516,7 +518,7 @@ std::vector<Tune> TuneBook() {
                      .Counter = V(kFrenchHorn, 0, 72),
                      .Chords = V(kPiano, 0, 96),
                      .Accompaniment = CS::Arpeggio,
-                     .Pad = V(kStrings, 0, 60),
+                     .Pad = V(kSlowStrings, 0, 74),
                      .Bass = V(kAcousticBass, 0, 100),
                      .BassLine = BS::Walking,
                      .KeyShift = 5,
