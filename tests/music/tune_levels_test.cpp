@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -27,6 +28,8 @@ struct Font {
   double loudness;  // LUFS every tune is within 0.75 LU of
   bool required;    // a missing optional font skips its tests
 };
+
+void PrintTo(const Font& font, std::ostream* out) { *out << font.name; }
 
 const Font kFonts[] = {
     {"TimGM6mb", kTimGM6mbSoundFont, kTuneLoudness, true},

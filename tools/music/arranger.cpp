@@ -1059,7 +1059,7 @@ void Arranger::Perform() {
 // kOtherFontBelow under the melody too, for players who use it.
 void Arranger::Mix() {
   const MeasuredFont* fonts[] = {&fonts_.TimGM6mb, &fonts_.FluidR3};
-  constexpr double kOtherFontBelow = 4.5;
+  constexpr double kOtherFontBelow = 5.5;
   LoudnessModel models[2];
   for (const auto& [channel, notes] : notes_)
     for (const PlacedNote& n : notes) {
