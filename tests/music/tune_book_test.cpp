@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "built_tune.h"
 #include "music/arranger.h"
 #include "music/numbered_notation.h"
 
@@ -81,6 +82,17 @@ TEST(TuneBook, EveryPassDiffersFromTheOthers) {
           << tune.Title;
     }
   }
+}
+
+// Every run writes the same bytes: arranged here, in another process than
+// the build's, each tune is the file the build wrote (durorave-make-tunes
+// gives tune k the variation k).
+TEST(TuneBook, ArrangesToTheSameBytesEveryTime) {
+  const MeasuredFonts fonts = ReadMeasuredFonts(DURORAVE_VOICE_DATA_DIR);
+  const std::vector<Tune> book = TuneBook();
+  for (size_t k = 0; k < book.size(); ++k)
+    EXPECT_EQ(Arrange(book[k], uint32_t(k + 1), fonts).File, test::ReadBuiltTune(int(k) + 1))
+        << book[k].FileName;
 }
 
 }  // namespace
