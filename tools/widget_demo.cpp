@@ -11,8 +11,8 @@
 
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
-#include "ui/picture_resource.h"
 #include "ui/fonts.h"
+#include "ui/picture_resource.h"
 
 namespace {
 

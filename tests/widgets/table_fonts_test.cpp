@@ -1,5 +1,3 @@
-#include "ui/fonts.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -8,6 +6,7 @@
 #include <QPainter>
 
 #include "table_surface.h"
+#include "ui/fonts.h"
 
 namespace durorave {
 namespace {
