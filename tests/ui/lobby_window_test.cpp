@@ -54,6 +54,13 @@ void StartWithPassword(LobbyProgram& p, const QString& entry) {
       .Run([&] { p.Click("BtStart"); });
 }
 
+// The text of an error box about a file of the game folder: the file with its folder.
+QString FileError(const char* what, const char* name, const char* why) {
+  return QStringLiteral("Cannot %1 %2: %3")
+      .arg(QString::fromLatin1(what), QString::fromStdString((fs::current_path() / name).string()),
+           QString::fromUtf8(why));
+}
+
 std::vector<QString> RowOf(const QString& title, const QString& name, const QString& results) {
   return {title, name, results};
 }
@@ -234,12 +241,14 @@ TEST(LobbyProgramTest, AReadOnlyRecordFileIsReadButNeverReplaced) {
       .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
         QTest::mouseClick(Child<QPushButton>(prompt, "btOK"), Qt::LeftButton);
       })
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot write DV.SAV: the file is read-only")
+      .ThenBox(QMessageBox::Critical, "Error",
+               FileError("write", "DV.SAV", "the file is read-only"))
       .Run([&] { p.Click("BtStart"); });
 
   EXPECT_EQ(p.TablesOpened(), 0);
   EXPECT_TRUE(p.lobby.isVisible());
   EXPECT_EQ(ReadBytes("DV.SAV"), before);
+  EXPECT_FALSE(fs::exists("DV.VISIT")) << "the visit that never started leaves no marker";
   EXPECT_EQ(p.Row(1), RowOf("賭神", "ANN", "5:1"));
 }
 
@@ -247,7 +256,7 @@ TEST(LobbyProgramTest, AnUnreadableRecordFileIsShownAndLeftAlone) {
   LobbyProgram p;
   fs::create_directory("DV.SAV");
   ModalSteps()
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot open DV.SAV: Is a directory")
+      .ThenBox(QMessageBox::Critical, "Error", FileError("open", "DV.SAV", "Is a directory"))
       .Run([&] { p.lobby.Open(); });
 
   EXPECT_TRUE(p.lobby.isVisible());
@@ -257,7 +266,7 @@ TEST(LobbyProgramTest, AnUnreadableRecordFileIsShownAndLeftAlone) {
 
   Register(p, "Ann", "");
   ModalSteps()
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot write DV.SAV: Is a directory")
+      .ThenBox(QMessageBox::Critical, "Error", FileError("write", "DV.SAV", "Is a directory"))
       .Run([&] { p.Click("BtStart"); });
   EXPECT_EQ(p.TablesOpened(), 0);
   EXPECT_TRUE(fs::is_directory("DV.SAV"));
