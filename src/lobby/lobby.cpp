@@ -207,6 +207,24 @@ void BtStartClick(LobbyContext& lobby) {
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
 void BtEndGameClick(LobbyContext& lobby) {
+  if (lobby.State.Visit) {
+    // The table closed without saving: one more try before the results go.
+    try {
+      WriteRec(lobby.Registry, lobby.Files);
+    } catch (const PlatformError& error) {
+      if (!lobby.Window.Ask(MessageKind::Warning, UnsavedResultsQuestion(error.what()))) return;
+      // The marker stays: if it holds the visit, the next start counts it.
+      lobby.Display.Shown = false;
+      lobby.Window.Close();
+      return;
+    }
+    lobby.State.Visit.reset();
+    try {
+      RemoveVisitMarker(lobby.Files);
+    } catch (const PlatformError&) {
+      // DV.SAV has gone past it now: the next start removes it.
+    }
+  }
   lobby.Display.Shown = false;
   lobby.Window.Close();
 }

@@ -37,6 +37,8 @@ void tableSelectCell(LobbyContext& lobby, int column, int row);
 // A failed save (PlatformError) leaves the registry as it was.
 void BtStartClick(LobbyContext& lobby);
 void btNewPlayerClick(LobbyContext& lobby);
+// Ends the program. Results the table could not save are saved first; when
+// that fails again, the player is asked whether to quit without them.
 void BtEndGameClick(LobbyContext& lobby);
 // A click on BtStart, btNewPlayer or BtEndGame; Label1 takes none.
 void ClickLobbyControl(LobbyContext& lobby, LobbyControl control);

@@ -15,4 +15,9 @@ inline std::string UnfinishedMatchText(const std::string& name) {
   return name + " left a match unfinished: it counts as a loss\r\r中途離場，棄權當輸";
 }
 
+// End Game, when the results could not be saved again; the error says why.
+inline std::string UnsavedResultsQuestion(const std::string& error) {
+  return error + "\r\rThe results are not saved: quit and lose them?\r\r成績未能儲存，真的要走?";
+}
+
 }  // namespace durorave

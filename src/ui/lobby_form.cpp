@@ -216,6 +216,10 @@ void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
   effects_.ShowMessage(this, kind, text);
 }
 
+bool LobbyForm::Ask(MessageKind kind, const std::string& text) {
+  return effects_.Ask(this, kind, text);
+}
+
 void LobbyForm::RunRegistrationDialog() {
   RegistrationDialog dialog(registry_, state_, display_, hashing_, *gate_, this);
   gate_->RunDialog(dialog);

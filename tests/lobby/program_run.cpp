@@ -77,8 +77,9 @@ void ProgramRun::Leave() {
   tableOpen = !tableWindow.released;
 }
 
-void ProgramRun::EndGame() {
+void ProgramRun::EndGame(bool answer) {
   LobbyContext lobby = Lobby();
+  window.answers = {answer};
   Handle([&] { ClickLobbyControl(lobby, LobbyControl::BtEndGame); });
 }
 

@@ -40,7 +40,8 @@ class ProgramRun : private ErrorBox {
   void WinMatch(bool another);
   // Game, Exit, answered Yes.
   void Leave();
-  void EndGame();
+  // End Game; a question it asks gets this answer.
+  void EndGame(bool answer = true);
   // The texts of the lobby's boxes shown (OK boxes and questions), oldest first.
   std::vector<std::string> Boxes() const;
   // The texts of the errors the handlers ended with, as the error box shows them.
