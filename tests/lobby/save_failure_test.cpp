@@ -243,5 +243,43 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + KindName(std::get<1>(info.param));
     });
 
+// DV.SAV cannot be replaced while failing is set; the marker can.
+class RecordFileStuck : public RecordFileWriter {
+ public:
+  int Rename(const char* from, const char* to) override {
+    if (!failing || fs::path(to).filename() != "DV.SAV") return RecordFileWriter::Rename(from, to);
+    errno = EIO;
+    return -1;
+  }
+  bool failing = false;
+};
+
+// ANN's close could not be saved; then BOB's Start cannot be saved either,
+// and the program is killed. The marker of ANN's visit, which BOB's Start
+// had replaced, is put back, so that the next start still closes her visit.
+TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
+  TemporaryWorkingDirectory directory;
+  WriteStartingFolder();
+  RecordFileStuck files;
+  {
+    ProgramRun run(files);
+    run.Open();
+    run.StartAs(2, {"annpw"});
+    run.WinMatch(true);
+    files.failing = true;
+    run.Leave();
+    run.StartAs(1, {""});
+    EXPECT_FALSE(run.tableOpen);
+    const std::string failure = "Cannot write " + InFolder("DV.SAV") + ": Input/output error";
+    EXPECT_EQ(run.errors, (std::vector<std::string>{failure, failure}));
+  }
+  ProgramRun again;
+  again.Open();
+  EXPECT_EQ(again.Boxes(), std::vector<std::string>{UnfinishedMatchText("ANN")});
+  const PlayerRegistry onDisk = RecordsOnDisk();
+  EXPECT_EQ(Results(onDisk, 1), "BOB 3:1");
+  EXPECT_EQ(Results(onDisk, 2), "ANN 2:2");
+}
+
 }  // namespace
 }  // namespace durorave

@@ -6,9 +6,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "lobby/lobby_texts.h"
 #include "lobby_modal_steps.h"
 #include "lobby_program_fixture.h"
 #include "lobby_typing.h"
+#include "ui/message_boxes.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/registration_dialog.h"
 
@@ -211,6 +213,40 @@ TEST(LobbyProgramTest, EndGameClosesTheLobby) {
   p.Click("BtEndGame");
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(p.lobby.isVisible());
+}
+
+TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo) {
+  LobbyProgram p;
+  p.lobby.Open();
+  Register(p, "Ann", "");
+  p.Click("BtStart");
+  ASSERT_TRUE(p.TableOpen());
+  // The records cannot be saved while a folder stands where DV.SAV was.
+  fs::remove("DV.SAV");
+  fs::create_directory("DV.SAV");
+  const QString failure = FileError("write", "DV.SAV", "Is a directory");
+  ModalSteps().ThenBox(QMessageBox::Critical, "Error", failure).Run([&] { p.LeaveWithForfeit(); });
+  EXPECT_EQ(p.Row(1), RowOf("賭神", "Ann", "0:1")) << "the results stay right in memory";
+
+  QSignalSpy closed(&p.lobby, &LobbyForm::Closed);
+  QString question;
+  ModalSteps()
+      .Then<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+      })
+      .Run([&] { p.Click("BtEndGame"); });
+  EXPECT_EQ(question, DisplayText(UnsavedResultsQuestion(failure.toStdString())));
+  EXPECT_EQ(closed.count(), 0) << "No keeps the lobby";
+  EXPECT_TRUE(p.lobby.isVisible());
+
+  fs::remove("DV.SAV");
+  p.Click("BtEndGame");
+  EXPECT_EQ(closed.count(), 1);
+  const PlayerRecord saved = p.RecordFileOnDisk().PlayerRecs[1];
+  EXPECT_EQ(saved.Name.Bytes(), "Ann");
+  EXPECT_EQ(saved.Loss, 1);
+  EXPECT_FALSE(fs::exists("DV.VISIT"));
 }
 
 TEST(LobbyProgramTest, AMissingTuneDisablesStartAndNewPlayerButTheLobbyStays) {
