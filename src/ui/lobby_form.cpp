@@ -7,15 +7,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <future>
 #include <string>
+#include <utility>
 
 #include "platform/platform_error.h"
 #include "ui/fonts.h"
 #include "ui/handler_gate.h"
+#include "ui/lobby_picture.h"
 #include "ui/lobby_ranking_grid.h"
 #include "ui/password_prompt_dialog.h"
-#include "ui/picture_resource.h"
 #include "ui/placed_button.h"
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
@@ -44,29 +46,21 @@ class OutlinedLabel : public QLabel {
 };
 
 // The lobby picture `Image1`, stretched over the whole window below the
-// other controls. Decoding it and smoothing it to the screen's size take a
-// thread of their own, while the rest of the lobby is built: together they
-// were the largest part of the start-up before the first paint.
+// other controls and drawn at the window's resolution. Drawing it at the
+// screen's size takes a thread of its own, while the rest of the lobby is
+// built: it was the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
-  // failed is told why the picture could not be read, once the paint is over.
+  // failed is told why the picture could not be drawn, once the paint is over.
   LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
       : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
     // The picture's one text, its calligraphic title.
     setAccessibleName(QStringLiteral("賭神"));
     // The lobby fills its screen (ShowMaximizedOnScreen).
-    preparing_ = std::async(std::launch::async, [size = parent->screen()->geometry().size()] {
-      Prepared prepared;
-      try {
-        prepared.picture = LoadPicture(QStringLiteral("LOBBY"));
-        prepared.scaled =
-            prepared.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      } catch (const PlatformError& error) {
-        prepared.failure = error.what();
-      }
-      return prepared;
-    });
+    const QScreen* screen = parent->screen();
+    const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
+    preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
   }
   ~LobbyPicture() override {
     if (preparing_.valid()) preparing_.wait();
@@ -74,42 +68,54 @@ class LobbyPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
-    if (preparing_.valid()) TakePrepared();
+    if (preparing_.valid()) Take(preparing_.get());
+    const QSize pixels = DevicePixels(size(), devicePixelRatio());
+    if (failure_.empty() && picture_.size() != pixels) Take(Draw(pixels));
     QPainter painter(this);
     if (picture_.isNull()) {
       painter.fillRect(rect(), Qt::black);
       return;
     }
-    if (scaled_.size() != size())
-      scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(0, 0, scaled_);
+    painter.drawImage(QRectF(rect()), picture_);
   }
 
   // A screen-sized picture is megabytes; the table has the screen meanwhile.
   void hideEvent(QHideEvent* event) override {
-    scaled_ = QImage();
+    picture_ = QImage();
     QWidget::hideEvent(event);
   }
 
  private:
-  struct Prepared {
+  struct Drawn {
     QImage picture;
-    QImage scaled;
     std::string failure;
   };
 
-  void TakePrepared() {
-    Prepared prepared = preparing_.get();
-    picture_ = std::move(prepared.picture);
-    scaled_ = std::move(prepared.scaled);
-    if (!prepared.failure.empty())
-      QTimer::singleShot(0, this, [this, failure = prepared.failure] { failed_(failure); });
+  static QSize DevicePixels(QSize size, qreal ratio) {
+    return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
+  }
+
+  static Drawn Draw(QSize pixels) {
+    Drawn drawn;
+    try {
+      drawn.picture = DrawLobbyPicture(pixels);
+    } catch (const PlatformError& error) {
+      drawn.failure = error.what();
+    }
+    return drawn;
+  }
+
+  void Take(Drawn drawn) {
+    picture_ = std::move(drawn.picture);
+    if (drawn.failure.empty() || !failure_.empty()) return;
+    failure_ = drawn.failure;
+    QTimer::singleShot(0, this, [this] { failed_(failure_); });
   }
 
   std::function<void(const std::string&)> failed_;
-  std::future<Prepared> preparing_;
+  std::future<Drawn> preparing_;
   QImage picture_;
-  QImage scaled_;
+  std::string failure_;  // reported once; no second try
 };
 
 }  // namespace

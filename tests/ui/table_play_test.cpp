@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "ui/about_box.h"
 #include "ui/card_face.h"
 #include "ui/card_widget.h"
+#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/ranking_grid.h"
 #include "ui/record_view.h"
@@ -643,6 +645,33 @@ TEST_F(TablePlayTest, HowToPlayOpensTheHelpAtItsContentsBesideTheTable) {
   // The table goes on while the help is open.
   Click(Control::BtRunGame);
   EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+}
+
+// The Chinese of the pages is set a size larger than the Latin beside it,
+// where the two look alike; headings too.
+TEST_F(TablePlayTest, TheHelpSetsItsChineseAsLargeAsItsLatin) {
+  Open();
+  Choose(MenuItem::HowToPlay1);
+  QTextDocument* page = form->findChild<HelpWindow*>()->Browser()->document();
+  auto pixels = [page](const QTextFragment& fragment) {
+    return fragment.charFormat().font().resolve(page->defaultFont()).pixelSize();
+  };
+  // Each run of Chinese against the Latin text before it in its paragraph.
+  int compared = 0;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    int latin = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!IsChinese(fragment.text().toUcs4().value(0))) {
+        latin = pixels(fragment);
+      } else if (latin > 0) {
+        ++compared;
+        SCOPED_TRACE(fragment.text().toStdString());
+        EXPECT_EQ(pixels(fragment), ChinesePixelSize(latin));
+      }
+    }
+  }
+  EXPECT_GT(compared, 5);
 }
 
 TEST_F(TablePlayTest, EveryHelpPageIsThereAndLinksOnlyToPagesThatAre) {
