@@ -181,8 +181,6 @@ LobbyForm::~LobbyForm() = default;
 void LobbyForm::Handle(const std::function<void()>& handler) { gate_->Run(handler); }
 
 void LobbyForm::Open() {
-  // The top row is the one Start means until another is chosen.
-  table_->setCurrentCell(1, 1);
   table_->setFocus();
   Handle([this] { OpenLobby(context_); });
 }
@@ -192,6 +190,13 @@ void LobbyForm::Render(const LobbyDisplay& display) {
     for (int column = 0; column < 3; ++column)
       table_->SetCellText(column, row, QString::fromStdString(display.Grid[row][column]));
   label1_->setText(QString::fromStdString(display.ChosenName));
+  if (display.SelectedRow >= 1 && display.SelectedRow < table_->rowCount()) {
+    if (table_->currentRow() != display.SelectedRow)
+      table_->setCurrentCell(display.SelectedRow, std::max(table_->currentColumn(), 1));
+  } else {
+    table_->setCurrentItem(nullptr);
+    table_->clearSelection();
+  }
   for (LobbyControl control : {LobbyControl::BtStart, LobbyControl::btNewPlayer,
                                LobbyControl::BtEndGame, LobbyControl::Label1}) {
     const LobbyControlShown& shown = display[control];
@@ -219,7 +224,31 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
 }
 
 void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+  // Said while the lobby opens (a missing tune): shown over the lobby once
+  // it is on the screen, not on an empty screen before it.
+  if (!isVisible()) {
+    heldMessages_.emplace_back(kind, text);
+    return;
+  }
   effects_.ShowMessage(this, kind, text);
+}
+
+// As a handler of its own, so that no other handler of the lobby runs
+// while the box is open.
+void LobbyForm::ShowHeldMessages() {
+  if (gate_->Busy()) {
+    QTimer::singleShot(0, this, &LobbyForm::ShowHeldMessages);
+    return;
+  }
+  Handle([this] {
+    for (const auto& [kind, text] : std::exchange(heldMessages_, {}))
+      effects_.ShowMessage(this, kind, text);
+  });
+}
+
+void LobbyForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!heldMessages_.empty()) QTimer::singleShot(0, this, &LobbyForm::ShowHeldMessages);
 }
 
 void LobbyForm::RunRegistrationDialog() {
