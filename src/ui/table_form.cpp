@@ -122,6 +122,11 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   // The main button has the focus when the table opens, so Enter starts.
   btRunGame_->setFocus();
 
+  keepSize_ = new QTimer(this);
+  keepSize_->setSingleShot(true);
+  keepSize_->setInterval(kSettleMs);
+  connect(keepSize_, &QTimer::timeout, this, &TableForm::KeepTableSize);
+
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
@@ -444,16 +449,16 @@ void TableForm::resizeEvent(QResizeEvent* event) {
   KeepTableSizeSoon();
 }
 
-// Checked once the events of the moment are handled: a window manager may
-// resize the window before it reports the maximized state that goes with it.
+// Checked once the window has stopped changing for a moment: a window
+// manager resizes the window and reports the maximized state that goes with
+// it one after the other (openbox even reports a normal state in between),
+// and a size set back in the middle of that becomes where the window is
+// restored to.
 void TableForm::KeepTableSizeSoon() {
-  if (keepSizeQueued_) return;
-  keepSizeQueued_ = true;
-  QTimer::singleShot(0, this, &TableForm::KeepTableSize);
+  if (keepSize_) keepSize_->start();
 }
 
 void TableForm::KeepTableSize() {
-  keepSizeQueued_ = false;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   const QSize own = layout_->totalSizeHint();
   if (size() != own) resize(own);

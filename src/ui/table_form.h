@@ -116,7 +116,10 @@ class TableForm : public QWidget, public TableWindow {
   bool finished_ = false;
   bool inCloseEvent_ = false;
   bool centred_ = false;
-  bool keepSizeQueued_ = false;
+  // How long the window's size and state must stay unchanged before a size
+  // other than the table's is undone.
+  static constexpr int kSettleMs = 300;
+  QTimer* keepSize_ = nullptr;
   // Boxes the match start asked for before the window was shown.
   std::vector<std::pair<MessageKind, std::string>> heldMessages_;
 };
