@@ -18,14 +18,30 @@ packages=(
   kdegames-card-data-kf5
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+updated=
+install() {
+  echo "Installing: $*"
+  [ -n "$updated" ] || "${sudo[@]}" apt-get update
+  updated=1
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "$@"
+}
+
+missing=()
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+[ ${#missing[@]} -eq 0 ] || install "${missing[@]}"
+
+# The tunes' level test also renders with FluidR3 (fluid-soundfont-gm), which
+# would take over /usr/share/sounds/sf2/default-GM.sf2 (priority 50 against
+# TimGM6mb's 20) and so change what the game plays here from what it plays on
+# a fresh machine. Setting the alternative by hand to what it points at now
+# first keeps it there: a package's install does not move a link set by hand.
+if ! installed fluid-soundfont-gm; then
+  link=/usr/share/sounds/sf2/default-GM.sf2
+  if [ -e "$link" ]; then
+    "${sudo[@]}" update-alternatives --set default-GM.sf2 "$(readlink -f "$link")"
+  fi
+  install fluid-soundfont-gm
+fi

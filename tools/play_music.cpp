@@ -118,6 +118,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  // The table would have said so in a box and turned the music off.
+  if (game.NoAudioOutput) {
+    std::fprintf(stderr, "No audio output could be opened: nothing to play through.\n");
+    return 1;
+  }
   announce();
 
   // The table's once-a-second timer.

@@ -112,6 +112,8 @@ void ChkFilesExist(LobbyContext& lobby) {
 void OpenLobby(LobbyContext& lobby) {
   ThenRender(lobby, [&] {
     LobbyDisplay& shown = lobby.Display;
+    // The top row is the one Start means until another is chosen.
+    shown.SelectedRow = 1;
     lobby.Game.MatchNumber = 0;
     ChkFilesExist(lobby);
     const int width = lobby.Screen.Width;
@@ -163,6 +165,7 @@ void tableSelectCell(LobbyContext& lobby, int /*column*/, int row) {
     auto& recs = lobby.Registry.PlayerRecs;
     recs[kCurrentPlayerSlot] = recs[row];
     SetChosenName(lobby.Display, lobby.State, recs[row].Name.Bytes());
+    lobby.Display.SelectedRow = row;
     lobby.State.PasswordOK = false;
     lobby.State.CurrentPlayerName.clear();
   });

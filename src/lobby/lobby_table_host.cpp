@@ -22,6 +22,15 @@ void LobbyTableHost::KeepVisit(const PlayerRecord& current, bool matchRunning) {
 
 void LobbyTableHost::TableClosed(const Ranking& ranking, bool saved) {
   ShowRanking(display_, ranking);
+  // The ranking has been sorted again: the chosen player's row is where the
+  // player now stands, none when the player fell out of it.
+  const std::string chosen = Big5ToUtf8(state_.ChosenName);
+  display_.SelectedRow = 0;
+  for (int row = 1; row <= 9 && !chosen.empty(); ++row) {
+    if (ranking[row - 1].Name != chosen) continue;
+    display_.SelectedRow = row;
+    break;
+  }
   display_.Shown = true;
   if (saved && state_.Visit) {
     state_.Visit.reset();

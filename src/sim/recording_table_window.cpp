@@ -16,6 +16,10 @@ bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
   return yes;
 }
 
+void RecordingTableWindow::ShowMessage(MessageKind kind, const std::string& text) {
+  Record(BoxEvent(kind, text));
+}
+
 void RecordingTableWindow::MinimizeApplication() { Record({{"minimize", true}}); }
 void RecordingTableWindow::ShowHelpContents() { Record({{"help", "contents"}}); }
 void RecordingTableWindow::ShowAboutBox() { Record({{"show", "TAboutBox"}}); }

@@ -18,6 +18,7 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   void Render(const TableDisplay& display) override { rendered = display; }
   void Pause(int ms) override;
   bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
   void SetMaximized(bool maximized) override { this->maximized = maximized; }
   void MinimizeApplication() override;
   void ShowHelpContents() override;

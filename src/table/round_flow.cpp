@@ -11,6 +11,7 @@
 #include "rules/hand_evaluation.h"
 #include "table/betting_dialogue.h"
 #include "table/money_display.h"
+#include "table/music.h"
 #include "table/score_captions.h"
 #include "table/table_closing.h"
 #include "table/table_screen.h"
@@ -112,12 +113,7 @@ void StartMatch(TableContext& table) {
 
   SeedRandom(game.Random, table.Time.TimeOfDayMs());
 
-  if (game.MatchNumber == 1) {
-    // A new table's music menu has nothing checked.
-    game.Music = MusicMode::Unchosen;
-    game.MusicTrack = 100;
-    MusicRandom1Click(table);
-  }
+  if (game.MatchNumber == 1) StartTableMusic(table);
 }
 
 void ClearTable(TableContext& table) {

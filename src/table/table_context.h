@@ -42,4 +42,10 @@ inline bool Ask(TableContext& table, MessageKind kind, const std::string& text) 
   return table.Window.Ask(kind, text);
 }
 
+// A box with an OK button over the table as it now stands.
+inline void Tell(TableContext& table, MessageKind kind, const std::string& text) {
+  table.Window.Render(table.Display);
+  table.Window.ShowMessage(kind, text);
+}
+
 }  // namespace durorave

@@ -24,6 +24,8 @@ class TableWindow {
   virtual void Pause(int ms) = 0;
   // A modal Yes/No box; true means Yes.
   virtual bool Ask(MessageKind kind, const std::string& text) = 0;
+  // A modal box with a single OK button.
+  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
 
   virtual void SetMaximized(bool maximized) = 0;
   virtual void MinimizeApplication() = 0;

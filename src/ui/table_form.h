@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/table_context.h"
@@ -55,6 +56,7 @@ class TableForm : public QWidget, public TableWindow {
   void Render(const TableDisplay& display) override;
   void Pause(int ms) override;
   bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
   void SetMaximized(bool maximized) override;
   void MinimizeApplication() override;
   void ShowHelpContents() override;
@@ -70,6 +72,7 @@ class TableForm : public QWidget, public TableWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -83,6 +86,11 @@ class TableForm : public QWidget, public TableWindow {
   void Handle(const std::function<void()>& handler);
   void FinishRelease();
   void RenderCard(int position, const CardShown& shown, bool visible);
+  // Back to the table's own size unless maximized: a drag on the window's
+  // frame does not resize the table.
+  void KeepTableSizeSoon();
+  void KeepTableSize();
+  void ShowHeldMessages();
 
   TableDisplay display_;
   TableContext context_;
@@ -108,6 +116,12 @@ class TableForm : public QWidget, public TableWindow {
   bool finished_ = false;
   bool inCloseEvent_ = false;
   bool centred_ = false;
+  // How long the window's size and state must stay unchanged before a size
+  // other than the table's is undone.
+  static constexpr int kSettleMs = 300;
+  QTimer* keepSize_ = nullptr;
+  // Boxes the match start asked for before the window was shown.
+  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
 };
 
 }  // namespace durorave

@@ -100,7 +100,7 @@ TEST(Modulation, MarksTheStretchInTheDominantsKey) {
 }
 
 // Every tune closes dominant (or dominant seventh) to tonic in its home key,
-// every time through its melody.
+// every time through its melody, in major and minor tunes.
 TEST(TuneBookHarmony, EveryPassEndsDominantToTonic) {
   for (const Tune& tune : TuneBook()) {
     for (const Section& section : tune.Sections) {
@@ -111,11 +111,13 @@ TEST(TuneBookHarmony, EveryPassEndsDominantToTonic) {
       size_t last = 0;
       while (last + 1 < steps.size() && steps[last + 1].Start <= lastStart) ++last;
       ASSERT_GT(last, 0u) << tune.FileName;
-      const std::string penultimate = RomanNumeral(steps[last - 1].Harmony, 0);
+      const Mode mode = rules.Tonality;
+      const std::string home = mode == Mode::Minor ? "i" : "I";
+      const std::string penultimate = RomanNumeral(steps[last - 1].Harmony, 0, mode);
       EXPECT_TRUE(penultimate == "V" || penultimate == "V7")
           << tune.FileName << ": " << penultimate << " before the last note";
-      EXPECT_EQ(RomanNumeral(steps[last].Harmony, 0), "I") << tune.FileName;
-      EXPECT_EQ(RomanNumeral(steps.back().Harmony, 0), "I") << tune.FileName;
+      EXPECT_EQ(RomanNumeral(steps[last].Harmony, 0, mode), home) << tune.FileName;
+      EXPECT_EQ(RomanNumeral(steps.back().Harmony, 0, mode), home) << tune.FileName;
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "built_tune.h"
 #include "music/arranger.h"
@@ -16,29 +19,52 @@ struct Rendered {
   std::vector<size_t> Passes;  // the sections that play the melody
 };
 
-// The tune rendered with FluidSynth and the font it is mixed for at the
-// game's gain, every channel alone and the whole, measured section by
-// section after ITU-R BS.1770.
-Rendered Render(int track) {
+// The two fonts a player may have: Debian's default, TimGM6mb, the tunes
+// are mixed for; and FluidR3, which fluid-soundfont-gm brings (and makes the
+// default) and which the tunes must sound right with too, at its own level.
+struct Font {
+  const char* name;
+  const char* path;
+  double loudness;  // LUFS every tune is within 0.75 LU of
+  bool required;    // a missing optional font skips its tests
+};
+
+void PrintTo(const Font& font, std::ostream* out) { *out << font.name; }
+
+const Font kFonts[] = {
+    {"TimGM6mb", kTimGM6mbSoundFont, kTuneLoudness, true},
+    {"FluidR3", "/usr/share/sounds/sf2/FluidR3_GM.sf2", kOtherFontLoudness, false},
+};
+
+// The tune rendered with FluidSynth and a font at the game's gain, every
+// channel alone and the whole, measured section by section after ITU-R
+// BS.1770.
+Rendered Render(int track, const Font& font) {
   const std::vector<uint8_t> midi = test::ReadBuiltTune(track);
   Rendered r;
   r.Markers = Markers(midi);
   std::vector<int> starts;
   for (const Marker& m : r.Markers) starts.push_back(m.Tick);
-  r.Loudness = MeasureTune(midi, starts, PlayingChannels(midi),
-                           SynthSettings{.SoundFont = kTimGM6mbSoundFont});
+  r.Loudness =
+      MeasureTune(midi, starts, PlayingChannels(midi), SynthSettings{.SoundFont = font.path});
   for (size_t s = 0; s < r.Markers.size(); ++s)
     if (r.Markers[s].Text.rfind("Pass ", 0) == 0) r.Passes.push_back(s);
   return r;
 }
 
-class RenderedTune : public ::testing::TestWithParam<int> {};
+class RenderedTune : public ::testing::TestWithParam<std::tuple<Font, int>> {};
 
 // One rendering serves every rule; the introduction and the ending are no
 // passes: one leads in without the melody, the other fades by design.
 TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
-  ASSERT_TRUE(std::filesystem::exists(kTimGM6mbSoundFont)) << "Debian's timgm6mb-soundfont";
-  const Rendered r = Render(GetParam());
+  const auto& [font, track] = GetParam();
+  if (!std::filesystem::exists(font.path)) {
+    if (!font.required)
+      GTEST_SKIP() << font.name << " (" << font.path
+                   << ") is not installed; setup.sh installs fluid-soundfont-gm";
+    FAIL() << font.path << " is missing: Debian's timgm6mb-soundfont";
+  }
+  const Rendered r = Render(track, font);
   ASSERT_FALSE(r.Passes.empty()) << "no passes marked";
   const auto& sections = r.Loudness.Sections;
 
@@ -62,9 +88,9 @@ TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
         << r.Markers[r.Passes[i]].Text << " at " << after;
   }
 
-  // Within 0.75 LU of the loudness all tunes are mixed to, so any two tunes
-  // are within 1.5 LU of each other; and never clipped.
-  EXPECT_NEAR(r.Loudness.Integrated, kTuneLoudness, 0.75);
+  // Within 0.75 LU of the font's loudness all tunes are mixed to, so any two
+  // tunes are within 1.5 LU of each other; and never clipped.
+  EXPECT_NEAR(r.Loudness.Integrated, font.loudness, 0.75);
   EXPECT_LT(r.Loudness.Peak, 1.0);
 
   // The last chord fades instead of stopping: from 3 LU below the last pass
@@ -80,7 +106,12 @@ TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
   EXPECT_GE(double(quiet - loud) / 10, 2.0) << "it fades in " << double(quiet - loud) / 10 << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunes, RenderedTune, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Tunes, RenderedTune,
+                         ::testing::Combine(::testing::ValuesIn(kFonts), ::testing::Range(1, 11)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace durorave::tunes

@@ -253,7 +253,22 @@ TEST(LobbyProgramTest, AMissingTuneDisablesStartAndNewPlayerButTheLobbyStays) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}, {"BOB", 2, 2, ""}});
   fs::remove("07.MID");
-  ModalSteps().ThenBox(QMessageBox::Warning, "Warning", kFilesMissing).Run([&] { p.lobby.Open(); });
+  // The warning comes over the lobby, which is on the screen already.
+  bool warned = false;
+  ModalSteps()
+      .Then<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_TRUE(p.lobby.isVisible());
+        EXPECT_EQ(p.Row(1), RowOf("賭神", "ANN", "5:1")) << "the lobby is filled in";
+        EXPECT_EQ(box.parentWidget(), &p.lobby);
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.text(), kFilesMissing);
+        warned = true;
+        box.button(QMessageBox::Ok)->click();
+      })
+      .Run([&] {
+        p.lobby.Open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return warned; }));
+      });
 
   EXPECT_TRUE(p.lobby.isVisible());
   EXPECT_FALSE(p.Button("BtStart")->isEnabled());
@@ -263,6 +278,25 @@ TEST(LobbyProgramTest, AMissingTuneDisablesStartAndNewPlayerButTheLobbyStays) {
   EXPECT_EQ(p.Label1(), "BOB") << "the grid can still be browsed";
   QTest::keyClick(p.Grid(), Qt::Key_Return);
   EXPECT_EQ(p.TablesOpened(), 0);
+}
+
+// The grid shows chosen the row of the player the name label names: none
+// once a new player is registered.
+TEST(LobbyProgramTest, RegisteringANewPlayerLeavesNoRowChosen) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}, {"BOB", 2, 2, ""}});
+  p.lobby.Open();
+  EXPECT_EQ(p.Grid()->currentRow(), 1);
+  p.ClickCell(2, 1);
+  EXPECT_EQ(p.Grid()->currentRow(), 2);
+  EXPECT_EQ(p.Grid()->selectedItems().size(), 2) << "the name and results of row 2";
+  Register(p, "CAT", "");
+  EXPECT_EQ(p.Label1(), "CAT");
+  EXPECT_TRUE(p.Grid()->selectedItems().isEmpty());
+  EXPECT_EQ(p.Grid()->currentRow(), -1);
+  // Arrow keys start again from the top row.
+  QTest::keyClick(p.Grid(), Qt::Key_Down);
+  EXPECT_EQ(p.Label1(), "ANN");
 }
 
 TEST(LobbyProgramTest, AReadOnlyRecordFileIsReadButNeverReplaced) {

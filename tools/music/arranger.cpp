@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -69,9 +70,13 @@ struct PlacedNote {
   uint32_t Length;
   int Pitch;
   int Velocity;
-  int Program;  // -1 on the drum channel
-  size_t Part;  // 0 the introduction, 1.. the passes, then the ending
+  int Program;    // -1 on the drum channel
+  size_t Part;    // 0 the introduction, 1.. the passes, then the ending
+  int Shift = 0;  // ticks the player is early (-) or late (+), see Perform
 };
+
+// No part but the bass goes below E3: low notes close together blur.
+constexpr int kLowestAccompaniment = 52;
 
 // How loud each part should sound, in LU below the melody.
 double Below(Channel channel, const Section& section) {
@@ -108,6 +113,12 @@ class TempoMap {
       seconds += (until - changes_[i].first) / double(kBeat) * 60.0 / changes_[i].second;
     }
     return seconds;
+  }
+  double Bpm(uint32_t tick) const {
+    double bpm = changes_.empty() ? 120 : changes_.front().second;
+    for (const auto& [at, value] : changes_)
+      if (at <= tick) bpm = value;
+    return bpm;
   }
   const std::vector<std::pair<uint32_t, double>>& Changes() const { return changes_; }
 
@@ -169,8 +180,9 @@ class LoudnessModel {
 
 class Arranger {
  public:
-  Arranger(const Tune& tune, uint32_t seed)
+  Arranger(const Tune& tune, uint32_t seed, const MeasuredFonts& fonts)
       : tune_(tune),
+        fonts_(fonts),
         seed_(seed),
         barTicks_(tune.BeatsPerBar * kBeat),
         chordTicks_(tune.ChordBeats * kBeat),
@@ -183,6 +195,8 @@ class Arranger {
     seed_ = seed_ * 1664525u + 1013904223u;
     return int((seed_ >> 16) % uint32_t(2 * spread + 1)) - spread;
   }
+  // Sets the key of pass s (or of the introduction, s = 0) for what follows.
+  void EnterKey(size_t s) { home_ = homes_[s]; }
   void Add(Channel channel, uint32_t tick, uint32_t length, int pitch, int velocity, int program,
            size_t part) {
     if (program >= 0) {
@@ -194,7 +208,13 @@ class Arranger {
     notes_[channel].push_back({tick, length, pitch, std::clamp(velocity, 1, 127), program, part});
   }
 
+  int MetricAccent(uint32_t tick) const;
+  size_t PhraseIndex(uint32_t tick) const;
+  bool CadenceBar(uint32_t tick) const;
   void PlaceLead(size_t s);
+  void Intro(bool melody);
+  void Ornament(Melody& melody, int tonic) const;
+  void FindPhrases();
   void PlaceDouble(size_t s, const Voice& voice);
   void PlaceCounter(size_t s, const Voice& voice);
   int Ceiling(uint32_t from, uint32_t to);
@@ -208,18 +228,25 @@ class Arranger {
   void Glissando(const Section& section, uint32_t from, uint32_t to, int ceiling);
   void Ending();
   void Tempo();
+  void Shape();
+  void Perform();
   void Mix();
   std::vector<uint8_t> Write(uint32_t trackEnd);
 
   const Tune& tune_;
+  const MeasuredFonts& fonts_;
   uint32_t seed_;
   int barTicks_;
   int chordTicks_;
-  int home_;  // MIDI note of the harmony's home
+  int home_;                 // MIDI note of the harmony's home in the key being placed
+  std::vector<int> homes_;   // each pass's home
+  std::vector<int> tonics_;  // each pass's degree 1
   std::vector<Melody> melodies_;
   std::vector<std::vector<HarmonyStep>> harmonies_;
   std::vector<uint32_t> starts_;  // each pass's first bar line
   uint32_t introEnd_ = 0, codaStart_ = 0, codaEnd_ = 0;
+  // The melody's phrases, first and last tick, in every pass.
+  std::vector<std::pair<uint32_t, uint32_t>> phrases_;
   std::map<Channel, std::vector<PlacedNote>> notes_;
   // Each part's channel volumes: [part][channel].
   std::vector<std::map<Channel, int>> volumes_;
@@ -231,6 +258,85 @@ class Arranger {
 
 // Sections of the tune as parts: the introduction, the passes, the ending.
 size_t PassPart(size_t s) { return s + 1; }
+
+// The weight of a beat in its bar: the first strongest, then the middle of a
+// bar of four, then the other beats; notes between the beats least.
+int Arranger::MetricAccent(uint32_t tick) const {
+  const uint32_t inBar = tick % uint32_t(barTicks_);
+  if (inBar == 0) return 6;
+  if (inBar % kBeat != 0) return 0;
+  if (tune_.BeatsPerBar == 4 && inBar == 2 * kBeat) return 3;
+  return 1;
+}
+
+// Passing notes between the notes of a third, where the melody's own scale
+// has one and the first note lasts a beat or more: a player's variation on
+// a melody heard before.
+void Arranger::Ornament(Melody& melody, int tonic) const {
+  std::set<int> scale;
+  for (const MelodyNote& n : melody.Notes) scale.insert(PitchClass(n.Pitch - tonic));
+  std::vector<MelodyNote> notes;
+  for (size_t i = 0; i < melody.Notes.size(); ++i) {
+    MelodyNote n = melody.Notes[i];
+    const MelodyNote* next = i + 1 < melody.Notes.size() ? &melody.Notes[i + 1] : nullptr;
+    if (next && n.Length >= kBeat && n.Length <= 2 * kBeat && next->Start == n.Start + n.Length &&
+        std::abs(next->Pitch - n.Pitch) >= 3 && std::abs(next->Pitch - n.Pitch) <= 4) {
+      const int direction = next->Pitch > n.Pitch ? 1 : -1;
+      for (int step = 1; step <= 2; ++step) {
+        const int passing = n.Pitch + direction * step;
+        if (std::abs(next->Pitch - passing) < 1 || !scale.count(PitchClass(passing - tonic)) ||
+            std::abs(next->Pitch - passing) > 2)
+          continue;
+        const int half = n.Length / 2;
+        notes.push_back({n.Start, half, n.Pitch});
+        n = {n.Start + half, n.Length - half, passing};
+        break;
+      }
+    }
+    notes.push_back(n);
+  }
+  melody.Notes = notes;
+}
+
+// The phrase a tick lies in, counted from the first; past the last, the last.
+size_t Arranger::PhraseIndex(uint32_t tick) const {
+  for (size_t p = 0; p < phrases_.size(); ++p)
+    if (tick < phrases_[p].second) return p;
+  return phrases_.empty() ? 0 : phrases_.size() - 1;
+}
+
+// The bar in which a phrase's last note sounds.
+bool Arranger::CadenceBar(uint32_t tick) const {
+  const uint32_t bar = tick - tick % uint32_t(barTicks_);
+  for (const auto& [from, to] : phrases_)
+    if (to > bar && to <= bar + uint32_t(barTicks_) && to > from + uint32_t(barTicks_) &&
+        tick >= introEnd_)
+      return true;
+  return false;
+}
+
+// A phrase ends on a note that rests: one of three beats or more, or of two
+// before a rest or the end of an even bar; the last note ends the last one.
+void Arranger::FindPhrases() {
+  for (size_t s = 0; s < melodies_.size(); ++s) {
+    const std::vector<MelodyNote>& notes = melodies_[s].Notes;
+    uint32_t from = starts_[s] - uint32_t(melodies_[s].PickupTicks);
+    for (size_t i = 0; i < notes.size(); ++i) {
+      const MelodyNote& n = notes[i];
+      const int end = n.Start + n.Length;
+      const bool last = i + 1 == notes.size();
+      const bool rests = n.Length >= 3 * kBeat ||
+                         (n.Length >= 2 * kBeat &&
+                          ((!last && notes[i + 1].Start > end) || end % (2 * barTicks_) == 0));
+      if (!last && !rests) continue;
+      const uint32_t to = starts_[s] + uint32_t(end);
+      if (to > from + uint32_t(barTicks_)) {
+        phrases_.push_back({from, to});
+        from = !last ? starts_[s] + uint32_t(notes[i + 1].Start) : to;
+      }
+    }
+  }
+}
 
 void Arranger::PlaceLead(size_t s) {
   const Section& section = tune_.Sections[s];
@@ -246,7 +352,7 @@ void Arranger::PlaceLead(size_t s) {
   average /= double(melody.Notes.size());
   for (const MelodyNote& n : melody.Notes) {
     const uint32_t tick = start + n.Start;
-    const int accent = tick % barTicks_ == 0 ? 6 : tick % kBeat == 0 ? 2 : 0;
+    const int accent = MetricAccent(tick);
     const int shape = int(std::clamp((n.Pitch - average) * 0.6, -5.0, 5.0));
     Add(kLeadChannel, tick, uint32_t(std::max(60, n.Length - 24)), n.Pitch + section.Lead.Transpose,
         section.Lead.Velocity + accent + shape + Jitter(2), section.Lead.Program, PassPart(s));
@@ -271,7 +377,7 @@ void Arranger::PlaceDouble(size_t s, const Voice& voice) {
   for (const MelodyNote& n : melody.Notes) {
     int pitch = n.Pitch + shift;
     while (pitch > range.High) pitch -= 12;
-    while (pitch < range.Low) pitch += 12;
+    while (pitch < std::max(range.Low, kLowestAccompaniment)) pitch += 12;
     const uint32_t tick = starts_[s] + n.Start;
     const int accent = tick % barTicks_ == 0 ? 4 : 0;
     Add(kSecondChannel, tick, uint32_t(std::max(60, n.Length - 24)), pitch,
@@ -323,7 +429,7 @@ void Arranger::PlaceCounter(size_t s, const Voice& voice) {
     const uint32_t from = starts_[s] + uint32_t(step.Start);
     const uint32_t to = from + uint32_t(step.Length);
     const int ceiling = std::min(range.High, Ceiling(from, to) - 3 + voice.Transpose);
-    const int floor = std::max(range.Low, ceiling - 12);
+    const int floor = std::max({range.Low, kLowestAccompaniment, ceiling - 12});
     if (floor > ceiling) continue;
     int melodyClass = -1, attacks = 0;
     for (const PlacedNote& n : notes_[kLeadChannel]) {
@@ -407,55 +513,100 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
     // Under the lowest melody note of the whole run, so a held chord never crosses it.
     const int melodyLow = Ceiling(from, firstOfRun ? runTo : to);
     const int ceiling = std::min(range.High, melodyLow - 3 + v.Transpose);
-    const int floor = std::max(range.Low, 48 + v.Transpose);
+    const int floor = std::max(range.Low, kLowestAccompaniment + v.Transpose);
     const size_t size = section.Accompaniment == ChordStyle::Pad ? 4 : 3;
-    const std::vector<int> voicing = VoiceChord(step.Harmony, ceiling, floor, size, lastVoicing_);
+    std::vector<int> voicing = VoiceChord(step.Harmony, ceiling, floor, size, lastVoicing_);
     lastVoicing_ = voicing;
+    // Where the melody sits low the chord thins out rather than go below the floor.
+    std::erase_if(voicing, [&](int pitch) { return pitch < floor; });
+    if (voicing.empty()) continue;
+    while (voicing.size() < 3) voicing.push_back(voicing.back());
     auto add = [&](uint32_t tick, uint32_t length, int pitch, int velocity) {
       Add(kChordChannel, tick, length, pitch, velocity, v.Program, part);
     };
-    switch (section.Accompaniment) {
+    // The figure changes from phrase to phrase, and a phrase's last bar
+    // holds its chord instead, for the melody to close over it.
+    const size_t phrase = PhraseIndex(from);
+    const bool closing = CadenceBar(from);
+    ChordStyle style = section.Accompaniment;
+    if (closing && style != ChordStyle::Pad) {
+      for (int pitch : voicing) add(from, to - from - 20, pitch, v.Velocity - 2 + Jitter(2));
+      style = ChordStyle::Pad;
+    }
+    switch (style) {
       case ChordStyle::Pad:
-        if (firstOfRun)
-          for (int pitch : voicing) add(from, runTo - from - 20, pitch, v.Velocity + Jitter(2));
+        if (firstOfRun && section.Accompaniment == ChordStyle::Pad)
+          for (int pitch : voicing)
+            add(from, runTo - from - 20, pitch, v.Velocity + MetricAccent(from) + Jitter(2));
         break;
       case ChordStyle::Arpeggio: {
-        // Up from the root below the chord and back, in eighths.
         std::vector<int> tones = voicing;
         const int root =
             voicing.front() - 1 - PitchClass(voicing.front() - 1 - (home_ + step.Harmony.Root));
-        if (root >= range.Low)
+        if (root >= std::max(range.Low, kLowestAccompaniment))
           tones.insert(tones.begin(), root);
         else if (tones.front() + 12 <= ceiling)
           tones.push_back(tones.front() + 12);
-        static const std::vector<size_t> kPatterns[] = {
-            {0, 1, 2, 3}, {0, 1, 2, 3, 2, 1}, {0, 1, 2, 3, 2, 3, 2, 1}};
-        const auto& pattern = kPatterns[std::clamp(tune_.BeatsPerBar, 2, 4) - 2];
-        for (uint32_t tick = from; tick < to; tick += kEighth) {
-          size_t index = pattern[((tick % uint32_t(barTicks_)) / kEighth) % pattern.size()];
-          // With fewer tones the figure turns back sooner.
-          if (index >= tones.size()) index = 2 * (tones.size() - 1) - index;
-          const int pitch = tones[index];
-          const int accent = tick % barTicks_ == 0 ? 6 : tick % kBeat == 0 ? 2 : 0;
-          add(tick, kEighth * 19 / 10, pitch, v.Velocity + accent + Jitter(3));
+        // Figures of a bar in eighths: which tone, from the root up, and for
+        // how many eighths; up and back, rocking, or a longer first note.
+        struct Stroke {
+          size_t Tone;
+          int Eighths;
+        };
+        static const std::vector<Stroke> kFigures[3][3] = {
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}},
+             {{0, 1}, {2, 1}, {3, 1}, {2, 1}},
+             {{0, 2}, {1, 1}, {3, 1}}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 1}, {1, 1}},
+             {{0, 2}, {2, 1}, {3, 1}, {1, 1}, {2, 1}},
+             {{0, 1}, {2, 1}, {1, 1}, {3, 1}, {1, 1}, {2, 1}}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 1}, {3, 1}, {2, 1}, {1, 1}},
+             {{0, 1}, {2, 1}, {1, 1}, {3, 1}, {0, 1}, {2, 1}, {1, 1}, {3, 1}},
+             {{0, 2}, {1, 1}, {2, 1}, {3, 2}, {2, 1}, {1, 1}}},
+        };
+        const auto& figure = kFigures[std::clamp(tune_.BeatsPerBar, 2, 4) - 2][(phrase + part) % 3];
+        const uint32_t bar = from - from % uint32_t(barTicks_);
+        uint32_t tick = bar;
+        for (size_t i = 0; tick < to; ++i) {
+          const Stroke& stroke = figure[i % figure.size()];
+          const uint32_t length = uint32_t(stroke.Eighths * kEighth);
+          if (tick >= from) {
+            size_t index = stroke.Tone;
+            // With fewer tones the figure turns back sooner.
+            if (index >= tones.size()) index = 2 * (tones.size() - 1) - index;
+            add(tick, length + kEighth * 9 / 10, tones[index],
+                v.Velocity + MetricAccent(tick) + Jitter(3));
+          }
+          tick += length;
         }
         break;
       }
       case ChordStyle::Pulse:
-      case ChordStyle::Waltz:
+      case ChordStyle::Waltz: {
+        // Every other phrase the pulse lifts: short on the beat, an offbeat
+        // chord before the next bar.
+        const bool lifted = phrase % 2 == 1;
         for (uint32_t tick = from; tick < to; tick += kBeat) {
-          const bool downbeat = tick % barTicks_ == 0;
-          if (downbeat && section.Accompaniment == ChordStyle::Waltz) continue;
+          const uint32_t inBar = tick % uint32_t(barTicks_);
+          const bool downbeat = inBar == 0;
+          if (downbeat && style == ChordStyle::Waltz) continue;
+          const uint32_t length = lifted ? kBeat / 3 : kBeat * 3 / 5;
           for (int pitch : voicing)
-            add(tick, kBeat * 3 / 5, pitch, v.Velocity + (downbeat ? 4 : 0) + Jitter(2));
+            add(tick, length, pitch, v.Velocity + MetricAccent(tick) - 2 + Jitter(2));
+          if (lifted && inBar == uint32_t(barTicks_ - kBeat))
+            for (int pitch : voicing)
+              add(tick + kEighth, kBeat / 3, pitch, v.Velocity - 6 + Jitter(2));
         }
         break;
+      }
       case ChordStyle::Alberti: {
-        static const int kOrder[] = {0, 2, 1, 2};
+        static const int kOrders[2][4] = {{0, 2, 1, 2}, {0, 2, 1, 2}};
+        static const int kRising[4] = {0, 1, 2, 1};
+        const int* order = phrase % 2 == 1 ? kRising : kOrders[0];
         for (uint32_t tick = from; tick < to; tick += kEighth) {
-          const int index = kOrder[((tick - from) / kEighth) % 4];
-          const int accent = tick % barTicks_ == 0 ? 5 : 0;
-          add(tick, kEighth - 10, voicing[size_t(index)], v.Velocity + accent + Jitter(2));
+          const int index = order[((tick - from) / kEighth) % 4];
+          add(tick, kEighth - 10, voicing[size_t(index)],
+              v.Velocity + MetricAccent(tick) - 1 + Jitter(2));
         }
         break;
       }
@@ -563,8 +714,21 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
   }
 }
 
+enum { kHighWood = 76, kLowWood = 77, kOpenTriangle = 81 };
+
+std::vector<int> DrumKeys(DrumStyle style) {
+  switch (style) {
+    case DrumStyle::TempleBlocks:
+      return {kHighWood, kLowWood};
+    case DrumStyle::Triangle:
+      return {kOpenTriangle};
+    case DrumStyle::None:
+      break;
+  }
+  return {};
+}
+
 void Arranger::PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars) {
-  enum { kHighWood = 76, kLowWood = 77, kOpenTriangle = 81 };
   auto hit = [&](uint32_t tick, int key, int velocity) {
     Add(kDrumChannel, tick, kEighth / 2, key, velocity + Jitter(2), -1, part);
   };
@@ -589,8 +753,9 @@ void Arranger::PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars)
 void Arranger::Glissando(const Section& section, uint32_t from, uint32_t to, int ceiling) {
   const Range range = RangeOf(section.Chords.Program);
   std::vector<int> pitches;
-  for (int pitch = std::max(range.Low, ceiling - 24); pitch <= ceiling; ++pitch) {
-    const int pc = PitchClass(pitch - tune_.Tonic);
+  for (int pitch = std::max({range.Low, kLowestAccompaniment, ceiling - 24}); pitch <= ceiling;
+       ++pitch) {
+    const int pc = PitchClass(pitch - tonics_.front());
     if (pc == 0 || pc == 2 || pc == 4 || pc == 7 || pc == 9) pitches.push_back(pitch);
   }
   if (pitches.empty()) return;
@@ -602,58 +767,289 @@ void Arranger::Glissando(const Section& section, uint32_t from, uint32_t to, int
   }
 }
 
-// The last chord: the melody's last note held on, the chord rolled once more
-// below it, all slowing down and fading, then let go part by part.
+// How far each ending's expression falls, in dB.
+double FadeOf(EndingStyle style) {
+  switch (style) {
+    case EndingStyle::Fade:
+      return 22;
+    case EndingStyle::Plagal:
+      return 16;
+    case EndingStyle::Held:
+    case EndingStyle::Echo:
+      return 14;
+    case EndingStyle::Arpeggio:
+      return 12;
+  }
+  return 22;
+}
+
+// The ending: the melody's last note held on over the tune's own close, all
+// slowing down and fading. No part holds a note outside the last chord into
+// it: a second melody still sounding moves to the chord's nearest note.
 void Arranger::Ending() {
   const Section& closing = tune_.Sections.back();
   const size_t part = tune_.Sections.size() + 1;
-  const HarmonyStep& last = harmonies_.back().back();
+  EnterKey(tune_.Sections.size() - 1);
+  const EndingStyle style = tune_.Ending;
+  const Chord tonic = TonicChord(tune_.Tonality);
+  const Chord subdominant{
+      5, tune_.Tonality == Mode::Minor ? ChordQuality::Minor : ChordQuality::Major};
+  std::set<int> last;
+  for (int t : tonic.Tones()) last.insert(PitchClass(home_ + t));
+  // A plagal close holds only the home note through IV and I.
+  const std::set<int> held = style == EndingStyle::Plagal ? std::set<int>{PitchClass(home_)} : last;
+  const uint32_t finalChord =
+      style == EndingStyle::Plagal ? codaStart_ + (codaEnd_ - codaStart_) / 2 : codaStart_;
+
+  std::vector<MelodyNote> echo;
   for (Channel channel : {kLeadChannel, kSecondChannel}) {
     std::vector<PlacedNote>& notes = notes_[channel];
     if (notes.empty()) continue;
     auto final = std::max_element(notes.begin(), notes.end(),
                                   [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
     if (final->Tick + final->Length + uint32_t(barTicks_) < codaStart_) continue;
-    final->Length = codaEnd_ - uint32_t(channel == kLeadChannel ? kBeat : kBeat / 2) - final->Tick;
+    if (channel == kLeadChannel) {
+      final->Length =
+          (style == EndingStyle::Echo ? codaStart_ + kBeat : codaEnd_ - kBeat) - final->Tick;
+      continue;
+    }
+    const uint32_t end = codaEnd_ - kBeat / 2;
+    if (held.count(PitchClass(final->Pitch))) {
+      final->Length = end - final->Tick;
+      continue;
+    }
+    const Range range = RangeOf(final->Program);
+    int target = -1;
+    for (int d = 1; d <= 6 && target < 0; ++d)
+      for (int pitch : {final->Pitch - d, final->Pitch + d})
+        if (target < 0 && held.count(PitchClass(pitch)) && pitch >= range.Low &&
+            pitch <= range.High)
+          target = pitch;
+    if (target < 0) continue;
+    if (final->Tick < codaStart_) {
+      final->Length = codaStart_ - final->Tick - 10;
+      Add(kSecondChannel, codaStart_, end - codaStart_, target, final->Velocity - 6, final->Program,
+          part);
+    } else {
+      final->Pitch = target;
+      final->Length = end - final->Tick;
+    }
   }
+
   const Range range = RangeOf(closing.Chords.Program);
+  const int low = std::max(range.Low, kLowestAccompaniment);
   const int ceiling = std::min(range.High, Ceiling(codaStart_ - 1, codaStart_) - 3);
-  std::vector<int> rolled =
-      VoiceChord(last.Harmony, ceiling, std::max(range.Low, 48), 3, lastVoicing_);
-  const int root = rolled.front() - 12 + PitchClass(home_ - (rolled.front() - 12));
-  if (root >= range.Low && root < rolled.front()) rolled.insert(rolled.begin(), root);
-  for (size_t i = 0; i < rolled.size(); ++i) {
-    const uint32_t tick = codaStart_ + uint32_t(i) * 70;
-    Add(kChordChannel, tick, codaEnd_ - kBeat / 2 - tick, rolled[i],
-        closing.Chords.Velocity - 4 + Jitter(2), closing.Chords.Program, part);
+  auto play = [&](const Chord& chord, uint32_t from, uint32_t to, int spacing) {
+    std::vector<int> tones = VoiceChord(chord, ceiling, low, 3, lastVoicing_);
+    const int root = tones.front() - 12 + PitchClass(home_ + chord.Root - (tones.front() - 12));
+    if (root >= low && root < tones.front()) tones.insert(tones.begin(), root);
+    for (size_t i = 0; i < tones.size(); ++i) {
+      const uint32_t tick = from + uint32_t(i * size_t(spacing));
+      Add(kChordChannel, tick, to - tick, tones[i], closing.Chords.Velocity - 4 + Jitter(2),
+          closing.Chords.Program, part);
+    }
+    if (closing.Pad) {
+      const Range padRange = RangeOf(closing.Pad->Program);
+      for (int pitch : tones)
+        if (pitch >= std::max(padRange.Low, kLowestAccompaniment) && pitch <= padRange.High)
+          Add(kPadChannel, from, to - from, pitch, closing.Pad->Velocity, closing.Pad->Program,
+              part);
+    }
+    lastVoicing_ = tones;
+    return tones;
+  };
+  const uint32_t release = codaEnd_ - kBeat / 2;
+  switch (style) {
+    case EndingStyle::Fade:
+      play(tonic, codaStart_, release, 70);
+      break;
+    case EndingStyle::Held:
+    case EndingStyle::Echo:
+      play(tonic, codaStart_, release, 0);
+      break;
+    case EndingStyle::Plagal:
+      play(subdominant, codaStart_, finalChord - 20, 30);
+      play(tonic, finalChord, release, 50);
+      break;
+    case EndingStyle::Arpeggio: {
+      // Up through the chord from its root to just below the held note.
+      std::vector<int> tones;
+      for (int pitch = low; pitch <= ceiling; ++pitch)
+        if (last.count(PitchClass(pitch)) &&
+            (!tones.empty() || PitchClass(pitch) == PitchClass(home_)))
+          tones.push_back(pitch);
+      const uint32_t step = std::min<uint32_t>(
+          kEighth, (release - codaStart_) / 2 / uint32_t(std::max<size_t>(1, tones.size())));
+      for (size_t i = 0; i < tones.size(); ++i) {
+        const uint32_t tick = codaStart_ + uint32_t(i) * step;
+        Add(kChordChannel, tick, release - tick, tones[i],
+            closing.Chords.Velocity - 8 + int(8 * i / tones.size()) + Jitter(2),
+            closing.Chords.Program, part);
+      }
+      break;
+    }
   }
-  if (closing.Pad)
-    for (int pitch : lastPadVoicing_.empty() ? rolled : lastPadVoicing_)
-      Add(kPadChannel, codaStart_, codaEnd_ - codaStart_, pitch, closing.Pad->Velocity,
-          closing.Pad->Program, part);
+  if (style == EndingStyle::Echo) {
+    // The melody's last notes, from its last leap or four notes back, once
+    // more an octave up if the instrument reaches it, softly.
+    const Melody& melody = melodies_.back();
+    const size_t count = std::min<size_t>(4, melody.Notes.size());
+    std::vector<MelodyNote> tail(melody.Notes.end() - long(count), melody.Notes.end());
+    const Range lead = RangeOf(closing.Lead.Program);
+    int shift = closing.Lead.Transpose + 12;
+    for (const MelodyNote& n : tail)
+      if (n.Pitch + shift > lead.High) shift = closing.Lead.Transpose;
+    const uint32_t from = codaStart_ + 2 * kBeat;
+    for (size_t i = 0; i < tail.size(); ++i) {
+      const uint32_t tick = from + uint32_t(tail[i].Start - tail.front().Start);
+      const uint32_t length =
+          i + 1 == tail.size() ? release - tick : uint32_t(std::max(60, tail[i].Length - 24));
+      Add(kLeadChannel, tick, length, tail[i].Pitch + shift, closing.Lead.Velocity - 14 + Jitter(2),
+          closing.Lead.Program, part);
+    }
+  }
   const Range bassRange = RangeOf(closing.Bass.Program);
-  int bass = lastBass_ >= 0 ? lastBass_ : 43;
-  bass = bass - PitchClass(bass - home_);
-  if (bass < bassRange.Low) bass += 12;
-  Add(kBassChannel, codaStart_, codaEnd_ - codaStart_, bass, closing.Bass.Velocity,
+  auto bassNote = [&](int root) {
+    int bass = lastBass_ >= 0 ? lastBass_ : 43;
+    bass = bass - PitchClass(bass - root);
+    if (bass < bassRange.Low) bass += 12;
+    return bass;
+  };
+  if (style == EndingStyle::Plagal)
+    Add(kBassChannel, codaStart_, finalChord - codaStart_ - 20, bassNote(home_ + 5),
+        closing.Bass.Velocity, closing.Bass.Program, part);
+  Add(kBassChannel, finalChord, codaEnd_ - finalChord, bassNote(home_), closing.Bass.Velocity,
       closing.Bass.Program, part);
   if (closing.Drums == DrumStyle::Triangle) PlayDrums(DrumStyle::Triangle, part, codaStart_, 1);
 }
 
+// The introduction, in the first pass's key: its melody, if it has one, or
+// its accompaniment.
+void Arranger::Intro(bool melody) {
+  EnterKey(0);
+  const Section& opening = tune_.Sections.front();
+  std::vector<HarmonyStep> steps;
+  const Chord tonic = TonicChord(tune_.Tonality);
+  if (tune_.Intro == IntroStyle::Phrase) {
+    // The last bars of the melody, and their chords, by the introduction's voice.
+    const Melody& first = melodies_.front();
+    const int from = (first.Bars - int(introEnd_) / barTicks_) * barTicks_;
+    const Voice voice = tune_.IntroVoice.value_or(opening.Lead);
+    if (melody) {
+      for (const MelodyNote& n : first.Notes)
+        if (n.Start >= from)
+          Add(kLeadChannel, uint32_t(n.Start - from), uint32_t(std::max(60, n.Length - 24)),
+              n.Pitch + voice.Transpose,
+              voice.Velocity + MetricAccent(uint32_t(n.Start)) + Jitter(2), voice.Program, 0);
+      return;
+    }
+    for (const HarmonyStep& step : harmonies_.front())
+      if (step.Start >= from)
+        steps.push_back({step.Start - from, step.Length, step.Harmony, step.Key});
+    lastCeiling_ = Ceiling(0, introEnd_);
+    Accompany(opening, 0, steps, 0, introEnd_);
+    PlayBass(opening, opening.BassLine, 0, steps, 0);
+    return;
+  }
+  if (melody) return;
+  const int count = int(introEnd_) / chordTicks_;
+  const Chord subdominant{
+      5, tune_.Tonality == Mode::Minor ? ChordQuality::Minor : ChordQuality::Major};
+  const Chord dominant{7, ChordQuality::Dominant7};
+  for (int k = 0; k < count; ++k) {
+    Chord chord = k + 1 < count ? tonic : dominant;
+    if (tune_.Intro == IntroStyle::Chorale && count >= 3 && k == count - 2 - (count >= 4 ? 1 : 0))
+      chord = subdominant;
+    steps.push_back({k * chordTicks_, chordTicks_, chord, 0});
+  }
+  lastCeiling_ = Ceiling(introEnd_, introEnd_ + uint32_t(2 * barTicks_));
+  if (tune_.Intro == IntroStyle::Chorale) {
+    Section chorale = opening;
+    chorale.Accompaniment = ChordStyle::Pad;
+    if (opening.Pad) chorale.Chords = *opening.Pad;
+    chorale.Pad.reset();
+    Accompany(chorale, 0, steps, 0, introEnd_);
+    PlayBass(opening, BassStyle::Held, 0, steps, 0);
+    return;
+  }
+  const bool sweep = tune_.Intro == IntroStyle::Sweep;
+  const uint32_t accompanied = sweep ? introEnd_ - kBeat : introEnd_;
+  Accompany(opening, 0, steps, 0, accompanied);
+  PlayBass(opening, BassStyle::Held, 0, steps, 0);
+  if (sweep) Glissando(opening, accompanied, introEnd_, lastCeiling_ - 3);
+}
+
 // Steady, a breath at the end of each pass, and slower through the last two
-// bars into the ending.
+// bars into the ending, each as much as the tune wants.
 void Arranger::Tempo() {
   const double bpm = tune_.Tempo;
   tempo_.Set(0, bpm);
   for (size_t s = 0; s + 1 < starts_.size(); ++s) {
-    tempo_.Set(starts_[s + 1] - 2 * kBeat, bpm * 0.96);
-    tempo_.Set(starts_[s + 1] - kBeat, bpm * 0.9);
+    tempo_.Set(starts_[s + 1] - 2 * kBeat, bpm * (1 - (1 - tune_.Breath) * 0.4));
+    tempo_.Set(starts_[s + 1] - kBeat, bpm * tune_.Breath);
     tempo_.Set(starts_[s + 1], bpm);
   }
   const uint32_t slowFrom = codaStart_ - 2 * uint32_t(barTicks_);
   for (uint32_t beat = slowFrom; beat < codaEnd_; beat += kBeat) {
     const double progress = double(beat - slowFrom) / double(codaEnd_ - slowFrom);
-    tempo_.Set(beat, bpm * (1.0 - 0.4 * progress));
+    tempo_.Set(beat, bpm * (1.0 - tune_.Ritard * progress));
+  }
+}
+
+// Each phrase rises to about two thirds of its length and falls back, an
+// answering phrase a little higher; its first downbeat leans in, the beat
+// before its last note lifts into the cadence and the last note eases off.
+void Arranger::Shape() {
+  for (auto& [channel, notes] : notes_) {
+    if (channel == kDrumChannel) continue;
+    const double amplitude = channel == kLeadChannel ? 16 : 12;
+    for (PlacedNote& n : notes) {
+      if (n.Part == 0 || n.Part > tune_.Sections.size()) continue;
+      const size_t p = PhraseIndex(n.Tick);
+      const auto [from, to] = phrases_[p];
+      if (n.Tick < from || n.Tick >= to) continue;
+      const double position = double(n.Tick - from) / double(to - from);
+      const double arc = position < 0.62 ? std::sin(std::numbers::pi / 2 * position / 0.62)
+                                         : 1 - 0.8 * std::pow((position - 0.62) / 0.38, 2);
+      double delta = amplitude * (arc - 0.5) + (p % 2 == 1 ? 3 : 0);
+      if (n.Tick == from || (n.Tick - from < uint32_t(kBeat) && n.Tick % barTicks_ == 0))
+        delta += 3;
+      if (channel == kLeadChannel) {
+        if (n.Tick + n.Length + 40 >= to)
+          delta -= 3;
+        else if (to - n.Tick <= uint32_t(2 * kBeat))
+          delta += 3;
+      }
+      n.Velocity = std::clamp(n.Velocity + int(std::lround(delta)), 1, 127);
+    }
+  }
+}
+
+// The players' timing: the melody on time, give or take two milliseconds;
+// its double and countermelody a little after it; the bass, the chords and
+// the held chords later still, a chord's notes from the bottom up, each
+// note a few milliseconds either way. Nothing moves by more than 25 ms.
+void Arranger::Perform() {
+  std::map<Channel, std::pair<double, int>> behind = {
+      {kLeadChannel, {0.0, 2}}, {kSecondChannel, {4.0, 3}}, {kChordChannel, {9.0, 3}},
+      {kPadChannel, {12.0, 3}}, {kBassChannel, {7.0, 3}},   {kDrumChannel, {3.0, 2}}};
+  for (auto& [channel, notes] : notes_) {
+    const auto [delay, spread] = behind.at(channel);
+    std::map<uint32_t, int> struck;  // notes of a chord already placed at a tick
+    std::vector<size_t> order(notes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return notes[a].Tick != notes[b].Tick ? notes[a].Tick < notes[b].Tick
+                                            : notes[a].Pitch < notes[b].Pitch;
+    });
+    for (size_t i : order) {
+      PlacedNote& n = notes[i];
+      double ms = delay + Jitter(spread);
+      if (channel == kChordChannel || channel == kPadChannel) ms += 4.0 * struck[n.Tick]++;
+      ms = std::clamp(ms, -5.0, 25.0);
+      const int shift = int(std::lround(ms / 1000.0 * tempo_.Bpm(n.Tick) / 60.0 * kBeat));
+      n.Shift = std::max(-int(n.Tick), shift);
+    }
   }
 }
 
@@ -662,8 +1058,8 @@ void Arranger::Tempo() {
 // sound font measures. The other measured font keeps every part at least
 // kOtherFontBelow under the melody too, for players who use it.
 void Arranger::Mix() {
-  const MeasuredFont* fonts[] = {&kTimGM6mb, &kFluidR3};
-  constexpr double kOtherFontBelow = 4.5;
+  const MeasuredFont* fonts[] = {&fonts_.TimGM6mb, &fonts_.FluidR3};
+  constexpr double kOtherFontBelow = 5.5;
   LoudnessModel models[2];
   for (const auto& [channel, notes] : notes_)
     for (const PlacedNote& n : notes) {
@@ -723,7 +1119,9 @@ void Arranger::Mix() {
     return b;
   };
 
-  // The passes' levels, eased where the other font would jump between them.
+  // The passes' levels: where the other font hears a pass louder or softer
+  // than this one does, each font gives way by half, so that neither jumps
+  // from pass to pass.
   const size_t passes = tune_.Sections.size();
   std::vector<double> targets(passes), offsets(passes);
   for (size_t s = 0; s < passes; ++s) {
@@ -733,14 +1131,23 @@ void Arranger::Mix() {
   }
   double mean = 0;
   for (double o : offsets) mean += o / double(passes);
+  // The passes' own arc gives way where the fonts' differences need the room.
   std::vector<double> eased(passes);
-  for (size_t s = 0; s < passes; ++s)
-    eased[s] = targets[s] + std::clamp(-0.6 * (offsets[s] - mean), -1.0, 1.0);
-  for (size_t s = 1; s < passes; ++s)
-    eased[s] = std::clamp(eased[s], eased[s - 1] - 1.2, eased[s - 1] + 1.2);
+  for (double arc = 1.0; arc >= -0.01; arc -= 0.25) {
+    double widest = 0;
+    for (size_t s = 0; s < passes; ++s) {
+      eased[s] = kTuneLoudness + arc * tune_.Sections[s].Level -
+                 std::clamp(0.5 * (offsets[s] - mean), -1.5, 1.5);
+      if (s > 0)
+        widest = std::max({widest, std::fabs(eased[s] - eased[s - 1]),
+                           std::fabs(eased[s] + offsets[s] - eased[s - 1] - offsets[s - 1])});
+    }
+    if (widest <= 1.2) break;
+  }
 
-  // The whole tune's loudness as predicted, the introduction and the ending
-  // with the levels of the pass they join, the ending's fade about 8 dB.
+  // The whole tune's loudness as predicted in each font, the introduction
+  // and the ending with the levels of the pass they join, the ending's fade
+  // about 8 dB; placed between the two fonts' targets.
   const size_t parts = passes + 2;
   std::vector<std::map<Channel, double>> gains(parts);
   auto place = [&](double shift) {
@@ -751,14 +1158,16 @@ void Arranger::Mix() {
     for (size_t part = 0; part < parts; ++part)
       for (const auto& [channel, gain] : gains[part])
         all[int(part) * 16 + channel] = gain - (part == parts - 1 ? 8.0 : 0.0);
-    return models[0].Loudness(all, 0, tempo_.Seconds(codaEnd_ + 2 * kBeat));
+    const double end = tempo_.Seconds(codaEnd_ + 2 * kBeat);
+    return std::array<double, 2>{models[0].Loudness(all, 0, end), models[1].Loudness(all, 0, end)};
   };
-  place(kTuneLoudness - place(0));
-
+  const std::array<double, 2> first = place(0);
+  const double toMixed = kTuneLoudness - first[0], toOther = kOtherFontLoudness - first[1];
+  place(std::clamp((toMixed + toOther) / 2, toMixed - 0.3, toMixed + 0.3));
   volumes_.assign(parts, {});
   for (size_t part = 0; part < parts; ++part)
     for (const auto& [channel, gain] : gains[part])
-      volumes_[part][channel] = VolumeFor(kTimGM6mb, gain);
+      volumes_[part][channel] = VolumeFor(fonts_.TimGM6mb, gain);
 }
 
 std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
@@ -771,8 +1180,19 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
     conductor.Meta(at, 0x51, {uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)});
   }
   conductor.Text(0, 0x06, "Introduction");
-  for (size_t s = 0; s < starts_.size(); ++s)
+  // Key signatures: sharps (+) or flats (-) of the major key on degree 1, and
+  // whether the tune is minor.
+  auto signature = [&](int tonic) {
+    static const int kSharps[12] = {0, -5, 2, -3, 4, -1, 6, 1, -4, 3, -2, 5};
+    return std::vector<uint8_t>{uint8_t(int8_t(kSharps[PitchClass(tonic)])),
+                                uint8_t(tune_.Tonality == Mode::Minor ? 1 : 0)};
+  };
+  conductor.Meta(0, 0x59, signature(tonics_.front()));
+  for (size_t s = 0; s < starts_.size(); ++s) {
     conductor.Text(starts_[s], 0x06, "Pass " + std::to_string(s + 1));
+    if (s > 0 && tonics_[s] != tonics_[s - 1])
+      conductor.Meta(starts_[s], 0x59, signature(tonics_[s]));
+  }
   conductor.Text(codaStart_, 0x06, "Ending");
   std::vector<std::vector<uint8_t>> chunks{conductor.Chunk(trackEnd)};
 
@@ -795,8 +1215,8 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
       uint32_t first = UINT32_MAX;
       int partProgram = -1;
       for (const PlacedNote& n : notes)
-        if (n.Part == part && n.Tick < first) {
-          first = n.Tick;
+        if (n.Part == part && n.Tick + uint32_t(n.Shift) < first) {
+          first = n.Tick + uint32_t(n.Shift);
           partProgram = n.Program;
         }
       if (first == UINT32_MAX) continue;
@@ -809,12 +1229,14 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
         track.Program(at, channel, partProgram);
       program = partProgram;
     }
-    // The ending fades: expression falls by about 22 dB.
+    // The ending fades: expression falls by the ending's own amount.
+    const double fade = FadeOf(tune_.Ending);
     for (uint32_t tick = codaStart_; tick <= codaEnd_; tick += kEighth) {
       const double progress = double(tick - codaStart_) / double(codaEnd_ - codaStart_);
-      track.Controller(tick, channel, 11, int(127 * std::pow(10.0, -22.0 * progress / 40) + 0.5));
+      track.Controller(tick, channel, 11, int(127 * std::pow(10.0, -fade * progress / 40) + 0.5));
     }
-    for (const PlacedNote& n : notes) track.Note(n.Tick, n.Length, channel, n.Pitch, n.Velocity);
+    for (const PlacedNote& n : notes)
+      track.Note(n.Tick + uint32_t(n.Shift), n.Length, channel, n.Pitch, n.Velocity);
     chunks.push_back(track.Chunk(trackEnd));
   }
   return StandardMidiFile(kTicksPerBeat, chunks);
@@ -822,14 +1244,29 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
 
 ArrangedTune Arranger::Build() {
   if (tune_.Sections.empty()) throw std::invalid_argument("a tune without sections");
-  for (const Section& section : tune_.Sections) {
+  for (size_t s = 0; s < tune_.Sections.size(); ++s) {
+    const Section& section = tune_.Sections[s];
     if (section.Double && section.Counter)
       throw std::invalid_argument(tune_.FileName +
                                   ": a double and a countermelody share a channel");
-    melodies_.push_back(ParseNumberedNotation(section.Melody, tune_.Tonic, tune_.BeatsPerBar));
-    harmonies_.push_back(Harmonize(melodies_.back(), tune_.Tonic, HarmonyRulesOf(tune_, section)));
+    const int tonic = tune_.Tonic + section.KeyShift;
+    tonics_.push_back(tonic);
+    homes_.push_back(tonic + tune_.Home);
+    Melody melody = ParseNumberedNotation(section.Melody, tonic, tune_.BeatsPerBar);
+    if (section.Ornaments) Ornament(melody, tonic);
+    melodies_.push_back(melody);
+    harmonies_.push_back(Harmonize(melodies_.back(), tonic, HarmonyRulesOf(tune_, section)));
+    if (s > 0 && section.KeyShift != tune_.Sections[s - 1].KeyShift) {
+      // Into the new key through its dominant seventh: the old home chord's.
+      if (PitchClass(section.KeyShift - tune_.Sections[s - 1].KeyShift) != 5)
+        throw std::invalid_argument(tune_.FileName + ": a key change other than to the fourth");
+      harmonies_[s - 1].back().Harmony = {0, ChordQuality::Dominant7};
+    }
   }
-  const int introBars = std::max(2, 8 / tune_.BeatsPerBar);
+  // The introduction lasts two bars of four (four of two), or the four bars
+  // of a phrase.
+  const int introBars = tune_.Intro == IntroStyle::Phrase ? 4 : std::max(2, 8 / tune_.BeatsPerBar);
+  if (introBars > melodies_.front().Bars) throw std::invalid_argument("a melody too short");
   introEnd_ = uint32_t(introBars * barTicks_);
   uint32_t tick = introEnd_;
   for (const Melody& melody : melodies_) {
@@ -837,31 +1274,29 @@ ArrangedTune Arranger::Build() {
     tick += uint32_t(melody.Bars * barTicks_);
   }
   codaStart_ = tick;
-  // The ending lasts long enough to fade slowly: two bars when they are short or quick.
+  // The ending lasts long enough to fade slowly: two bars when they are short
+  // or quick; a plagal close and an echo need room for their chords and notes.
   const bool brief = tune_.BeatsPerBar == 2 || tune_.Tempo >= 96;
-  codaEnd_ = codaStart_ + uint32_t((brief ? 2 : 1) * barTicks_);
+  int codaBars = brief ? 2 : 1;
+  if (tune_.Ending == EndingStyle::Plagal) codaBars = 2;
+  if (tune_.Ending == EndingStyle::Echo) {
+    const std::vector<MelodyNote>& notes = melodies_.back().Notes;
+    const int span =
+        notes.back().Start - notes[notes.size() - std::min<size_t>(4, notes.size())].Start;
+    codaBars = std::max(2, (span + 5 * kBeat + barTicks_ - 1) / barTicks_);
+  }
+  codaEnd_ = codaStart_ + uint32_t(codaBars * barTicks_);
+  FindPhrases();
 
   // Melodies first: the chords are voiced below them.
-  for (size_t s = 0; s < tune_.Sections.size(); ++s) PlaceLead(s);
-
-  // Introduction: the home chord, then the dominant seventh leading in.
-  const Section& opening = tune_.Sections.front();
-  std::vector<HarmonyStep> intro;
-  const int introSteps = int(introEnd_) / chordTicks_;
-  for (int k = 0; k < introSteps; ++k)
-    intro.push_back(
-        {k * chordTicks_, chordTicks_,
-         k + 1 < introSteps ? Chord{0, ChordQuality::Major} : Chord{7, ChordQuality::Dominant7},
-         0});
-  lastCeiling_ = Ceiling(introEnd_, introEnd_ + uint32_t(2 * barTicks_));
-  // Zithers sweep their strings into the melody.
-  const bool sweep = opening.Chords.Program == 107 || opening.Chords.Program == 15;
-  const uint32_t accompanied = sweep ? introEnd_ - kBeat : introEnd_;
-  Accompany(opening, 0, intro, 0, accompanied);
-  PlayBass(opening, BassStyle::Held, 0, intro, 0);
-  if (sweep) Glissando(opening, accompanied, introEnd_, lastCeiling_ - 3);
-
+  Intro(true);
   for (size_t s = 0; s < tune_.Sections.size(); ++s) {
+    EnterKey(s);
+    PlaceLead(s);
+  }
+  Intro(false);
+  for (size_t s = 0; s < tune_.Sections.size(); ++s) {
+    EnterKey(s);
     const Section& section = tune_.Sections[s];
     if (section.Double) PlaceDouble(s, *section.Double);
     if (section.Counter) PlaceCounter(s, *section.Counter);
@@ -872,6 +1307,8 @@ ArrangedTune Arranger::Build() {
   }
   Ending();
   Tempo();
+  Shape();
+  Perform();
   Mix();
 
   // Every track ends two beats after the music, for the last notes to fade.
@@ -885,11 +1322,32 @@ ArrangedTune Arranger::Build() {
 }  // namespace
 
 HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section) {
-  return {tune.BeatsPerBar, tune.ChordBeats, tune.Home, section.RicherHarmony};
+  return {tune.BeatsPerBar, tune.ChordBeats, tune.Home, section.RicherHarmony, tune.Tonality};
 }
 
-ArrangedTune Arrange(const Tune& tune, uint32_t variation) {
-  return Arranger(tune, variation).Build();
+ArrangedTune Arrange(const Tune& tune, uint32_t variation, const MeasuredFonts& fonts) {
+  return Arranger(tune, variation, fonts).Build();
+}
+
+std::set<int> ProgramsOf(const std::vector<Tune>& tunes) {
+  std::set<int> programs;
+  for (const Tune& tune : tunes) {
+    if (tune.IntroVoice) programs.insert(tune.IntroVoice->Program);
+    for (const Section& s : tune.Sections)
+      for (const std::optional<Voice>& v :
+           {std::optional<Voice>(s.Lead), s.Double, s.Counter, std::optional<Voice>(s.Chords),
+            s.Pad, std::optional<Voice>(s.Bass)})
+        if (v) programs.insert(v->Program);
+  }
+  return programs;
+}
+
+std::set<int> DrumKeysOf(const std::vector<Tune>& tunes) {
+  std::set<int> keys;
+  for (const Tune& tune : tunes)
+    for (const Section& s : tune.Sections)
+      for (int key : DrumKeys(s.Drums)) keys.insert(key);
+  return keys;
 }
 
 }  // namespace durorave::tunes

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "harmony.h"
+#include "voice_loudness.h"
 
 namespace durorave::tunes {
 
@@ -41,6 +43,23 @@ struct Voice {
   int Velocity = 80;
 };
 
+// How a tune begins, before the melody enters.
+enum class IntroStyle {
+  Vamp,     // the first pass's accompaniment on the home chord, then V7
+  Sweep,    // the same, closed by a zither's run up the five-note scale
+  Phrase,   // the melody's last four bars, as a singer's accompanist plays them
+  Chorale,  // slow held chords, I IV I V7
+};
+
+// How a tune ends, after its melody's last note.
+enum class EndingStyle {
+  Fade,      // the home chord rolled once more below the held note, fading away
+  Held,      // the home chord struck together and held, a shorter fade
+  Arpeggio,  // the home chord broken upwards and left to ring
+  Plagal,    // IV, then I, under the held home note
+  Echo,      // the melody's last notes once more, an octave up and softly
+};
+
 // One time through a melody, with its instruments.
 struct Section {
   std::string Melody;  // numbered notation
@@ -54,7 +73,12 @@ struct Section {
   BassStyle BassLine = BassStyle::Held;
   DrumStyle Drums = DrumStyle::None;
   bool RicherHarmony = false;  // minor chords, sevenths and secondary dominants
-  double Level = 0;            // LU above or below the tune's loudness
+  bool Ornaments = false;      // passing notes fill the melody's thirds
+  // Semitones from the tune's key: 5 (a fourth up) or -7 (a fifth down)
+  // after a pass in the tune's key, whose home chord then turns into the
+  // new key's dominant seventh.
+  int KeyShift = 0;
+  double Level = 0;  // LU above or below the tune's loudness
 };
 
 struct Tune {
@@ -66,6 +90,12 @@ struct Tune {
   int ChordBeats = 2;  // beats a chord lasts
   int Tempo = 80;      // beats a minute
   int Home = 0;        // the harmony's home note, in semitones above degree 1
+  Mode Tonality = Mode::Major;
+  IntroStyle Intro = IntroStyle::Vamp;
+  std::optional<Voice> IntroVoice = std::nullopt;  // who plays a Phrase introduction
+  EndingStyle Ending = EndingStyle::Fade;
+  double Breath = 0.9;  // the tempo of a pass's last beat, against the tune's
+  double Ritard = 0.4;  // how much the last two bars and the ending slow down
   std::vector<Section> Sections;
 };
 
@@ -87,17 +117,26 @@ enum Channel {
 // The loudness, in LUFS at the game's gain with the default sound font,
 // every tune is mixed to.
 inline constexpr double kTuneLoudness = -23.0;
+// The same with fluid-soundfont-gm, as the arranger predicts it.
+inline constexpr double kOtherFontLoudness = -22.0;
 
 // How a section's melody is harmonized.
 HarmonyRules HarmonyRulesOf(const Tune& tune, const Section& section);
 
-// Harmonizes the melodies, voices the chords below them, adds an
-// introduction and an ending that slows down and fades, and writes the tune
-// with a track for each part; markers name the introduction, each time
-// through the melody ("Pass 1", ...) and the ending. Every part's channel
-// volume is set, section by section, from the measured loudness of its
-// instrument, so that the melody leads and each section reaches its level.
-// The variation makes small differences in the loudness of notes.
-ArrangedTune Arrange(const Tune& tune, uint32_t variation);
+// Harmonizes the melodies, voices the chords below them, adds the tune's
+// introduction and ending, and writes the tune with a track for each part;
+// markers name the introduction, each time through the melody ("Pass 1",
+// ...) and the ending, key signatures each key. Every part's channel volume
+// is set, section by section, from the measured loudness of its instrument,
+// so that the melody leads and each section reaches its level. The parts are
+// played, not printed: each phrase rises and falls, the accompaniment sits
+// a few milliseconds behind the melody, and the variation makes the small
+// differences of every note's touch and timing.
+ArrangedTune Arrange(const Tune& tune, uint32_t variation, const MeasuredFonts& fonts);
+
+// The General MIDI programs and percussion keys the tunes play: what the
+// fonts' data must hold.
+std::set<int> ProgramsOf(const std::vector<Tune>& tunes);
+std::set<int> DrumKeysOf(const std::vector<Tune>& tunes);
 
 }  // namespace durorave::tunes

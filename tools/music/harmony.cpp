@@ -13,25 +13,17 @@ constexpr int kBeat = kTicksPerBeat;
 
 int PitchClass(int value) { return ((value % 12) + 12) % 12; }
 
-// What a chord does in a key.
+// What a chord does in a key. In a minor key the same places hold i, VII,
+// III, iv, V, V7, VI and the dominant of the dominant.
 enum Function { kI, kII, kIII, kIV, kV, kV7, kVI, kVofV, kOther };
 
-Function FunctionIn(const Chord& chord, int key) {
-  const int degree = PitchClass(chord.Root - key);
-  const ChordQuality q = chord.Quality;
-  if (degree == 0 && q == ChordQuality::Major) return kI;
-  if (degree == 2 && q == ChordQuality::Minor) return kII;
-  if (degree == 4 && q == ChordQuality::Minor) return kIII;
-  if (degree == 5 && q == ChordQuality::Major) return kIV;
-  if (degree == 7 && q == ChordQuality::Major) return kV;
-  if (degree == 7 && q == ChordQuality::Dominant7) return kV7;
-  if (degree == 9 && q == ChordQuality::Minor) return kVI;
-  if (degree == 2 && q == ChordQuality::Dominant7) return kVofV;
-  return kOther;
-}
+struct Candidate {
+  int Degree;
+  ChordQuality Quality;
+};
 
-// The chords a key offers, as degree and quality.
-const std::array<std::pair<int, ChordQuality>, 8> kCandidates = {{
+// The chords each mode offers, as degree and quality, in Function order.
+const std::array<Candidate, 8> kMajorChords = {{
     {0, ChordQuality::Major},
     {2, ChordQuality::Minor},
     {4, ChordQuality::Minor},
@@ -41,17 +33,43 @@ const std::array<std::pair<int, ChordQuality>, 8> kCandidates = {{
     {9, ChordQuality::Minor},
     {2, ChordQuality::Dominant7},
 }};
+const std::array<Candidate, 8> kMinorChords = {{
+    {0, ChordQuality::Minor},
+    {10, ChordQuality::Major},
+    {3, ChordQuality::Major},
+    {5, ChordQuality::Minor},
+    {7, ChordQuality::Major},
+    {7, ChordQuality::Dominant7},
+    {8, ChordQuality::Major},
+    {2, ChordQuality::Dominant7},
+}};
 
-double Preference(Function f, bool richer) {
+const std::array<Candidate, 8>& ChordsOf(Mode mode) {
+  return mode == Mode::Minor ? kMinorChords : kMajorChords;
+}
+
+Function FunctionIn(const Chord& chord, int key, Mode mode) {
+  const int degree = PitchClass(chord.Root - key);
+  const auto& chords = ChordsOf(mode);
+  for (size_t f = 0; f < chords.size(); ++f)
+    if (chords[f].Degree == degree && chords[f].Quality == chord.Quality) return Function(f);
+  return kOther;
+}
+
+double Preference(Function f, bool richer, Mode mode) {
   static constexpr double kPlain[] = {0.3, 0.0, -0.4, 0.15, 0.15, -0.15, 0.05, -0.6, -1};
   static constexpr double kRicher[] = {0.05, 0.15, -0.2, 0.1, 0.05, 0.0, 0.2, -0.2, -1};
+  //                                      i    VII   III   iv    V     V7    VI   V/V
+  static constexpr double kMinorPlain[] = {0.3, 0.0, 0.05, 0.15, 0.15, -0.1, 0.05, -0.6, -1};
+  static constexpr double kMinorRicher[] = {0.1, 0.1, 0.15, 0.15, 0.05, 0.05, 0.2, -0.2, -1};
+  if (mode == Mode::Minor) return (richer ? kMinorRicher : kMinorPlain)[f];
   return (richer ? kRicher : kPlain)[f];
 }
 
 // How well one chord leads to the next, both read in the key of the second.
-double Progression(Function from, Function to) {
+double Progression(Function from, Function to, Mode mode) {
   if (from == kOther || to == kOther) return 0;
-  static constexpr double kTable[8][8] = {
+  static constexpr double kMajor[8][8] = {
       //  I     ii    iii   IV    V     V7    vi    V/V
       {0.0, 0.05, 0.0, 0.1, 0.0, 0.05, 0.1, 0.0},      // I
       {-0.2, 0.0, 0.0, 0.0, 0.35, 0.4, 0.0, 0.1},      // ii
@@ -62,7 +80,18 @@ double Progression(Function from, Function to) {
       {0.0, 0.3, -0.1, 0.3, 0.1, 0.1, 0.0, 0.1},       // vi
       {-0.5, -1.0, -1.0, -1.0, 0.6, 0.6, -1.0, 0.0},   // V/V
   };
-  return kTable[from][to];
+  static constexpr double kMinor[8][8] = {
+      //  i     VII   III   iv    V     V7    VI    V/V
+      {0.0, 0.2, 0.15, 0.15, 0.1, 0.1, 0.15, 0.0},    // i
+      {0.1, 0.0, 0.35, -0.1, 0.0, -0.1, 0.0, -0.3},   // VII
+      {0.0, 0.1, 0.0, 0.2, -0.1, -0.1, 0.25, 0.0},    // III
+      {0.15, 0.0, -0.1, 0.0, 0.35, 0.35, 0.0, 0.1},   // iv
+      {0.4, -0.3, -0.3, -0.5, 0.0, 0.1, 0.25, -0.3},  // V
+      {0.5, -0.7, -0.7, -0.7, -0.5, 0.0, 0.3, -0.7},  // V7
+      {0.0, 0.1, 0.0, 0.2, 0.3, 0.3, 0.0, 0.1},       // VI
+      {-0.5, -1.0, -1.0, -1.0, 0.6, 0.6, -1.0, 0.0},  // V/V
+  };
+  return (mode == Mode::Minor ? kMinor : kMajor)[from][to];
 }
 
 bool Contains(const std::vector<int>& values, int value) {
@@ -77,6 +106,10 @@ std::vector<int> Colours(ChordQuality quality) {
 constexpr double kImpossible = -1e9;
 
 }  // namespace
+
+Chord TonicChord(Mode mode) {
+  return {0, mode == Mode::Minor ? ChordQuality::Minor : ChordQuality::Major};
+}
 
 std::vector<int> Chord::Tones() const {
   switch (Quality) {
@@ -127,7 +160,7 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
     const int pc = PitchClass(n.Pitch - home);
     int cadenceKey = -1;
     if (pc == 0) cadenceKey = 0;
-    if (pc == 7) {
+    if (pc == 7 && rules.Tonality == Mode::Major) {
       // A raised fourth since the last rest turns the phrase towards the dominant.
       for (const MelodyNote& m : notes) {
         if (m.Start < phraseStart || m.Start >= n.Start || PitchClass(m.Pitch - home) != 6)
@@ -144,26 +177,34 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
     }
     phraseStart = n.Start + n.Length;
   }
+  // The fourth bar of every four closes a phrase: on the home note it rests
+  // on the home chord, even in passing notes.
+  for (const MelodyNote& n : notes)
+    if (n.Start % (4 * barTicks) == 3 * barTicks && PitchClass(n.Pitch - home) == 0) {
+      const int slot = n.Start / chordTicks;
+      tonicBonus[size_t(slot)] = std::max(tonicBonus[size_t(slot)], 1.0);
+    }
   const MelodyNote& last = *std::max_element(
       notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.Start < b.Start; });
   const int finalSlot = slotOf(last);
 
   // Every chord's fit to every stretch of the melody, then the best path.
-  const size_t kinds = kCandidates.size();
+  const auto& candidates = ChordsOf(rules.Tonality);
+  const size_t kinds = candidates.size();
   std::vector<std::vector<double>> best(size_t(count), std::vector<double>(kinds, kImpossible));
   std::vector<std::vector<int>> from(size_t(count), std::vector<int>(kinds, -1));
   auto chordAt = [&](int slot, size_t c) {
-    return Chord{PitchClass(key[size_t(slot)] + kCandidates[c].first), kCandidates[c].second};
+    return Chord{PitchClass(key[size_t(slot)] + candidates[c].Degree), candidates[c].Quality};
   };
   for (int k = 0; k < count; ++k) {
     const int slotStart = k * chordTicks, slotEnd = slotStart + chordTicks;
     const int K = key[size_t(k)];
     for (size_t c = 0; c < kinds; ++c) {
       const Chord chord = chordAt(k, c);
-      const Function f = FunctionIn(chord, K);
+      const Function f = FunctionIn(chord, K, rules.Tonality);
       if (k >= finalSlot && !(f == kI && K == 0)) continue;
       if (k == finalSlot - 1 && !((f == kV || f == kV7) && K == 0)) continue;
-      double score = Preference(f, rules.Richer);
+      double score = Preference(f, rules.Richer, rules.Tonality);
       const std::vector<int> tones = chord.Tones();
       const std::vector<int> colours = Colours(chord.Quality);
       for (const MelodyNote& n : notes) {
@@ -178,9 +219,17 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
           w *= 0.6;
         }
         const int pc = PitchClass(n.Pitch - home);
-        if (Contains(tones, pc)) {
+        const bool strong = n.Start >= slotStart && n.Start % kBeat == 0;
+        // The dominant of the dominant's seventh is the home note: on a strong
+        // beat it is the home chord's, not a seventh waiting to fall.
+        const bool seventh = f == kVofV && pc == tones[3];
+        if (Contains(tones, pc) && !(seventh && strong)) {
           score += w;
-        } else if (Contains(colours, PitchClass(pc - chord.Root))) {
+        } else if (Contains(colours, PitchClass(pc - chord.Root)) &&
+                   !(PitchClass(pc - chord.Root) == 2 && n.Start == slotStart &&
+                     overlap >= kBeat)) {
+          // A sixth or ninth colours a chord; a ninth held on its first beat
+          // stands for a chord of its own.
           score += 0.2 * w;
         } else {
           score -= 0.9 * w;
@@ -196,7 +245,7 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
       for (size_t p = 0; p < kinds; ++p) {
         if (best[size_t(k - 1)][p] <= kImpossible / 2) continue;
         const Chord previous = chordAt(k - 1, p);
-        double step = Progression(FunctionIn(previous, K), f);
+        double step = Progression(FunctionIn(previous, K, rules.Tonality), f, rules.Tonality);
         // Chords change on the bar more readily than within it.
         if (!(previous == chord) && slotStart % barTicks != 0) step -= 0.2;
         const double total = best[size_t(k - 1)][p] + score + step;
@@ -220,16 +269,18 @@ std::string ChordName(const Chord& chord, int home) {
   static const char* kSharps[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
   static const char* kFlats[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
   const int homeClass = PitchClass(home);
-  const bool flats = homeClass == 5 || homeClass == 10 || homeClass == 3 || homeClass == 8;
+  const bool flats = homeClass == 5 || homeClass == 10 || homeClass == 3 || homeClass == 8 ||
+                     homeClass == 1 || homeClass == 6;
   std::string name = (flats ? kFlats : kSharps)[PitchClass(home + chord.Root)];
   if (chord.Quality == ChordQuality::Minor) name += "m";
   if (chord.Quality == ChordQuality::Dominant7) name += "7";
   return name;
 }
 
-std::string RomanNumeral(const Chord& chord, int key) {
+std::string RomanNumeral(const Chord& chord, int key, Mode mode) {
   static const char* kNames[] = {"I", "ii", "iii", "IV", "V", "V7", "vi", "V7/V", "?"};
-  return kNames[FunctionIn(chord, key)];
+  static const char* kMinorNames[] = {"i", "VII", "III", "iv", "V", "V7", "VI", "V7/V", "?"};
+  return (mode == Mode::Minor ? kMinorNames : kNames)[FunctionIn(chord, key, mode)];
 }
 
 }  // namespace durorave::tunes

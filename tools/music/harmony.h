@@ -9,6 +9,10 @@ namespace durorave::tunes {
 
 enum class ChordQuality { Major, Minor, Dominant7 };
 
+// The mode of a tune's harmony: major, or minor with the raised seventh
+// leading home (a harmonic minor's V and V7).
+enum class Mode { Major, Minor };
+
 // A chord, its root in semitones above the home note of the harmony.
 struct Chord {
   int Root = 0;
@@ -36,21 +40,27 @@ struct HarmonyRules {
   // Prefers the minor chords, sevenths and the dominant of the dominant,
   // for a second time through a melody.
   bool Richer = false;
+  Mode Tonality = Mode::Major;
 };
+
+// The chord a tune comes home to: I, or i in a minor tune.
+Chord TonicChord(Mode mode);
 
 // Chooses a chord for every ChordBeats beats of a melody written with
 // degree 1 on `tonic`: the chords that hold its notes best, weighing long
-// notes and strong beats most, joined by the progressions of major-key
-// harmony. A phrase that comes to rest on the home note ends dominant to
+// notes and strong beats most, joined by the progressions of the mode's
+// harmony; the home note on a strong beat is never taken as the seventh of
+// the dominant of the dominant. A phrase that comes to rest on the home note ends dominant to
 // tonic; the melody's last note gets the tonic and the chord before it the
 // dominant or dominant seventh. A phrase that raises the fourth degree and
 // comes to rest on the fifth is harmonized in the key of the dominant from
-// its first raised fourth.
+// its first raised fourth (in a major tune).
 std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const HarmonyRules& rules);
 
 // "G7", "Em", "D": the chord's name, the home note being `home` (a MIDI note).
 std::string ChordName(const Chord& chord, int home);
-// "V7", "ii", "I": the chord's degree in the key `key` semitones above home.
-std::string RomanNumeral(const Chord& chord, int key);
+// "V7", "ii", "I": the chord's degree in the key `key` semitones above home
+// ("i", "VII", "iv" ... in a minor tune).
+std::string RomanNumeral(const Chord& chord, int key, Mode mode = Mode::Major);
 
 }  // namespace durorave::tunes

@@ -1,22 +1,34 @@
-// Writes the game's ten tunes into a folder: make_tunes OUTPUT_DIR.
+// Writes the game's ten tunes into a folder, balanced with the measured
+// voices of the two sound fonts (voices_*.txt in VOICES_DIR, by default
+// tools/music of the source tree):
+//   durorave-make-tunes [--voices VOICES_DIR] OUTPUT_DIR
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "arranger.h"
 #include "tune_book.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+  std::filesystem::path voices = DURORAVE_VOICE_DATA_DIR;
+  int arg = 1;
+  if (argc == 4 && std::string(argv[1]) == "--voices") {
+    voices = argv[2];
+    arg = 3;
+  }
+  if (arg + 1 != argc) {
+    std::fprintf(stderr, "usage: %s [--voices VOICES_DIR] OUTPUT_DIR\n", argv[0]);
     return 2;
   }
   try {
-    const std::filesystem::path dir = argv[1];
+    const durorave::tunes::MeasuredFonts fonts = durorave::tunes::ReadMeasuredFonts(voices);
+    const std::filesystem::path dir = argv[arg];
     std::filesystem::create_directories(dir);
     uint32_t seed = 1;
     for (const durorave::tunes::Tune& tune : durorave::tunes::TuneBook()) {
-      const durorave::tunes::ArrangedTune arranged = durorave::tunes::Arrange(tune, seed++);
+      const durorave::tunes::ArrangedTune arranged = durorave::tunes::Arrange(tune, seed++, fonts);
       // Background music for a card table: long enough not to repeat often,
       // short enough that random play moves on.
       if (arranged.Seconds < 60 || arranged.Seconds > 180) {

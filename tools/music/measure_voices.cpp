@@ -1,7 +1,7 @@
-// Measures how loud every General MIDI instrument and drum of a sound font
-// sounds, note by note, and writes the table the arranger balances its
-// parts with, as the MeasuredFont called NAME:
-//   durorave-measure-voices [--font FILE.sf2] NAME OUTPUT.cpp
+// Measures how loud the General MIDI instruments and drums the tunes use
+// sound in a sound font, note by note, and writes the data the arranger
+// balances its parts with, as the font called NAME:
+//   durorave-measure-voices [--font FILE.sf2] NAME OUTPUT.txt
 // Each figure is the loudness after ITU-R BS.1770 of one note, with its
 // release and reverberation, as if its sound were spread over one second:
 // 10 log10 of the K-weighted energy in LUFS-seconds. Notes sound on a
@@ -18,7 +18,9 @@
 #include <sstream>
 #include <string>
 
+#include "arranger.h"
 #include "offline_render.h"
+#include "tune_book.h"
 #include "voice_loudness.h"
 
 namespace {
@@ -74,12 +76,6 @@ class NoteMeter {
   std::vector<float> block_;
 };
 
-std::string Number(double value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,65 +87,50 @@ int main(int argc, char** argv) {
     arg += 2;
   }
   if (arg + 2 != argc) {
-    std::fprintf(stderr, "usage: %s [--font FILE.sf2] NAME OUTPUT.cpp\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--font FILE.sf2] NAME OUTPUT.txt\n", argv[0]);
     return 2;
   }
-  const std::string name = argv[arg++];
   try {
     NoteMeter meter(settings);
-    std::ostringstream out;
-    out << "// Written by durorave-measure-voices from "
-        << std::filesystem::canonical(settings.SoundFont).filename().string()
-        << ";\n// see voice_loudness.h.\n#include \"voice_loudness.h\"\n\n"
-           "namespace durorave::tunes {\n\nconst MeasuredFont k"
-        << name << " = {\n    \"" << name << "\",\n    {\n";
-    for (int program = 0; program < 128; ++program) {
+    MeasuredFont font;
+    font.Name = argv[arg++];
+    const std::vector<Tune> tunes = TuneBook();
+    for (int program : ProgramsOf(tunes)) {
       std::fprintf(stderr, "\rprogram %3d", program);
       meter.Program(program);
-      out << "        {// program " << program << "\n         {";
-      for (int p = 0; p < kPitchPoints; ++p) {
-        out << (p ? ",\n          {" : "{");
+      MeasuredInstrument& m = font.Instruments[program];
+      for (int p = 0; p < kPitchPoints; ++p)
         for (int d = 0; d < kLengthPoints; ++d)
-          out << (d ? ", " : "")
-              << Number(
-                     meter.Note(0, kLowestPitch + p * kPitchStep, kReferenceVelocity, kLengths[d]));
-        out << "}";
-      }
-      out << "},\n         {";
+          m.Notes[size_t(p)][size_t(d)] =
+              float(meter.Note(0, kLowestPitch + p * kPitchStep, kReferenceVelocity, kLengths[d]));
       const int pitch = program >= 32 && program < 40 ? 40 : 64;  // basses play lower
       const double reference = meter.Note(0, pitch, kReferenceVelocity, 0.5);
       for (int v = 0; v < kVelocityPoints; ++v)
-        out << (v ? ", " : "") << Number(meter.Note(0, pitch, kVelocities[v], 0.5) - reference);
-      out << "}},\n";
+        m.Velocity[size_t(v)] = float(meter.Note(0, pitch, kVelocities[v], 0.5) - reference);
     }
-    out << "    },\n    {\n";
-    for (int key = 0; key < 128; ++key) {
-      const bool general = key >= kLowestDrum && key <= kHighestDrum;
-      out << (key % 8 ? " " : "        ")
-          << Number(general ? meter.Note(9, key, kReferenceVelocity, 0.1) : -99.0) << ","
-          << (key % 8 == 7 ? "\n" : "");
-    }
-    out << "    },\n    // The kit's response to velocity, from a kick, a woodblock and a "
-           "shaker.\n    {";
+    for (int key : DrumKeysOf(tunes))
+      font.Drums[key] = float(meter.Note(9, key, kReferenceVelocity, 0.1));
+    // The kit's response to velocity, from a kick, a woodblock and a shaker.
     for (int v = 0; v < kVelocityPoints; ++v) {
       double sum = 0;
       for (int key : {36, 76, 70})
         sum +=
             meter.Note(9, key, kVelocities[v], 0.1) - meter.Note(9, key, kReferenceVelocity, 0.1);
-      out << (v ? ", " : "") << Number(sum / 3);
+      font.DrumVelocity[size_t(v)] = float(sum / 3);
     }
-    out << "},\n    // Full expression, the channel volume from 127 down.\n    {";
+    // Full expression, the channel volume from 127 down.
     meter.Program(48);
     const double full = meter.Note(0, 60, kReferenceVelocity, 1.0);
     for (int v = 0; v < kVolumePoints; ++v) {
       meter.Controller(7, kVolumes[v]);
-      out << (v ? ", " : "") << Number(meter.Note(0, 60, kReferenceVelocity, 1.0) - full);
+      font.Volume[size_t(v)] = float(meter.Note(0, 60, kReferenceVelocity, 1.0) - full);
     }
     meter.Controller(7, 127);
-    out << "}};\n\n}  // namespace durorave::tunes\n";
     std::ofstream file(argv[arg], std::ios::trunc);
-    file << out.str();
+    file << MeasuredFontText(font,
+                             std::filesystem::canonical(settings.SoundFont).filename().string());
     if (!file) throw std::runtime_error(std::string("cannot write ") + argv[arg]);
+    std::fprintf(stderr, "\n");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "durorave-measure-voices: %s\n", error.what());
     return 1;

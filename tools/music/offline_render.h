@@ -14,7 +14,7 @@ struct _fluid_synth_t;
 namespace durorave::tunes {
 
 inline constexpr char kDefaultSoundFont[] = "/usr/share/sounds/sf2/default-GM.sf2";
-// The font the tunes are mixed for (voice_loudness_timgm6mb.cpp); the default
+// The font the tunes are mixed for (voices_timgm6mb.txt); the default
 // points elsewhere once fluid-soundfont-gm is installed.
 inline constexpr char kTimGM6mbSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 

@@ -1,6 +1,8 @@
 // Renders the tunes of a folder and prints their loudness, section by section
-// and channel by channel:
+// and channel by channel, each pass's low-register crowding and the final
+// cadence:
 //   durorave-tune-levels [--font FILE.sf2] [--rate HZ] [--gain G] DIR [01.MID ...]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "offline_render.h"
+#include "tune_score.h"
 
 namespace {
 
@@ -51,8 +56,55 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
     }
     std::printf("\n");
   }
-  std::printf("  smallest melody margin %.1f LU, largest change between passes %.1f LU\n",
-              smallestMargin, largestChange);
+  const TuneScore score = ReadScore(midi);
+  // How it is played: the spread of the melody's and the chords' touch in
+  // each pass, and each part's median distance from the sixteenths' grid.
+  double melodySpread = 1e9, chordSpread = 1e9;
+  std::map<int, std::vector<double>> offsets;
+  size_t notes = 0, offGrid = 0;
+  for (const ScoreSection& pass : score.Passes()) {
+    std::map<int, std::vector<int>> touch;
+    for (const ScoreNote& n : score.Notes) {
+      if (n.On < pass.From || n.On >= pass.To) continue;
+      touch[n.Channel].push_back(n.Velocity);
+      const int grid = score.Division / 4;
+      const long nearest = std::lround(double(n.On) / grid) * grid;
+      offsets[n.Channel].push_back((long(n.On) - nearest) * 60000.0 /
+                                   (score.Bpm(n.On) * score.Division));
+      ++notes;
+      offGrid += n.On % 30 != 0;
+    }
+    auto spread = [&](int channel) {
+      const std::vector<int>& v = touch[channel];
+      double mean = 0, square = 0;
+      for (int x : v) mean += x / double(v.size());
+      for (int x : v) square += (x - mean) * (x - mean) / double(v.size());
+      return v.empty() ? 0.0 : std::sqrt(square);
+    };
+    melodySpread = std::min(melodySpread, spread(0));
+    chordSpread = std::min(chordSpread, spread(1));
+  }
+  auto median = [&](int channel) -> double {
+    std::vector<double> v = offsets[channel];
+    if (v.empty()) return NAN;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf(
+      "  touch: velocity spread (sd) at least %.1f in the melody, %.1f in the chords; "
+      "timing: median %+.0f ms melody, %+.0f chords, %+.0f bass; %.0f %% of notes off "
+      "the 30-tick grid\n",
+      melodySpread, chordSpread, median(0), median(1), median(2),
+      100.0 * double(offGrid) / double(std::max<size_t>(notes, 1)));
+  double crowding = 0;
+  for (const ScoreSection& pass : score.Passes())
+    crowding = std::max(crowding, LowCrowding(score, pass.From, pass.To));
+  const FinalChord last = LastChord(score);
+  std::printf(
+      "  smallest melody margin %.1f LU, largest change between passes %.1f LU\n"
+      "  low-register crowding at most %.0f %% of a pass, final cadence %s, %zu notes "
+      "outside the last chord\n",
+      smallestMargin, largestChange, 100 * crowding, last.Cadence.c_str(), last.Outside.size());
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+
 namespace durorave::tunes {
 
-// How loud the instruments of the default sound font sound, measured note by
-// note by durorave-measure-voices (tools/music/measure_voices.cpp) and kept
-// in voice_loudness_data.cpp. A note's loudness is 10 log10 of its
-// K-weighted energy after ITU-R BS.1770, release and reverberation
-// included, in LUFS-seconds: the loudness it would have spread over one
-// second. Parts' loudness follows from the sum of their notes' energies.
+// How loud the instruments the tunes use sound in a sound font, measured
+// note by note by durorave-measure-voices (tools/music/measure_voices.cpp)
+// and kept as data beside it (voices_timgm6mb.txt, voices_fluidr3.txt). A
+// note's loudness is 10 log10 of its K-weighted energy after ITU-R BS.1770,
+// release and reverberation included, in LUFS-seconds: the loudness it would
+// have spread over one second. Parts' loudness follows from the sum of their
+// notes' energies.
 
 // The grid the notes were measured on.
 inline constexpr int kLowestPitch = 24;  // C1
@@ -27,24 +33,35 @@ inline constexpr int kReverbSend = 48;
 inline constexpr int kChorusSend = 16;
 
 struct MeasuredInstrument {
-  float Notes[kPitchPoints][kLengthPoints];  // at the reference velocity
-  float Velocity[kVelocityPoints];           // dB from the reference velocity
+  std::array<std::array<float, kLengthPoints>, kPitchPoints> Notes{};  // at the reference velocity
+  std::array<float, kVelocityPoints> Velocity{};  // dB from the reference velocity
 };
 
 struct MeasuredFont {
-  const char* Name;
-  MeasuredInstrument Instruments[128];
-  float Drums[128];  // each key of the kit at the reference velocity
-  float DrumVelocity[kVelocityPoints];
-  float Volume[kVolumePoints];  // dB, by channel volume
+  std::string Name;
+  std::map<int, MeasuredInstrument> Instruments;  // by General MIDI program, from 0
+  std::map<int, float> Drums;                     // each key of the kit at the reference velocity
+  std::array<float, kVelocityPoints> DrumVelocity{};
+  std::array<float, kVolumePoints> Volume{};  // dB, by channel volume
 };
 
-// Debian's default, timgm6mb-soundfont, which the tunes are mixed for; and
-// fluid-soundfont-gm, which they are kept reasonable with.
-extern const MeasuredFont kTimGM6mb;
-extern const MeasuredFont kFluidR3;
+// The two fonts the tunes are balanced for: Debian's default,
+// timgm6mb-soundfont, which they are mixed for; and fluid-soundfont-gm,
+// which they must sound right with too.
+struct MeasuredFonts {
+  MeasuredFont TimGM6mb;
+  MeasuredFont FluidR3;
+};
 
-// A note of a General MIDI program (0-based) at full channel volume.
+// Reads and writes the data files. Reading throws std::runtime_error naming
+// the file and line that is wrong.
+MeasuredFont ReadMeasuredFont(const std::filesystem::path& path);
+std::string MeasuredFontText(const MeasuredFont& font, const std::string& origin);
+// voices_timgm6mb.txt and voices_fluidr3.txt in a folder.
+MeasuredFonts ReadMeasuredFonts(const std::filesystem::path& folder);
+
+// A note of a General MIDI program (0-based) at full channel volume. Throws
+// std::out_of_range for a program or drum the font's data does not hold.
 double NoteLoudness(const MeasuredFont& font, int program, int pitch, int velocity, double seconds);
 double DrumLoudness(const MeasuredFont& font, int key, int velocity);
 // The change in dB from full channel volume to `volume` (0..127).
