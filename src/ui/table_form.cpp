@@ -75,7 +75,7 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
                      MediaPlayer& player, WindowEffects& effects, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       display_(TableAsLoaded()),
-      context_{game, display_, registry, *this, host, player, clock, PrimaryScreenSize()},
+      context_{game, display_, history_, registry, *this, host, player, clock, PrimaryScreenSize()},
       effects_(effects) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Durorave v1.03a"));

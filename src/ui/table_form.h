@@ -85,6 +85,7 @@ class TableForm : public QWidget, public TableWindow {
   void RenderCard(int position, const CardShown& shown, bool visible);
 
   TableDisplay display_;
+  HandHistory history_;
   TableContext context_;
   WindowEffects& effects_;
   HandlerGate* gate_ = nullptr;
