@@ -66,4 +66,6 @@ void HowToPlay1Click(TableContext& table) { table.Window.ShowHelpContents(); }
 
 void AboutDurorave1Click(TableContext& table) { table.Window.ShowAboutBox(); }
 
+void HandHistory1Click(TableContext& table) { table.Window.ShowHandHistory(table.History); }
+
 }  // namespace durorave

@@ -25,6 +25,7 @@
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
 #include "ui/fonts.h"
+#include "ui/hand_history_window.h"
 #include "ui/handler_gate.h"
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
@@ -248,6 +249,7 @@ void TableForm::BuildMenu() {
   AddMenuItem(game, MenuItem::CutCard);
   addSeparator(game, "N1");
   AddMenuItem(game, MenuItem::PlayerRec);
+  AddMenuItem(game, MenuItem::HandHistory1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   addSeparator(game, "N2");
   AddMenuItem(game, MenuItem::Exit1);
 
@@ -306,6 +308,7 @@ void TableForm::Render(const TableDisplay& display) {
     actions_[i]->setChecked(shown.Checked);
     actions_[i]->setText(Caption(shown.Caption));
   }
+  if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->Follow();
 }
 
 void TableForm::RenderCard(int position, const CardShown& shown, bool visible) {
@@ -349,6 +352,7 @@ void TableForm::FinishRelease() {
   gate_->Stop();
   timer1_->stop();
   if (help_) help_->close();
+  if (historyWindow_) historyWindow_->close();
   if (!inCloseEvent_) close();
   emit Released();
 }
@@ -464,6 +468,11 @@ void TableForm::ShowHelpContents() {
 void TableForm::ShowAboutBox() {
   AboutBox box(this);
   effects_.RunDialog(box);
+}
+
+void TableForm::ShowHandHistory(const HandHistory& history) {
+  if (!historyWindow_) historyWindow_ = new HandHistoryWindow(history, effects_, this);
+  historyWindow_->Open();
 }
 
 void TableForm::ShowRecordView(const Ranking& rows) {
