@@ -7,6 +7,7 @@
 #include "platform/screen_size.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
+#include "table/hand_history.h"
 #include "table/table_display.h"
 #include "table/table_host.h"
 #include "table/table_window.h"
@@ -14,11 +15,14 @@
 namespace durorave {
 
 // What every handler of the card table works on: the game, what the table
-// shows, the registry (the current player is slot 10), the table window and
-// its host, the media player, the clock and the screen the table opens on.
+// shows, the rounds played at it, the registry (the current player is slot
+// 10), the table window and its host, the media player, the clock and the
+// screen the table opens on. The display and the history belong to one table
+// visit; the game and the registry outlive it.
 struct TableContext {
   GameState& Game;
   TableDisplay& Display;
+  HandHistory& History;
   PlayerRegistry& Registry;
   TableWindow& Window;
   TableHost& Host;

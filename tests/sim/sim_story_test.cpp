@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Stories, SimStory,
                                            Story{"password", "45296789", {}},
                                            Story{"all_in", "45296792", {}},
                                            Story{"bankruptcy", "45296792", {}},
-                                           Story{"music", "45296789", {}}),
+                                           Story{"music", "45296789", {}},
+                                           Story{"hand_history", "45296811", {}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
