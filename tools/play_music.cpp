@@ -28,6 +28,7 @@
 #include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_table_window.h"
+#include "table/hand_history.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
   }
   FluidSynthPlayer& player = *made;
   SystemClock clock;
-  TableContext table{game, shown, registry, window, host, player, clock, {}};
+  HandHistory history;
+  TableContext table{game, shown, history, registry, window, host, player, clock, {}};
   SeedRandom(game.Random, clock.TimeOfDayMs());
 
   auto announce = [&] {

@@ -30,4 +30,10 @@ void RecordingTableWindow::ShowRecordView(const Ranking& rows) {
   Record({{"show", "TRecForm"}, {"grid", grid}});
 }
 
+void RecordingTableWindow::ShowHandHistory(const HandHistory& history) {
+  size_t rounds = 0;
+  for (const HistoryMatch& match : history.Matches) rounds += match.Rounds.size();
+  Record({{"show", "HandHistory"}, {"rounds", rounds}});
+}
+
 }  // namespace durorave

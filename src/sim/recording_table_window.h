@@ -24,6 +24,7 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   void ShowHelpContents() override;
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
+  void ShowHandHistory(const HandHistory& history) override;
   void ReleaseTable() override { released = true; }
 
   // Answers for Ask, taken from the front; an empty queue answers No.

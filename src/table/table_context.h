@@ -8,6 +8,7 @@
 #include "records/game_file.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
+#include "table/hand_history.h"
 #include "table/table_display.h"
 #include "table/table_host.h"
 #include "table/table_window.h"
@@ -15,11 +16,14 @@
 namespace durorave {
 
 // What every handler of the card table works on: the game, what the table
-// shows, the registry (the current player is slot 10), the table window and
-// its host, the media player, the clock and the screen the table opens on.
+// shows, the rounds played at it, the registry (the current player is slot
+// 10), the table window and its host, the media player, the clock and the
+// screen the table opens on. The display and the history belong to one table
+// visit; the game and the registry outlive it.
 struct TableContext {
   GameState& Game;
   TableDisplay& Display;
+  HandHistory& History;
   PlayerRegistry& Registry;
   TableWindow& Window;
   TableHost& Host;

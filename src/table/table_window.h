@@ -4,6 +4,7 @@
 
 #include "platform/message_kind.h"
 #include "records/ranking.h"
+#include "table/hand_history.h"
 #include "table/table_display.h"
 
 namespace durorave {
@@ -33,6 +34,10 @@ class TableWindow {
   virtual void ShowAboutBox() = 0;
   // The modal record view showing these nine rows.
   virtual void ShowRecordView(const Ranking& rows) = 0;
+  // Shows the rounds played at this table in a window of its own, beside
+  // the table and not modal. The history lives as long as the table window;
+  // what the window lists follows it at every Render.
+  virtual void ShowHandHistory(const HandHistory& history) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

@@ -26,6 +26,7 @@
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
 #include "ui/fonts.h"
+#include "ui/hand_history_window.h"
 #include "ui/handler_gate.h"
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
@@ -77,7 +78,7 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMaximizeButtonHint),
       display_(TableAsLoaded()),
-      context_{game, display_, registry, *this, host, player, clock, PrimaryScreenSize()},
+      context_{game, display_, history_, registry, *this, host, player, clock, PrimaryScreenSize()},
       effects_(effects) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Durorave v1.03a"));
@@ -261,6 +262,7 @@ void TableForm::BuildMenu() {
   AddMenuItem(game, MenuItem::CutCard);
   addSeparator(game, "N1");
   AddMenuItem(game, MenuItem::PlayerRec);
+  AddMenuItem(game, MenuItem::HandHistory1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   addSeparator(game, "N2");
   AddMenuItem(game, MenuItem::Exit1);
 
@@ -323,6 +325,7 @@ void TableForm::Render(const TableDisplay& display) {
     actions_[i]->setChecked(shown.Checked);
     actions_[i]->setText(Caption(shown.Caption));
   }
+  if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->Follow();
 }
 
 void TableForm::RenderCard(int position, const CardShown& shown, bool visible) {
@@ -366,6 +369,7 @@ void TableForm::FinishRelease() {
   gate_->Stop();
   timer1_->stop();
   if (help_) help_->close();
+  if (historyWindow_) historyWindow_->close();
   if (!inCloseEvent_) close();
   emit Released();
 }
@@ -519,6 +523,11 @@ void TableForm::ShowHelpContents() {
 void TableForm::ShowAboutBox() {
   AboutBox box(this);
   effects_.RunDialog(box);
+}
+
+void TableForm::ShowHandHistory(const HandHistory& history) {
+  if (!historyWindow_) historyWindow_ = new HandHistoryWindow(history, effects_, this);
+  historyWindow_->Open();
 }
 
 void TableForm::ShowRecordView(const Ranking& rows) {

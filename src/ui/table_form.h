@@ -24,6 +24,7 @@ namespace durorave {
 
 class CardFocusFrame;
 class CardWidget;
+class HandHistoryWindow;
 class HandlerGate;
 class HelpWindow;
 class ScalingTableArea;
@@ -62,6 +63,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowHelpContents() override;
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
+  void ShowHandHistory(const HandHistory& history) override;
   void ReleaseTable() override { released_ = true; }
 
  signals:
@@ -93,6 +95,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowHeldMessages();
 
   TableDisplay display_;
+  HandHistory history_;
   TableContext context_;
   WindowEffects& effects_;
   HandlerGate* gate_ = nullptr;
@@ -102,6 +105,7 @@ class TableForm : public QWidget, public TableWindow {
   ScalingTableArea* area_ = nullptr;
   QTimer* timer1_ = nullptr;
   HelpWindow* help_ = nullptr;
+  HandHistoryWindow* historyWindow_ = nullptr;
   QPushButton* btRunGame_ = nullptr;
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;

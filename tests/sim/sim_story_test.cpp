@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Stories, SimStory,
                                            Story{"all_in", "45296792", {}},
                                            Story{"bankruptcy", "45296792", {}},
                                            Story{"music", "45296789", {}},
-                                           Story{"visit_cut_short", "45296789", {}, 2}),
+                                           Story{"visit_cut_short", "45296789", {}, 2},
+                                           Story{"hand_history", "45296811", {}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

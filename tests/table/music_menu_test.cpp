@@ -17,6 +17,7 @@
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
 #include "support/temporary_directory.h"
+#include "table/hand_history.h"
 #include "table/music.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -125,6 +126,7 @@ class MusicMenu : public ::testing::Test {
   GameState game_;
   PlayerRegistry registry_;
   TableDisplay shown_ = TableAsLoaded();
+  HandHistory history_;
   RecordingTableWindow window_;
   LobbyState lobbyState_;
   LobbyDisplay lobbyShown_;
@@ -132,7 +134,8 @@ class MusicMenu : public ::testing::Test {
   LobbyTableHost host_{lobbyState_, lobbyShown_, lobby_};
   CountingPlayer player_;
   FixedClock clock_;
-  TableContext table_{game_, shown_, registry_, window_, host_, player_, clock_, {1024, 768}};
+  TableContext table_{game_, shown_,  history_, registry_,  window_,
+                      host_, player_, clock_,   {1024, 768}};
 };
 
 TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {

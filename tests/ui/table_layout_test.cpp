@@ -386,6 +386,7 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
       {"Game1", "CutCard", "&Cut 牌", false},
       {"Game1", "N1", ""},
       {"Game1", "PlayerRec", "&Player Record"},
+      {"Game1", "HandHistory1", "&Hand History"},
       {"Game1", "N2", ""},
       {"Game1", "Exit1", "E&xit"},
       {"Game2", "Mini1", "Mi&nimize"},
@@ -443,6 +444,7 @@ TEST_F(TableLayoutTest, AcceleratorsAreTheMarkedLetters) {
     QKeySequence keys;
   };
   for (const Accelerator& a : {Accelerator{MenuItem::CutCard, QKeySequence("Alt+C")},
+                               Accelerator{MenuItem::HandHistory1, QKeySequence("Alt+H")},
                                Accelerator{MenuItem::Exit1, QKeySequence("Alt+X")},
                                Accelerator{MenuItem::Mini1, QKeySequence("Alt+N")},
                                Accelerator{MenuItem::Music101, QKeySequence("Alt+0")},
