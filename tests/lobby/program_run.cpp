@@ -46,7 +46,7 @@ LobbyContext ProgramRun::Lobby() {
 }
 
 TableContext ProgramRun::Table() {
-  return {game, tableShown, registry, tableWindow, host, player, clock, {1024, 768}, files};
+  return {game, tableShown, history, registry, tableWindow, host, player, clock, {1024, 768}, files};
 }
 
 void ProgramRun::Open() {

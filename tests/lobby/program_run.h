@@ -53,6 +53,7 @@ class ProgramRun : private ErrorBox {
   LobbyDisplay shown;
   RecordingLobbyWindow window;
   TableDisplay tableShown;
+  HandHistory history;
   RecordingTableWindow tableWindow;
   RecordingMediaPlayer player;
   FixedClock clock{45296789};
