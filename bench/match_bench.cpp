@@ -10,6 +10,7 @@
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
 #include "table/game_state.h"
+#include "table/hand_history.h"
 #include "table/table_context.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -46,6 +47,10 @@ class ScriptedMatches {
 
   // Plays on until the match now running has ended; returns its clicks.
   int64_t PlayMatch() {
+    // No player sits through this many matches at one table: the history
+    // keeps the match being played, so that memory stays flat.
+    if (history_.Matches.size() > 1)
+      history_.Matches.erase(history_.Matches.begin(), history_.Matches.end() - 1);
     const int32_t match = game_.MatchNumber;
     int64_t clicks = 0;
     while (game_.MatchNumber == match) {
@@ -78,6 +83,7 @@ class ScriptedMatches {
   GameState game_;
   PlayerRegistry registry_;
   TableDisplay shown_ = TableAsLoaded();
+  HandHistory history_;
   RecordingTableWindow window_;
   LobbyState lobbyState_;
   LobbyDisplay lobbyShown_;
@@ -85,7 +91,8 @@ class ScriptedMatches {
   LobbyTableHost host_{lobbyState_, lobbyShown_, lobby_};
   RecordingMediaPlayer player_;
   SteppingClock clock_;
-  TableContext table_{game_, shown_, registry_, window_, host_, player_, clock_, {1024, 768}};
+  TableContext table_{game_, shown_,  history_, registry_,  window_,
+                      host_, player_, clock_,   {1024, 768}};
 };
 
 // Whole matches through the game's logic; the argument is the player's stake.

@@ -28,6 +28,7 @@
 #include "platform/system_clock.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_table_window.h"
+#include "table/hand_history.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
   }
   FluidSynthPlayer& player = *made;
   SystemClock clock;
-  TableContext table{game, shown, registry, window, host, player, clock, {}};
+  HandHistory history;
+  TableContext table{game, shown, history, registry, window, host, player, clock, {}};
   SeedRandom(game.Random, clock.TimeOfDayMs());
 
   auto announce = [&] {
@@ -116,6 +118,11 @@ int main(int argc, char** argv) {
       MusicItemClick(table, track);
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  // The table would have said so in a box and turned the music off.
+  if (game.NoAudioOutput) {
+    std::fprintf(stderr, "No audio output could be opened: nothing to play through.\n");
     return 1;
   }
   announce();

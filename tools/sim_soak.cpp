@@ -104,8 +104,8 @@ class ActionMaker {
                                             "9999", "99999", "0",     "-5",   "abc", "$1F",
                                             "",     " 7",    "10000", "20000"};
   const std::vector<std::string> kMenus = {
-      "CutCard",  "PlayerRec",    "Mini1",    "Max1",       "Music11",       "Music51",
-      "Music101", "MusicRandom1", "NoMusic1", "HowToPlay1", "AboutDurorave1"};
+      "CutCard", "PlayerRec", "HandHistory1", "Mini1",    "Max1",       "Music11",
+      "Music51", "Music101",  "MusicRandom1", "NoMusic1", "HowToPlay1", "AboutDurorave1"};
   const std::vector<std::string> kNonsense = {"jump around",   "click Nothing", "menu Nowhere",
                                               "type EdName X", "select",        "click",
                                               "tick tock",     "type Edit1 X",  "click BtOk"};

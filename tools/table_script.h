@@ -48,6 +48,9 @@ class TableScript : public WindowEffects {
     others_.ShowMessage(over, kind, text);
   }
   void RunDialog(QDialog& dialog) override { others_.RunDialog(dialog); }
+  QString SaveFileName(QWidget* over, const QString& title, const QString& suggested) override {
+    return others_.SaveFileName(over, title, suggested);
+  }
   void Sleep(int ms) override { others_.Sleep(ms); }
 
  private:

@@ -12,6 +12,7 @@
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
 #include "ui/fonts.h"
+#include "ui/lobby_picture.h"
 #include "ui/picture_resource.h"
 
 namespace {
@@ -105,7 +106,13 @@ int FillTable(QWidget* table) {
 
   const int lobbyTop = row + kRowStep + 20;
   PlaceCaption(table, {kMargin, lobbyTop}, QStringLiteral("賭神 𠍾 開始牌局 派牌 $5"));
-  PlacePicture(table, {kMargin + 6 * kColumnStep, lobbyTop}, QStringLiteral("LOBBY"));
+  // The lobby's picture at its layout size, drawn for the screen's pixels.
+  const qreal ratio = table->devicePixelRatio();
+  QImage lobby = DrawLobbyPicture(QSize(qRound(288 * ratio), qRound(191 * ratio)));
+  lobby.setDevicePixelRatio(ratio);
+  auto* picture = new QLabel(table);
+  picture->setPixmap(QPixmap::fromImage(lobby));
+  picture->move(kMargin + 6 * kColumnStep, lobbyTop);
   return lobbyTop + 191;
 }
 

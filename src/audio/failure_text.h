@@ -23,4 +23,28 @@ inline std::string MusicFailureText() {
   }
 }
 
+// A failure kept to be reported later, with whether it was the lack of an
+// audio output (NoAudioOutputError), which the table answers differently.
+struct MusicFailure {
+  std::string text;
+  bool noAudioOutput = false;
+
+  [[noreturn]] void Throw() const {
+    if (noAudioOutput) throw NoAudioOutputError(text);
+    throw PlatformError(text);
+  }
+};
+
+// The failure for the exception being handled; call it only inside a catch
+// block.
+inline MusicFailure KeptMusicFailure() {
+  try {
+    throw;
+  } catch (const NoAudioOutputError& error) {
+    return {error.what(), true};
+  } catch (...) {
+    return {MusicFailureText()};
+  }
+}
+
 }  // namespace durorave

@@ -114,8 +114,9 @@ std::unique_ptr<Output> OpenOutput(const AudioOutput& output, fluid_settings_t* 
     if (sdl) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     failures += "; " + name + ": " + TakeFluidError();
   }
-  throw PlatformError("No audio output could be opened" +
-                      (failures.empty() ? std::string(".") : " (" + failures.substr(2) + ")."));
+  throw NoAudioOutputError(
+      "No audio output could be opened" +
+      (failures.empty() ? std::string(".") : " (" + failures.substr(2) + ")."));
 }
 
 // The instruments (bank, program) a file selects. Channel 10 plays the

@@ -57,7 +57,7 @@ void PlayerLoader::Start() {
     loader_ = std::thread(&PlayerLoader::Load, this, std::weak_ptr<PlayerLoader*>(self_));
     loading_ = true;
   } catch (...) {
-    failure_ = MusicFailureText();
+    failure_ = KeptMusicFailure();
   }
 }
 
@@ -71,7 +71,7 @@ void PlayerLoader::Load(const std::weak_ptr<PlayerLoader*>& self) {
     if (!loaded.player) throw PlatformError("The music cannot play: no player was made.");
   } catch (...) {
     loaded.player.reset();
-    loaded.failure = MusicFailureText();
+    loaded.failure = KeptMusicFailure();
   }
   {
     std::lock_guard lock(mutex_);
@@ -120,7 +120,7 @@ void PlayerLoader::TakeLoaded() const {
     if (waiting_->playing) player_->Play();
     waiting_.reset();
   } catch (...) {
-    failure_ = MusicFailureText();
+    failure_ = KeptMusicFailure();
     try {
       player_->Close();
     } catch (...) {
@@ -132,10 +132,10 @@ void PlayerLoader::TakeLoaded() const {
 // A kept failure is reported once; the file that waited is closed with it.
 void PlayerLoader::ThrowKeptFailure() {
   if (!failure_) return;
-  const std::string failure = std::move(*failure_);
+  const MusicFailure failure = std::move(*failure_);
   failure_.reset();
   waiting_.reset();
-  throw PlatformError(failure);
+  failure.Throw();
 }
 
 void PlayerLoader::Open() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "audio/failure_text.h"
 #include "platform/media_player.h"
 
 namespace durorave {
@@ -29,7 +30,8 @@ namespace durorave {
 // over.
 //
 // Any failure, of any kind, while the player is made or a waiting file
-// starts is kept and thrown as PlatformError by the next Open or Play; until
+// starts is kept and thrown as PlatformError by the next Open or Play (as
+// NoAudioOutputError when no audio output could be opened); until
 // then the waiting file counts as played to its end (Mode is Stopped), so
 // that the music timer moves on and the error box shows once. Stop and Close
 // never throw. After a failed load has been reported, the next Open loads
@@ -75,7 +77,7 @@ class PlayerLoader : public MediaPlayer {
   // What the loader's thread leaves for the owner.
   struct Loaded {
     std::unique_ptr<MediaPlayer> player;
-    std::string failure;
+    MusicFailure failure;
   };
 
   void Load(const std::weak_ptr<PlayerLoader*>& self);
@@ -88,8 +90,8 @@ class PlayerLoader : public MediaPlayer {
   // The owner's side. Mode and IsOpen take over a finished load too.
   mutable std::unique_ptr<MediaPlayer> player_;
   mutable std::optional<Waiting> waiting_;
-  mutable std::optional<std::string> failure_;  // kept for the next Open or Play
-  mutable bool loading_ = false;                // a load was started and not yet taken
+  mutable std::optional<MusicFailure> failure_;  // kept for the next Open or Play
+  mutable bool loading_ = false;                 // a load was started and not yet taken
   std::thread loader_;
   // Between the threads: the lock is held only to pass the result.
   mutable std::mutex mutex_;

@@ -23,6 +23,9 @@ struct LobbyDisplay {
   std::array<std::array<std::string, 3>, 10> Grid;
   // Label1: the chosen player's name.
   std::string ChosenName;
+  // The ranking row shown chosen, 1..9; 0 when the chosen player is no
+  // listed row (a player just registered, or one who fell out of the ranking).
+  int SelectedRow = 0;
   std::array<LobbyControlShown, 4> Controls{};
   bool Shown = true;
 

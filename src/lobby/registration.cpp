@@ -23,6 +23,8 @@ void ConfirmRegistration(RegistrationContext& registration, const std::string& t
   }
   const std::string nameBytes = CutBig5(Big5Of(name), 15);
   SetChosenName(registration.Lobby, registration.State, nameBytes);
+  // The new player is in no row of the ranking.
+  registration.Lobby.SelectedRow = 0;
 
   PlayerRecord& rec = registration.Registry.PlayerRecs[kCurrentPlayerSlot];
   rec.Name.Assign(nameBytes);

@@ -13,4 +13,12 @@ class PlatformError : public std::runtime_error {
   explicit PlatformError(const std::string& text) : std::runtime_error(text) {}
 };
 
+// The media player found no audio output to play through: no sound device,
+// no sound server. Unlike a missing or damaged tune, no other track would
+// play either; the table's music logic catches it and turns the music off.
+class NoAudioOutputError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
 }  // namespace durorave

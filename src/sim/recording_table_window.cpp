@@ -16,6 +16,10 @@ bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
   return yes;
 }
 
+void RecordingTableWindow::ShowMessage(MessageKind kind, const std::string& text) {
+  Record(BoxEvent(kind, text));
+}
+
 void RecordingTableWindow::MinimizeApplication() { Record({{"minimize", true}}); }
 void RecordingTableWindow::ShowHelpContents() { Record({{"help", "contents"}}); }
 void RecordingTableWindow::ShowAboutBox() { Record({{"show", "TAboutBox"}}); }
@@ -24,6 +28,12 @@ void RecordingTableWindow::ShowRecordView(const Ranking& rows) {
   Event grid = Event::array();
   for (const RankingRow& row : rows) grid.push_back({row.Title, row.Name, row.Results});
   Record({{"show", "TRecForm"}, {"grid", grid}});
+}
+
+void RecordingTableWindow::ShowHandHistory(const HandHistory& history) {
+  size_t rounds = 0;
+  for (const HistoryMatch& match : history.Matches) rounds += match.Rounds.size();
+  Record({{"show", "HandHistory"}, {"rounds", rounds}});
 }
 
 }  // namespace durorave

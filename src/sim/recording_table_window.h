@@ -18,11 +18,13 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
   void Render(const TableDisplay& display) override { rendered = display; }
   void Pause(int ms) override;
   bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
   void SetMaximized(bool maximized) override { this->maximized = maximized; }
   void MinimizeApplication() override;
   void ShowHelpContents() override;
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
+  void ShowHandHistory(const HandHistory& history) override;
   void ReleaseTable() override { released = true; }
 
   // Answers for Ask, taken from the front; an empty queue answers No.

@@ -37,6 +37,7 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
   lobby_.onEvent = record;
   player_.onEvent = record;
   lobby_.onCreateTableWindow = [this] { OpenTable(); };
+  lobby_.answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
   lobby_.onRegistrationDialog = [this, record] {
     auto dialog = std::make_unique<Dialog>();
     dialog->registration = std::make_unique<RecordingRegistrationWindow>();
@@ -190,11 +191,13 @@ void SimSession::RunDialog(std::unique_ptr<Dialog> dialog) {
 
 void SimSession::OpenTable() {
   tableDisplay_ = std::make_unique<TableDisplay>(TableAsLoaded());
+  tableHistory_ = std::make_unique<HandHistory>();
   tableWindow_ = std::make_unique<RecordingTableWindow>();
   tableWindow_->onEvent = [this](Event event) { Record(std::move(event)); };
   tableWindow_->answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
-  table_ = std::make_unique<TableContext>(TableContext{
-      game_, *tableDisplay_, registry_, *tableWindow_, tableHost_, player_, clock_, kScreen});
+  table_ = std::make_unique<TableContext>(TableContext{game_, *tableDisplay_, *tableHistory_,
+                                                       registry_, *tableWindow_, tableHost_,
+                                                       player_, clock_, kScreen});
   Guard([&] { TableWindowOpened(*table_); });
 }
 
@@ -203,6 +206,7 @@ void SimSession::CloseTableIfReleased() {
   player_.Release();
   table_.reset();
   tableWindow_.reset();
+  tableHistory_.reset();
   tableDisplay_.reset();
 }
 

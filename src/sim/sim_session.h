@@ -21,6 +21,7 @@
 #include "sim/recording_table_window.h"
 #include "sim/script_reader.h"
 #include "table/game_state.h"
+#include "table/hand_history.h"
 #include "table/table_context.h"
 #include "table/table_display.h"
 
@@ -69,6 +70,7 @@ class SimSession : private ErrorBox {
   LobbyTableHost tableHost_{lobbyState_, lobbyDisplay_, lobby_};
   RecordingMediaPlayer player_;
   std::unique_ptr<TableDisplay> tableDisplay_;
+  std::unique_ptr<HandHistory> tableHistory_;
   std::unique_ptr<RecordingTableWindow> tableWindow_;
   std::unique_ptr<TableContext> table_;
   std::unique_ptr<Dialog> dialog_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table/computer_turn.h"
+#include "table/hand_history.h"
 #include "table/money_display.h"
 
 namespace durorave {
@@ -73,6 +74,7 @@ void ComputerBets(TableContext& table) {
   shown[Control::BtDialogFollow].Visible = true;
   OfferStake(shown, "加注 $");
   game.DealReady = false;
+  AddMove(table.History, HandSide::Computer, MoveKind::Bet, a, shown[Control::LabelMessg].Text);
 
   MoveToPot(table, game.ComputerMoney, a);
   game.ToFollow = a;
@@ -98,6 +100,8 @@ void ComputerStakesAll(TableContext& table, int32_t amount) {
   shown[Control::EdFollowAmount].Visible = false;
   ShowMainButton(shown, "退出此局");
   game.DealReady = false;
+  AddMove(table.History, HandSide::Computer, MoveKind::AllIn, amount,
+          shown[Control::LabelMessg].Text);
 
   MoveToPot(table, game.ComputerMoney, amount + game.ToFollow);
   game.ComputerAllIn = true;
@@ -116,6 +120,8 @@ void ComputerFolds(TableContext& table) {
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
   game.LastWinner = Winner::Player;
+  AddMove(table.History, HandSide::Computer, MoveKind::Fold, 0);
+  EndRound(table.History, game, RoundResult::ComputerFolded, shown[Control::LabelMessg].Text);
 }
 
 void PlayerFolds(TableContext& table) {
@@ -130,6 +136,8 @@ void PlayerFolds(TableContext& table) {
   game.LastWinner = Winner::Computer;
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
+  AddMove(table.History, HandSide::Player, MoveKind::Fold, 0);
+  EndRound(table.History, game, RoundResult::PlayerFolded, shown[Control::LabelMessg].Text);
 }
 
 void AnnounceResult(TableContext& table, HandOrder result) {
@@ -155,6 +163,10 @@ void AnnounceResult(TableContext& table, HandOrder result) {
   HideAnswerControls(shown);
   ShowMainButton(shown, "OK");
   game.RoundOpen = false;
+  const RoundResult decided = result == HandOrder::FirstHigher    ? RoundResult::ComputerWins
+                              : result == HandOrder::SecondHigher ? RoundResult::PlayerWins
+                                                                  : RoundResult::Tie;
+  EndRound(table.History, game, decided, shown[Control::LabelMessg].Text);
 }
 
 }  // namespace durorave

@@ -76,6 +76,9 @@ struct GameState {
   // The music track last started (0..9), 100 before any in a new table.
   int32_t MusicTrack = 0;
   MusicMode Music = MusicMode::Unchosen;
+  // No audio output was found in this run: the player has been told once,
+  // and later tables open with the music off.
+  bool NoAudioOutput = false;
 
   friend bool operator==(const GameState&, const GameState&) = default;
 };

@@ -1,6 +1,7 @@
 #include "table/music.h"
 
 #include "platform/game_files.h"
+#include "platform/platform_error.h"
 #include "table/table_screen.h"
 
 namespace durorave {
@@ -16,11 +17,31 @@ void CheckOnly(TableContext& table, MenuItem checked) {
                                                          : MusicMode::Track;
 }
 
-// Plays the file the player is named on; the track is remembered only once it plays.
-void OpenAndPlay(TableContext& table, int index) {
-  table.Player.Open();
-  table.Player.Play();
+// Without an audio output no track can play: the music is off as after
+// "N&o Music", no track marked. The player is told once a run, not at every
+// table.
+void MusicOffForLackOfOutput(TableContext& table) {
+  table.Player.Close();
+  CheckOnly(table, MenuItem::NoMusic1);
+  for (int i = 0; i < 10; ++i) UnMarkCaption(table, i);
+  if (table.Game.NoAudioOutput) return;
+  table.Game.NoAudioOutput = true;
+  Tell(table, MessageKind::Information, kNoAudioOutputText);
+}
+
+// Plays the file the player is named on; the track is remembered only once
+// it plays. False when there is no audio output: the music is then off. Any
+// other failure (a missing or damaged tune) is the caller's error.
+bool OpenAndPlay(TableContext& table, int index) {
+  try {
+    table.Player.Open();
+    table.Player.Play();
+  } catch (const NoAudioOutputError&) {
+    MusicOffForLackOfOutput(table);
+    return false;
+  }
   table.Game.MusicTrack = index;
+  return true;
 }
 
 }  // namespace
@@ -56,8 +77,18 @@ void MusicRandom1Click(TableContext& table) {
     MarkCaption(table, index + 1);
   }
   table.Player.SetFileName(MusicFilePath(index + 1));
-  OpenAndPlay(table, index);
+  if (!OpenAndPlay(table, index)) return;
   CheckOnly(table, MenuItem::MusicRandom1);
+}
+
+void StartTableMusic(TableContext& table) {
+  // A new table's music menu has nothing checked.
+  table.Game.Music = MusicMode::Unchosen;
+  table.Game.MusicTrack = 100;
+  if (table.Game.NoAudioOutput)
+    CheckOnly(table, MenuItem::NoMusic1);
+  else
+    MusicRandom1Click(table);
 }
 
 void NoMusic1Click(TableContext& table) {
@@ -80,8 +111,7 @@ void MusicTimerTick(TableContext& table) {
     table.Player.SetFileName(MusicFilePath(index + 1));
     OpenAndPlay(table, index);
   } else {
-    table.Player.Open();
-    table.Player.Play();
+    OpenAndPlay(table, table.Game.MusicTrack);
   }
 }
 

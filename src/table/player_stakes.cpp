@@ -6,6 +6,7 @@
 #include "rules/hand_evaluation.h"
 #include "table/betting_dialogue.h"
 #include "table/computer_turn.h"
+#include "table/hand_history.h"
 #include "table/round_flow.h"
 #include "table/stake_number.h"
 #include "table/table_screen.h"
@@ -19,6 +20,8 @@ namespace {
 void ComputerFollowsStake(TableContext& table) {
   GameState& game = table.Game;
   table.Display[Control::LabelMessg].Text = "好，我跟";
+  AddMove(table.History, HandSide::Computer, MoveKind::Follow, game.ToFollow,
+          table.Display[Control::LabelMessg].Text);
   MoveToPot(table, game.ComputerMoney, game.ToFollow);
   game.ComputerBetTotal += game.ToFollow;
   game.ToFollow = 0;
@@ -52,21 +55,23 @@ void ShowRaiseOfBet(TableDisplay& shown, const std::string& amountText) {
 
 // How the computer's answer to the player's stake moves the exchange on.
 struct StakeAnswers {
+  MoveKind playerMove;
   BetState stateWhenFollowed;
   BetState stateWhenRaised;
   void (*showRaise)(TableDisplay& shown, const std::string& amountText);
 };
 
-constexpr StakeAnswers kRaiseOverBet{BetState::ComputerFollowedRaise, BetState::ComputerRaisedBack,
-                                     ShowRaiseBack};
+constexpr StakeAnswers kRaiseOverBet{MoveKind::Raise, BetState::ComputerFollowedRaise,
+                                     BetState::ComputerRaisedBack, ShowRaiseBack};
 // Followed, the player keeps the say.
-constexpr StakeAnswers kBetWithTheSay{BetState::PlayerHasSay, BetState::ComputerRaisedPlayer,
-                                      ShowRaiseOfBet};
+constexpr StakeAnswers kBetWithTheSay{MoveKind::Bet, BetState::PlayerHasSay,
+                                      BetState::ComputerRaisedPlayer, ShowRaiseOfBet};
 
 // The player's stake BetAmount is paid; the computer, deciding on what it
 // has left after matching it, follows, raises or drops out.
 void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
   GameState& game = table.Game;
+  AddMove(table.History, HandSide::Player, answers.playerMove, game.BetAmount);
   PayStake(table, game.PlayerMoney, game.BetAmount);
   game.Assessment.ComputerAvailable = game.ComputerMoney - game.ToFollow;
   ComputerDecide(game, DecisionMode::AnswerStake);
@@ -78,6 +83,8 @@ void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
     const int32_t b = game.Move.Amount;
     if (ComputerStakes(table, b) == ComputerStake::Everything) return;
     answers.showRaise(table.Display, game.AmountText);
+    AddMove(table.History, HandSide::Computer, MoveKind::Raise, b,
+            table.Display[Control::LabelMessg].Text);
     PayStake(table, game.ComputerMoney, b);
   } else {
     ComputerFolds(table);
@@ -86,6 +93,7 @@ void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
 
 void RaiseAgain(TableContext& table) {
   GameState& game = table.Game;
+  AddMove(table.History, HandSide::Player, MoveKind::Raise, game.BetAmount);
   PayStake(table, game.PlayerMoney, game.BetAmount);
   // The computer only follows or drops now; what it can stake is not looked at again.
   ComputerDecide(game, DecisionMode::BetOrDrop);
@@ -147,9 +155,12 @@ bool CheckStake(TableContext& table, const std::string& text) {
   game.BetAmount = x;
 
   if (!Ask(table, MessageKind::Confirmation, question)) return false;
+  AddMove(table.History, HandSide::Player, MoveKind::AllIn, x);
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action == ComputerAction::Follow) {
     table.Display[Control::LabelMessg].Text = "好，我跟";
+    AddMove(table.History, HandSide::Computer, MoveKind::Follow, x,
+            table.Display[Control::LabelMessg].Text);
     RepaintAndPause(table, 1500);
     ShowAll(table, x);
   } else {

@@ -1,14 +1,18 @@
 #include "table/round_flow.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "core/deal.h"
+#include "platform/platform_error.h"
 #include "records/big5_text.h"
 #include "records/player_registry.h"
 #include "rules/hand_evaluation.h"
 #include "table/betting_dialogue.h"
+#include "table/hand_history.h"
 #include "table/money_display.h"
+#include "table/music.h"
 #include "table/score_captions.h"
 #include "table/table_closing.h"
 #include "table/table_screen.h"
@@ -19,6 +23,7 @@ namespace {
 
 constexpr Control kPotPictures[] = {Control::ImgChip1, Control::ImgChip2, Control::ImgChip3,
                                     Control::ImgChip4, Control::ImgChip5};
+constexpr int32_t kAnte = 5;
 
 std::string PlayerName(const TableContext& table) {
   return Big5ToUtf8(table.Registry.PlayerRecs[kCurrentPlayerSlot].Name.Bytes());
@@ -31,6 +36,7 @@ HandOrder CompareWholeHands(TableContext& table) {
   const ClassifiedHand player = ClassifyHand(cards, kPlayerHand, 5);
   DescribeHand(table.Display, computer.Category, computer.Ranks, 5, HandSide::Computer);
   DescribeHand(table.Display, player.Category, player.Ranks, 5, HandSide::Player);
+  ShowHands(table.History, {computer.Category, computer.Ranks}, {player.Category, player.Ranks});
   return CompareHands(computer.Category, player.Category, 5, computer.Ranks, player.Ranks).Result;
 }
 
@@ -40,6 +46,7 @@ void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
   TableDisplay& shown = table.Display;
   shown.CardAt(1).FaceUp = true;
   shown.CardAt(6).FaceUp = true;
+  ShowComputerHole(table.History, table.Game);
   const HandOrder result = CompareWholeHands(table);
   if (result == HandOrder::FirstHigher)
     shown[Control::LabelWhoWin].Text = "Computer Wins";
@@ -62,8 +69,19 @@ void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e)
   shown[CardControl(street + 6)].Visible = true;
   shown[kPotPictures[street - 1]].Visible = true;
   table.Game.Street = street;
+  DealStreet(table.History, table.Game, street);
   DescribeStreet(table, e, street);
   LeadRule(table, e.Result);
+}
+
+// The visit so far, kept by the host; the failure to keep it, if any.
+std::exception_ptr KeepVisit(TableContext& table, bool matchRunning) {
+  try {
+    table.Host.KeepVisit(table.Registry.PlayerRecs[kCurrentPlayerSlot], matchRunning);
+  } catch (const PlatformError&) {
+    return std::current_exception();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -92,6 +110,9 @@ void StartMatch(TableContext& table) {
   ShowMoney(game, shown);
 
   ++game.MatchNumber;
+  // The history is the table visit's: the first match starts it afresh.
+  if (game.MatchNumber == 1) BeginVisit(table.History, table.Host.PlayerDisplayName());
+  BeginMatch(table.History, game.MatchNumber);
   game.RoundOpen = false;
   game.BetState = BetState::NoExchange;
   game.CanFlipComputerHole = false;
@@ -100,12 +121,7 @@ void StartMatch(TableContext& table) {
 
   SeedRandom(game.Random, table.Time.TimeOfDayMs());
 
-  if (game.MatchNumber == 1) {
-    // A new table's music menu has nothing checked.
-    game.Music = MusicMode::Unchosen;
-    game.MusicTrack = 100;
-    MusicRandom1Click(table);
-  }
+  if (game.MatchNumber == 1) StartTableMusic(table);
 }
 
 void ClearTable(TableContext& table) {
@@ -171,12 +187,14 @@ void BtRunGameClick(TableContext& table) {
 
   if (game.BetState == BetState::NoExchange) {
     // The ante is taken however little a bankroll holds.
-    game.ComputerMoney -= 5;
-    game.PlayerMoney -= 5;
-    game.PotMoney += 10;
+    game.ComputerMoney -= kAnte;
+    game.PlayerMoney -= kAnte;
+    game.PotMoney += 2 * kAnte;
     ShowMoney(game, shown);
+    BeginRound(table.History, game, kAnte);
   }
   if (PlayerOwes(game.BetState)) {
+    AddMove(table.History, HandSide::Player, MoveKind::Follow, game.ToFollow);
     MoveToPot(table, game.PlayerMoney, game.ToFollow);
     game.ToFollow = 0;
   }
@@ -189,6 +207,7 @@ void BtRunGameClick(TableContext& table) {
     for (int p : {1, 2, 6, 7}) shown[CardControl(p)].Visible = true;
     shown[Control::ImgChip1].Visible = true;
     game.Street = 1;
+    DealStreet(table.History, game, 1);
     shown[Control::Label1].Visible = true;
     shown[Control::LbPlayerName].Visible = true;
     DescribeStreet(table, e, 1);
@@ -248,6 +267,9 @@ void ShowAll(TableContext& table, int32_t amount) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   if (game.ComputerAllIn) {
+    // The player follows the computer's all-in. A player's own all-in and
+    // the computer's follow were recorded as the player confirmed it.
+    AddMove(table.History, HandSide::Player, MoveKind::Follow, amount);
     game.PlayerMoney -= amount;
     game.PotMoney += amount;
   } else {
@@ -262,6 +284,7 @@ void ShowAll(TableContext& table, int32_t amount) {
     if (shown[CardControl(street + 1)].Visible) continue;
     shown[CardControl(street + 1)].Visible = true;
     shown[CardControl(street + 6)].Visible = true;
+    DealStreet(table.History, game, street);
     RepaintAndPause(table, 500);
   }
   SettleAndAnnounce(table, "Player Wins");
@@ -276,16 +299,25 @@ void GameFinished(TableContext& table) {
   if (game.PlayerMoney <= 0) {
     message = PlayerName(table) + " 已經破產\r\r是否希望\r\r東山復出，再戰江湖？";
     current.Loss = OneMore(current.Loss);
+    EndMatch(table.History, MatchEnd::PlayerBankrupt);
   } else if (game.ComputerMoney <= 0) {
     message = "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？";
     current.Win = OneMore(current.Win);
+    EndMatch(table.History, MatchEnd::ComputerBankrupt);
   }
+  // The result is kept at once beside the records, so that a crash from here
+  // on still counts it; a failure to keep it is shown once the player has
+  // answered.
+  std::exception_ptr unkept = KeepVisit(table, false);
   if (Ask(table, MessageKind::Confirmation, message)) {
+    const std::exception_ptr again = KeepVisit(table, true);
+    if (!unkept) unkept = again;
     for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).FaceUp = false;
     StartMatch(table);
   } else {
     CloseTable(table);
   }
+  if (unkept) std::rethrow_exception(unkept);
 }
 
 }  // namespace durorave

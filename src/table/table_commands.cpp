@@ -1,4 +1,5 @@
 #include "records/player_registry.h"
+#include "table/hand_history.h"
 #include "table/round_flow.h"
 #include "table/table_closing.h"
 #include "table/table_screen.h"
@@ -37,7 +38,10 @@ void CutCardClick(TableContext& table) {
 }
 
 void Card1Click(TableContext& table) {
-  if (table.Game.CanFlipComputerHole) TurnOver(table.Display, 1);
+  if (!table.Game.CanFlipComputerHole) return;
+  TurnOver(table.Display, 1);
+  if (table.Display[Control::Card1].Visible && table.Display.CardAt(1).FaceUp)
+    ShowComputerHole(table.History, table.Game);
 }
 
 void Card6Click(TableContext& table) {
@@ -61,5 +65,7 @@ void Max1Click(TableContext& table) { table.Window.SetMaximized(true); }
 void HowToPlay1Click(TableContext& table) { table.Window.ShowHelpContents(); }
 
 void AboutDurorave1Click(TableContext& table) { table.Window.ShowAboutBox(); }
+
+void HandHistory1Click(TableContext& table) { table.Window.ShowHandHistory(table.History); }
 
 }  // namespace durorave

@@ -86,6 +86,7 @@ enum class Control {
 #define DURORAVE_TABLE_MENU_ITEMS(X) \
   X(CutCard)                         \
   X(PlayerRec)                       \
+  X(HandHistory1)                    \
   X(Exit1)                           \
   X(Mini1)                           \
   X(Max1)                            \

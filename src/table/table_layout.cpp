@@ -51,6 +51,8 @@ std::string InitialMenuCaption(MenuItem item) {
       return "&Cut 牌";
     case MenuItem::PlayerRec:
       return "&Player Record";
+    case MenuItem::HandHistory1:
+      return "&Hand History";
     case MenuItem::Exit1:
       return "E&xit";
     case MenuItem::Mini1:

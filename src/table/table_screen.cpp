@@ -42,6 +42,8 @@ void Choose(TableContext& table, MenuItem item) {
       return CutCardClick(table);
     case MenuItem::PlayerRec:
       return PlayerRecClick(table);
+    case MenuItem::HandHistory1:
+      return HandHistory1Click(table);
     case MenuItem::Exit1:
       return Exit1Click(table);
     case MenuItem::Mini1:

@@ -41,6 +41,8 @@ void Card6Click(TableContext& table);
 // cards are dealt again. Only between a round's set-up and its first deal.
 void CutCardClick(TableContext& table);
 void PlayerRecClick(TableContext& table);
+// The rounds of this table visit, in a window beside the table.
+void HandHistory1Click(TableContext& table);
 // Leaving mid-match counts as a lost match; asks first.
 void Exit1Click(TableContext& table);
 void Mini1Click(TableContext& table);

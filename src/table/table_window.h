@@ -4,6 +4,7 @@
 
 #include "platform/message_kind.h"
 #include "records/ranking.h"
+#include "table/hand_history.h"
 #include "table/table_display.h"
 
 namespace durorave {
@@ -24,6 +25,8 @@ class TableWindow {
   virtual void Pause(int ms) = 0;
   // A modal Yes/No box; true means Yes.
   virtual bool Ask(MessageKind kind, const std::string& text) = 0;
+  // A modal box with a single OK button.
+  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
 
   virtual void SetMaximized(bool maximized) = 0;
   virtual void MinimizeApplication() = 0;
@@ -31,6 +34,10 @@ class TableWindow {
   virtual void ShowAboutBox() = 0;
   // The modal record view showing these nine rows.
   virtual void ShowRecordView(const Ranking& rows) = 0;
+  // Shows the rounds played at this table in a window of its own, beside
+  // the table and not modal. The history lives as long as the table window;
+  // what the window lists follows it at every Render.
+  virtual void ShowHandHistory(const HandHistory& history) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

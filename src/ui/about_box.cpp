@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/fonts.h"
+
 namespace durorave {
 
 AboutBox::AboutBox(QWidget* parent)
@@ -27,10 +29,20 @@ AboutBox::AboutBox(QWidget* parent)
   version->setAlignment(Qt::AlignCenter);
   layout->addWidget(version);
 
-  auto* about = new QLabel(
-      QStringLiteral("Heads-up five-card stud against the computer, with Hong Kong table "
-                     "customs.\n同電腦一對一玩五張沙蟹，港式規矩。"),
-      this);
+  const QString comments = QStringLiteral(
+      "Heads-up five-card stud against the computer, with Hong Kong table "
+      "customs.\n同電腦一對一玩五張沙蟹，港式規矩。");
+  // The Chinese a size larger than the Latin text, where both look alike.
+  QFont latin = font();
+  latin.setFamilies({QStringLiteral("DejaVu Sans"), TableFontFamily()});
+  latin.setPixelSize(13);
+  auto* about =
+      new QLabel(WithChineseMarked(comments, QStringLiteral("<span style=\"font-size: %1px\">")
+                                                 .arg(ChinesePixelSize(latin.pixelSize()))),
+                 this);
+  about->setTextFormat(Qt::RichText);
+  about->setFont(latin);
+  about->setAccessibleName(comments);
   about->setObjectName(QStringLiteral("Comments"));
   about->setAlignment(Qt::AlignCenter);
   layout->addWidget(about);

@@ -67,4 +67,38 @@ QFont LobbyFixedFont(int pixelSize) {
   return font;
 }
 
+int ChinesePixelSize(int latinPixelSize) { return qRound(latinPixelSize * kChineseToLatin); }
+
+bool IsChinese(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+QString WithChineseMarked(const QString& plain, const QString& open, bool accelerator) {
+  QString rich;
+  bool inChinese = false;
+  bool marked = false;
+  const QList<uint> characters = plain.toUcs4();
+  for (qsizetype i = 0; i < characters.size(); ++i) {
+    const char32_t c = characters[i];
+    const bool chinese = IsChinese(c);
+    if (chinese != inChinese) rich += chinese ? open : QStringLiteral("</span>");
+    inChinese = chinese;
+    if (accelerator && c == U'&' && i + 1 < characters.size()) {
+      const char32_t next = characters[++i];
+      const QString letter = QString::fromUcs4(&next, 1).toHtmlEscaped();
+      rich +=
+          next == U'&' || marked ? letter : QStringLiteral("<u>") + letter + QStringLiteral("</u>");
+      marked = marked || next != U'&';
+    } else if (c == U'\n') {
+      rich += QStringLiteral("<br>");
+    } else {
+      rich += QString::fromUcs4(&c, 1).toHtmlEscaped();
+    }
+  }
+  if (inChinese) rich += QStringLiteral("</span>");
+  return rich;
+}
+
 }  // namespace durorave

@@ -30,4 +30,20 @@ QFont LobbyFont(int pixelSize);
 // DejaVu Sans Mono before the same CJK face.
 QFont LobbyFixedFont(int pixelSize);
 
+// Chinese beside Latin text: AR PL UMing draws its ideographs at small
+// pixel sizes from bitmaps a size smaller and lighter than DejaVu Sans's or
+// Liberation Sans's letters of that size, so mixed texts (the help, the
+// About box) set the Chinese this much larger, where it looks as large.
+inline constexpr double kChineseToLatin = 1.2;
+int ChinesePixelSize(int latinPixelSize);
+
+// A Han character, CJK punctuation or a full-width form (U+2037E, outside
+// the Basic Multilingual Plane, too).
+bool IsChinese(char32_t character);
+
+// The plain text as rich text: escaped, "&" marking the accelerator as an
+// underlined letter when `accelerator`, line breaks kept, and each run of
+// Chinese wrapped between `open` and "</span>".
+QString WithChineseMarked(const QString& plain, const QString& open, bool accelerator = false);
+
 }  // namespace durorave

@@ -7,15 +7,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <future>
 #include <string>
+#include <utility>
 
 #include "platform/platform_error.h"
 #include "ui/fonts.h"
 #include "ui/handler_gate.h"
+#include "ui/lobby_picture.h"
 #include "ui/lobby_ranking_grid.h"
 #include "ui/password_prompt_dialog.h"
-#include "ui/picture_resource.h"
 #include "ui/placed_button.h"
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
@@ -44,29 +46,21 @@ class OutlinedLabel : public QLabel {
 };
 
 // The lobby picture `Image1`, stretched over the whole window below the
-// other controls. Decoding it and smoothing it to the screen's size take a
-// thread of their own, while the rest of the lobby is built: together they
-// were the largest part of the start-up before the first paint.
+// other controls and drawn at the window's resolution. Drawing it at the
+// screen's size takes a thread of its own, while the rest of the lobby is
+// built: it was the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
-  // failed is told why the picture could not be read, once the paint is over.
+  // failed is told why the picture could not be drawn, once the paint is over.
   LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
       : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
     // The picture's one text, its calligraphic title.
     setAccessibleName(QStringLiteral("賭神"));
     // The lobby fills its screen (ShowMaximizedOnScreen).
-    preparing_ = std::async(std::launch::async, [size = parent->screen()->geometry().size()] {
-      Prepared prepared;
-      try {
-        prepared.picture = LoadPicture(QStringLiteral("LOBBY"));
-        prepared.scaled =
-            prepared.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      } catch (const PlatformError& error) {
-        prepared.failure = error.what();
-      }
-      return prepared;
-    });
+    const QScreen* screen = parent->screen();
+    const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
+    preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
   }
   ~LobbyPicture() override {
     if (preparing_.valid()) preparing_.wait();
@@ -74,42 +68,54 @@ class LobbyPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
-    if (preparing_.valid()) TakePrepared();
+    if (preparing_.valid()) Take(preparing_.get());
+    const QSize pixels = DevicePixels(size(), devicePixelRatio());
+    if (failure_.empty() && picture_.size() != pixels) Take(Draw(pixels));
     QPainter painter(this);
     if (picture_.isNull()) {
       painter.fillRect(rect(), Qt::black);
       return;
     }
-    if (scaled_.size() != size())
-      scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(0, 0, scaled_);
+    painter.drawImage(QRectF(rect()), picture_);
   }
 
   // A screen-sized picture is megabytes; the table has the screen meanwhile.
   void hideEvent(QHideEvent* event) override {
-    scaled_ = QImage();
+    picture_ = QImage();
     QWidget::hideEvent(event);
   }
 
  private:
-  struct Prepared {
+  struct Drawn {
     QImage picture;
-    QImage scaled;
     std::string failure;
   };
 
-  void TakePrepared() {
-    Prepared prepared = preparing_.get();
-    picture_ = std::move(prepared.picture);
-    scaled_ = std::move(prepared.scaled);
-    if (!prepared.failure.empty())
-      QTimer::singleShot(0, this, [this, failure = prepared.failure] { failed_(failure); });
+  static QSize DevicePixels(QSize size, qreal ratio) {
+    return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
+  }
+
+  static Drawn Draw(QSize pixels) {
+    Drawn drawn;
+    try {
+      drawn.picture = DrawLobbyPicture(pixels);
+    } catch (const PlatformError& error) {
+      drawn.failure = error.what();
+    }
+    return drawn;
+  }
+
+  void Take(Drawn drawn) {
+    picture_ = std::move(drawn.picture);
+    if (drawn.failure.empty() || !failure_.empty()) return;
+    failure_ = drawn.failure;
+    QTimer::singleShot(0, this, [this] { failed_(failure_); });
   }
 
   std::function<void(const std::string&)> failed_;
-  std::future<Prepared> preparing_;
+  std::future<Drawn> preparing_;
   QImage picture_;
-  QImage scaled_;
+  std::string failure_;  // reported once; no second try
 };
 
 }  // namespace
@@ -175,8 +181,6 @@ LobbyForm::~LobbyForm() = default;
 void LobbyForm::Handle(const std::function<void()>& handler) { gate_->Run(handler); }
 
 void LobbyForm::Open() {
-  // The top row is the one Start means until another is chosen.
-  table_->setCurrentCell(1, 1);
   table_->setFocus();
   Handle([this] { OpenLobby(context_); });
 }
@@ -186,6 +190,13 @@ void LobbyForm::Render(const LobbyDisplay& display) {
     for (int column = 0; column < 3; ++column)
       table_->SetCellText(column, row, QString::fromStdString(display.Grid[row][column]));
   label1_->setText(QString::fromStdString(display.ChosenName));
+  if (display.SelectedRow >= 1 && display.SelectedRow < table_->rowCount()) {
+    if (table_->currentRow() != display.SelectedRow)
+      table_->setCurrentCell(display.SelectedRow, std::max(table_->currentColumn(), 1));
+  } else {
+    table_->setCurrentItem(nullptr);
+    table_->clearSelection();
+  }
   for (LobbyControl control : {LobbyControl::BtStart, LobbyControl::btNewPlayer,
                                LobbyControl::BtEndGame, LobbyControl::Label1}) {
     const LobbyControlShown& shown = display[control];
@@ -213,7 +224,35 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
 }
 
 void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+  // Said while the lobby opens (a missing tune): shown over the lobby once
+  // it is on the screen, not on an empty screen before it.
+  if (!isVisible()) {
+    heldMessages_.emplace_back(kind, text);
+    return;
+  }
   effects_.ShowMessage(this, kind, text);
+}
+
+bool LobbyForm::Ask(MessageKind kind, const std::string& text) {
+  return effects_.Ask(this, kind, text);
+}
+
+// As a handler of its own, so that no other handler of the lobby runs
+// while the box is open.
+void LobbyForm::ShowHeldMessages() {
+  if (gate_->Busy()) {
+    QTimer::singleShot(0, this, &LobbyForm::ShowHeldMessages);
+    return;
+  }
+  Handle([this] {
+    for (const auto& [kind, text] : std::exchange(heldMessages_, {}))
+      effects_.ShowMessage(this, kind, text);
+  });
+}
+
+void LobbyForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!heldMessages_.empty()) QTimer::singleShot(0, this, &LobbyForm::ShowHeldMessages);
 }
 
 void LobbyForm::RunRegistrationDialog() {

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "lobby/lobby_screen.h"
 #include "lobby/lobby_window.h"
@@ -40,6 +43,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   // LobbyWindow
   void Render(const LobbyDisplay& display) override;
   void ShowMessage(MessageKind kind, const std::string& text) override;
+  bool Ask(MessageKind kind, const std::string& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
@@ -51,6 +55,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -61,6 +66,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void Handle(const std::function<void()>& handler);
   QWidget* ControlOf(LobbyControl control) const;
   void ShowMaximizedOnScreen();
+  void ShowHeldMessages();
 
   PlayerRegistry& registry_;
   LobbyState& state_;
@@ -70,6 +76,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
   WindowEffects& effects_;
   HandlerGate* gate_;
   std::function<void()> tableFactory_;
+  // Boxes asked for before the lobby was first shown.
+  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
 
   QWidget* image1_;
   LobbyRankingGrid* table_;

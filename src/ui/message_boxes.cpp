@@ -1,5 +1,9 @@
 #include "ui/message_boxes.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QWidget>
 #include <memory>
 
@@ -39,6 +43,16 @@ QMessageBox::Icon BoxIcon(MessageKind kind) {
   return QMessageBox::Information;
 }
 
+int BoxMinimumWidth(const QString& title) {
+  // The window manager's title font, bold and often larger than the
+  // program's, stood in for by the program's own.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.25);
+  if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * 1.25));
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtonsRoom;
+}
+
 QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
   // Over a window not (or no longer) shown, the box is centred on the screen.
   auto* box =
@@ -46,6 +60,14 @@ QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string
                       parent && parent->isVisible() ? parent : nullptr);
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose, false);
+  // A box sized to a short text leaves its title too little room: a window
+  // manager cuts "Information" to "Info…ion" beside its own buttons. The
+  // box sizes itself to its layout, so the layout holds the width.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(new QSpacerItem(BoxMinimumWidth(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   return box;
 }
 

@@ -17,7 +17,14 @@ QString DisplayText(const std::string& text);
 QString BoxTitle(MessageKind kind);
 QMessageBox::Icon BoxIcon(MessageKind kind);
 
-// A box of that kind with the text; the caller adds the buttons.
+// Room a title bar takes besides its title: the window's icon and its
+// buttons, as window managers draw them.
+inline constexpr int kTitleBarButtonsRoom = 140;
+// The narrowest a box may be so that its title shows whole in the title bar.
+int BoxMinimumWidth(const QString& title);
+
+// A box of that kind with the text, at least as wide as its title needs;
+// the caller adds the buttons.
 QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
 
 // A modal box with Yes and No; true means Yes. Escape or closing the box answers No.

@@ -37,5 +37,16 @@ foreach(scale "" "@2x")
   foreach(n RANGE 1 5)
     durorave_picture(IMGCHIP${n}${scale})
   endforeach()
-  durorave_picture(LOBBY${scale} "${picture_dir}/CARDSET${scale}.png" "${picture_dir}/CHIPSET${scale}.png")
 endforeach()
+
+# The lobby's scene as vectors, drawn at the screen's resolution over the
+# felt (src/ui/lobby_picture.h).
+set(lobby_scene "${picture_dir}/LOBBY.svg")
+add_custom_command(
+  OUTPUT "${lobby_scene}"
+  COMMAND durorave-artwork LOBBY "${lobby_scene}" "${DURORAVE_CARD_DECK}"
+  DEPENDS durorave-artwork "${DURORAVE_CARD_DECK}"
+  COMMENT "Drawing the lobby's scene"
+  VERBATIM)
+set_source_files_properties("${lobby_scene}" PROPERTIES QT_RESOURCE_ALIAS LOBBY.svg)
+list(APPEND pictures "${lobby_scene}")

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -25,6 +26,7 @@
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
 #include "ui/fonts.h"
+#include "ui/hand_history_window.h"
 #include "ui/handler_gate.h"
 #include "ui/help_window.h"
 #include "ui/message_boxes.h"
@@ -73,9 +75,10 @@ QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
 
 TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host, Clock& clock,
                      MediaPlayer& player, WindowEffects& effects, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMaximizeButtonHint),
       display_(TableAsLoaded()),
-      context_{game, display_, registry, *this, host, player, clock, PrimaryScreenSize()},
+      context_{game, display_, history_, registry, *this, host, player, clock, PrimaryScreenSize()},
       effects_(effects) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Durorave v1.03a"));
@@ -91,11 +94,13 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   };
 
   // The menu bar over a table of fixed size: the window is as tall as both,
-  // whatever height the menu bar has.
+  // whatever height the menu bar has. It is no larger unless maximized, but
+  // a window manager offers the maximize button only to a window whose size
+  // may grow (KeepTableSize holds the size instead).
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  layout_->setSizeConstraint(QLayout::SetMinimumSize);
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("MainMenu1"));
   layout_->setMenuBar(menuBar_);
@@ -117,6 +122,11 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
 
   // The main button has the focus when the table opens, so Enter starts.
   btRunGame_->setFocus();
+
+  keepSize_ = new QTimer(this);
+  keepSize_->setSingleShot(true);
+  keepSize_->setInterval(kSettleMs);
+  connect(keepSize_, &QTimer::timeout, this, &TableForm::KeepTableSize);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -181,10 +191,14 @@ void TableForm::BuildButtons() {
   panel->setObjectName(QStringLiteral("Panel1"));
 
   for (const ButtonLayout& layout : kButtons) {
-    auto* button = new QPushButton(surface);
+    auto* button = new TableButton(surface);
     button->setObjectName(NameOf(ControlName(layout.control)));
     button->setGeometry(layout.rect);
     button->setAutoDefault(false);
+    // A click leaves the focus where it is, so that digits typed after it
+    // still land in the stake box; Tab reaches the button.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->installEventFilter(this);
     SetColours(button, QPalette::Button, layout.face);
     SetColours(button, QPalette::ButtonText, layout.text);
     if (layout.fontHeight > 0) button->setFont(TableFont(layout.fontHeight));
@@ -198,7 +212,7 @@ void TableForm::BuildButtons() {
       static_cast<QPushButton*>(widgets_[static_cast<size_t>(Control::BtDialogFollow)]);
   btRaise_ = static_cast<QPushButton*>(widgets_[static_cast<size_t>(Control::BtRaise)]);
 
-  edFollowAmount_ = new QLineEdit(surface);
+  edFollowAmount_ = new StakeBox(surface);
   edFollowAmount_->setObjectName(QStringLiteral("EdFollowAmount"));
   edFollowAmount_->setGeometry(kStakeBox);
   edFollowAmount_->setFrame(false);
@@ -248,6 +262,7 @@ void TableForm::BuildMenu() {
   AddMenuItem(game, MenuItem::CutCard);
   addSeparator(game, "N1");
   AddMenuItem(game, MenuItem::PlayerRec);
+  AddMenuItem(game, MenuItem::HandHistory1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   addSeparator(game, "N2");
   AddMenuItem(game, MenuItem::Exit1);
 
@@ -280,6 +295,7 @@ QAction* TableForm::AddMenuItem(QMenu* menu, MenuItem item) {
 }
 
 void TableForm::Render(const TableDisplay& display) {
+  const bool stakeBoxWasHidden = edFollowAmount_->isHidden();
   for (size_t i = 0; i < widgets_.size(); ++i) {
     QWidget* widget = widgets_[i];
     const ControlShown& shown = display.Controls[i];
@@ -300,12 +316,16 @@ void TableForm::Render(const TableDisplay& display) {
   }
   for (int p = kFirstPosition; p <= kLastPosition; ++p)
     RenderCard(p, display.CardAt(p), display[CardControl(p)].Visible);
+  // The stake box takes the focus as it appears: digits typed after a click
+  // on a button go there, and Enter then follows or raises.
+  if (stakeBoxWasHidden && !edFollowAmount_->isHidden()) edFollowAmount_->setFocus();
   for (size_t i = 0; i < actions_.size(); ++i) {
     const MenuItemShown& shown = display.Menu[i];
     actions_[i]->setEnabled(shown.Enabled);
     actions_[i]->setChecked(shown.Checked);
     actions_[i]->setText(Caption(shown.Caption));
   }
+  if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->Follow();
 }
 
 void TableForm::RenderCard(int position, const CardShown& shown, bool visible) {
@@ -349,6 +369,7 @@ void TableForm::FinishRelease() {
   gate_->Stop();
   timer1_->stop();
   if (help_) help_->close();
+  if (historyWindow_) historyWindow_->close();
   if (!inCloseEvent_) close();
   emit Released();
 }
@@ -383,6 +404,10 @@ bool TableForm::focusNextPrevChild(bool next) {
 }
 
 bool TableForm::eventFilter(QObject* watched, QEvent* event) {
+  // The second press of a double-click never reaches a button or card: the
+  // main button changes its meaning after a deal, and a double-click must not
+  // deal and fold at once. Two clicks further apart are two clicks.
+  if (event->type() == QEvent::MouseButtonDblClick) return true;
   auto* card = qobject_cast<CardWidget*>(watched);
   if (!card) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
@@ -406,6 +431,7 @@ bool TableForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TableForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!heldMessages_.empty()) QTimer::singleShot(0, this, &TableForm::ShowHeldMessages);
   if (centred_ || event->spontaneous()) return;
   centred_ = true;
   if (windowState() & Qt::WindowMaximized) return;
@@ -419,10 +445,27 @@ void TableForm::showEvent(QShowEvent* event) {
 void TableForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Restored by the window manager as by the menu: back to the table's size.
-  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMaximized)) {
-    layout_->setSizeConstraint(QLayout::SetFixedSize);
-    layout_->activate();
-  }
+  if (event->type() == QEvent::WindowStateChange) KeepTableSizeSoon();
+}
+
+void TableForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepTableSizeSoon();
+}
+
+// Checked once the window has stopped changing for a moment: a window
+// manager resizes the window and reports the maximized state that goes with
+// it one after the other (openbox even reports a normal state in between),
+// and a size set back in the middle of that becomes where the window is
+// restored to.
+void TableForm::KeepTableSizeSoon() {
+  if (keepSize_) keepSize_->start();
+}
+
+void TableForm::KeepTableSize() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QSize own = layout_->totalSizeHint();
+  if (size() != own) resize(own);
 }
 
 void TableForm::Pause(int ms) {
@@ -437,18 +480,34 @@ bool TableForm::Ask(MessageKind kind, const std::string& text) {
   return effects_.Ask(this, kind, text);
 }
 
-void TableForm::SetMaximized(bool maximized) {
-  if (maximized) {
-    // The table keeps its size, centred on the green of the whole screen.
-    layout_->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(layout_->sizeHint());
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowState(windowState() | Qt::WindowMaximized);
-  } else {
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    layout_->setSizeConstraint(QLayout::SetFixedSize);
-    layout_->activate();
+// As a handler of its own, so that the music's tick waits for the box.
+void TableForm::ShowHeldMessages() {
+  if (gate_->Busy()) {
+    QTimer::singleShot(0, this, &TableForm::ShowHeldMessages);
+    return;
   }
+  Handle([this] {
+    for (const auto& [kind, text] : std::exchange(heldMessages_, {}))
+      effects_.ShowMessage(this, kind, text);
+  });
+}
+
+void TableForm::ShowMessage(MessageKind kind, const std::string& text) {
+  // Said while the table opens: shown over the table once it is on the screen.
+  if (!isVisible()) {
+    heldMessages_.emplace_back(kind, text);
+    return;
+  }
+  effects_.ShowMessage(this, kind, text);
+}
+
+void TableForm::SetMaximized(bool maximized) {
+  // The same as the title bar's maximize button: the felt fills the screen
+  // and the table scales to fit it (ScalingTableArea).
+  if (maximized)
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
 void TableForm::MinimizeApplication() {
@@ -464,6 +523,11 @@ void TableForm::ShowHelpContents() {
 void TableForm::ShowAboutBox() {
   AboutBox box(this);
   effects_.RunDialog(box);
+}
+
+void TableForm::ShowHandHistory(const HandHistory& history) {
+  if (!historyWindow_) historyWindow_ = new HandHistoryWindow(history, effects_, this);
+  historyWindow_->Open();
 }
 
 void TableForm::ShowRecordView(const Ranking& rows) {

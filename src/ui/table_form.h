@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/table_context.h"
@@ -23,6 +24,7 @@ namespace durorave {
 
 class CardFocusFrame;
 class CardWidget;
+class HandHistoryWindow;
 class HandlerGate;
 class HelpWindow;
 class ScalingTableArea;
@@ -55,11 +57,13 @@ class TableForm : public QWidget, public TableWindow {
   void Render(const TableDisplay& display) override;
   void Pause(int ms) override;
   bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const std::string& text) override;
   void SetMaximized(bool maximized) override;
   void MinimizeApplication() override;
   void ShowHelpContents() override;
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
+  void ShowHandHistory(const HandHistory& history) override;
   void ReleaseTable() override { released_ = true; }
 
  signals:
@@ -70,6 +74,7 @@ class TableForm : public QWidget, public TableWindow {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
@@ -83,8 +88,14 @@ class TableForm : public QWidget, public TableWindow {
   void Handle(const std::function<void()>& handler);
   void FinishRelease();
   void RenderCard(int position, const CardShown& shown, bool visible);
+  // Back to the table's own size unless maximized: a drag on the window's
+  // frame does not resize the table.
+  void KeepTableSizeSoon();
+  void KeepTableSize();
+  void ShowHeldMessages();
 
   TableDisplay display_;
+  HandHistory history_;
   TableContext context_;
   WindowEffects& effects_;
   HandlerGate* gate_ = nullptr;
@@ -94,6 +105,7 @@ class TableForm : public QWidget, public TableWindow {
   ScalingTableArea* area_ = nullptr;
   QTimer* timer1_ = nullptr;
   HelpWindow* help_ = nullptr;
+  HandHistoryWindow* historyWindow_ = nullptr;
   QPushButton* btRunGame_ = nullptr;
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;
@@ -108,6 +120,12 @@ class TableForm : public QWidget, public TableWindow {
   bool finished_ = false;
   bool inCloseEvent_ = false;
   bool centred_ = false;
+  // How long the window's size and state must stay unchanged before a size
+  // other than the table's is undone.
+  static constexpr int kSettleMs = 300;
+  QTimer* keepSize_ = nullptr;
+  // Boxes the match start asked for before the window was shown.
+  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
 };
 
 }  // namespace durorave

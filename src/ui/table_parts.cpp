@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/fonts.h"
 
@@ -68,6 +69,35 @@ void BevelPanel::paintEvent(QPaintEvent*) {
   qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, edge_);
   qDrawShadePanel(&painter, rect().adjusted(edge_, edge_, -edge_, -edge_), palette(),
                   /*sunken=*/false, edge_);
+}
+
+namespace {
+
+// A focus frame's line: one pixel at the table's own size (a control 24 or
+// 25 pixels high), thicker as the table is enlarged.
+qreal FocusLine(const QWidget* control) { return std::max(1, qRound(control->height() / 24.0)); }
+
+}  // namespace
+
+void TableButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  const qreal line = FocusLine(this);
+  painter.setPen(QPen(palette().color(QPalette::ButtonText), line, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = 3 * line + line / 2;
+  painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void StakeBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  const qreal line = FocusLine(this);
+  painter.setPen(QPen(QColor(0, 0, 128), line));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2));
 }
 
 namespace {

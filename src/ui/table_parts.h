@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace durorave {
@@ -41,6 +43,32 @@ class BevelPanel : public QWidget {
 
  private:
   int edge_ = 1;
+};
+
+// A button of the table. Its face and text have the table's own colours,
+// on which the style's focus outline does not show; it draws a dotted frame
+// inside its edge while it has the keyboard focus.
+class TableButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The stake box: a white edit box without a frame of its own, which draws a
+// navy one inside its edge while it has the keyboard focus, so that the
+// focus shows as on the buttons and cards.
+class StakeBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame drawn around the card that has the keyboard focus; the card

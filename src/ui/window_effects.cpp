@@ -1,6 +1,7 @@
 #include "ui/window_effects.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QThread>
 
 #include "ui/message_boxes.h"
@@ -16,6 +17,11 @@ void WindowEffects::ShowMessage(QWidget* over, MessageKind kind, const std::stri
 }
 
 void WindowEffects::RunDialog(QDialog& dialog) { dialog.exec(); }
+
+QString WindowEffects::SaveFileName(QWidget* over, const QString& title, const QString& suggested) {
+  return QFileDialog::getSaveFileName(over, title, suggested,
+                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+}
 
 void WindowEffects::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "platform/message_kind.h"
@@ -22,6 +23,9 @@ class WindowEffects {
   virtual void ShowMessage(QWidget* over, MessageKind kind, const std::string& text);
   // Runs a modal dialog until it closes.
   virtual void RunDialog(QDialog& dialog);
+  // Asks where to save a text file, starting at `suggested`; empty when the
+  // person cancels.
+  virtual QString SaveFileName(QWidget* over, const QString& title, const QString& suggested);
   virtual void Sleep(int ms);
 
   // The real boxes, dialogs and waits.

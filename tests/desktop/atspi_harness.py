@@ -19,6 +19,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TIMEOUT = 10.0
 POLL = 0.02
+# Longer than the double-click interval (Qt's default is 400 ms): a second
+# click on the same spot within it is a double-click, which the table takes
+# as one click.
+DOUBLE_CLICK_S = 0.5
 
 
 class StepFailed(AssertionError):
@@ -165,19 +169,22 @@ class Program:
     """The built durorave, started in a game folder of its own. With
     `installed`, that program is started as the desktop menu starts it: no
     folder given, so it prepares its own game folder, which `folder` then
-    names; `environment` is added to the program's."""
+    names; `environment` is added to the program's. With given_folder
+    false, the built program too finds its folder as the installed one
+    does."""
 
     def __init__(self, args=(), folder=None, with_tunes=True, installed=None,
-                 environment=None):
+                 environment=None, given_folder=True):
         self.binary = installed or os.environ["DURORAVE_BINARY"]
         self._own_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="durorave-game-")
-        if with_tunes and not installed:
+        if with_tunes and not installed and given_folder:
             music = os.environ["DURORAVE_MUSIC_DIR"]
             for name in sorted(os.listdir(music)):
                 if name.endswith(".MID"):
                     shutil.copy(os.path.join(music, name), self.folder)
-        command = [self.binary, *args] if installed else [self.binary, "--dir", self.folder, *args]
+        given = given_folder and not installed
+        command = [self.binary, "--dir", self.folder, *args] if given else [self.binary, *args]
         self.started = time.monotonic()
         self.process = subprocess.Popen(command, env={**os.environ, **(environment or {})})
         self.app = wait_for("the program on the accessibility bus", self._find_app)
@@ -238,9 +245,16 @@ class Program:
         wait_for(f"{obj.get_role_name()} {obj.get_name()!r} to be enabled",
                  lambda: enabled(obj) and showing(obj))
         x, y, width, height = extents(obj)
+        at = (x + width // 2, y + height // 2)
+        # Two deliberate clicks on one spot, not a double-click: a person
+        # clicks "開始牌局" and then "派牌 $5" in the same place.
+        last_at, last_time = getattr(self, "_last_click", (None, 0.0))
+        if last_at and abs(at[0] - last_at[0]) <= 5 and abs(at[1] - last_at[1]) <= 5:
+            time.sleep(max(0.0, last_time + DOUBLE_CLICK_S - time.monotonic()))
         # No --sync: it waits for the pointer to move, forever when it is
         # there already. The server takes the move and the click in order.
-        xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+        self._last_click = (at, time.monotonic())
 
     def type_into(self, field, characters):
         """Clicks into the edit box and types, key by key. Without a window

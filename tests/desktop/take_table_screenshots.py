@@ -5,10 +5,12 @@ documentation, taken on the X server of run_desktop.sh with a full-HD screen:
         tests/desktop/run_desktop.sh build tests/desktop/take_table_screenshots.py docs
 
 table-hidpi.png is the table window at a device pixel ratio of 2
-(QT_SCALE_FACTOR=2), taken by durorave-table-demo. table-maximized.png is the
-whole screen with the game's table maximized through its menu. The X server
-has no window manager, so this script makes the move and resize to the whole
-screen that a window manager makes when a window asks to be maximized."""
+(QT_SCALE_FACTOR=2), taken by durorave-table-demo, and so is help.png, the
+help window open at its contents. lobby-fullhd.png is the lobby filling the
+full-HD screen. table-maximized.png is the whole screen with the game's table
+maximized through its menu. The X server has no window manager, so this
+script makes the move and resize to the whole screen that a window manager
+makes when a window asks to be maximized."""
 
 import os
 import shutil
@@ -29,10 +31,12 @@ TITLE = "Durorave v1.03a"
 def main():
     out = os.path.abspath(sys.argv[1])
     hidpi(os.path.join(out, "table-hidpi.png"))
+    help_contents(os.path.join(out, "help.png"))
     folder = tempfile.mkdtemp(prefix="durorave-shots-")
     write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5, "ann")])
     try:
-        maximized(os.path.join(out, "table-maximized.png"), folder)
+        maximized(os.path.join(out, "table-maximized.png"),
+                  os.path.join(out, "lobby-fullhd.png"), folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print("screenshots in", out)
@@ -44,6 +48,12 @@ def hidpi(path):
     subprocess.run([demo, "--seed", SEED, "--name", "ANN", "--mute",
                     "--do", "click BtRunGame", "--do", "click BtRunGame",
                     "--screenshot", path], env=env, check=True, timeout=60)
+
+
+def help_contents(path):
+    demo = os.path.join(os.path.dirname(os.environ["DURORAVE_BINARY"]), "durorave-table-demo")
+    subprocess.run([demo, "--seed", SEED, "--name", "ANN", "--mute",
+                    "--do", "menu HowToPlay1", "--screenshot", path], check=True, timeout=60)
 
 
 def screen_size():
@@ -66,8 +76,10 @@ def settled_screenshot(game, path):
     wait_for("the screen to settle", same_again)
 
 
-def maximized(path, folder):
+def maximized(path, lobby_path, folder):
     with Program(folder=folder) as game:
+        game.find("label", "Ann Lee", within=game.window("filler", "Player Record"))
+        settled_screenshot(game, lobby_path)
         game.click(game.find("table cell", "Ann Lee"))
         game.click(game.find("push button", "Start Game"))
         prompt = game.window("dialog", "Password")

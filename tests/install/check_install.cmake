@@ -1,9 +1,22 @@
-# Installs the build in BUILD_DIR into a fresh PREFIX and checks the
-# installed tree: the program, the ten tunes, the desktop entry, the icons
-# at their sizes and the metainfo, which must pass desktop-file-validate and
-# appstreamcli validate, and the music module. APP_ID names the desktop entry
-# and the metainfo, MUSIC_MODULE the module's path in the prefix.
+# Builds the program's target in BUILD_DIR, installs the build into a fresh
+# PREFIX and checks the installed tree: the program, the ten tunes, the
+# desktop entry, the icons at their sizes and the metainfo, which must pass
+# desktop-file-validate and appstreamcli validate, and the music module.
+# APP_ID names the desktop entry and the metainfo, MUSIC_MODULE the module's
+# path in the prefix.
 cmake_minimum_required(VERSION 3.25)
+
+# The install follows a build of the program's target alone, as after
+# ./play.sh: what the install takes that only the build makes (the icons;
+# the tunes and the music module are needed to run the program anyway) is
+# made anew by that build.
+file(REMOVE_RECURSE "${BUILD_DIR}/data/icons")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target durorave
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "building the program's target failed:\n${output}")
+endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(

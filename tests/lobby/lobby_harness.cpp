@@ -1,5 +1,6 @@
 #include "lobby/lobby_harness.h"
 
+#include "lobby/lobby_table_host.h"
 #include "lobby/password_prompt_screen.h"
 #include "lobby/registration_screen.h"
 #include "records/player_registry.h"
@@ -64,8 +65,7 @@ void LobbyHarness::EndVisit(int won, int lost) {
   CalWinRate(registry);
   SortRec(registry);
   WriteRec(registry);
-  ShowRanking(shown, DisplayRec(registry));
-  shown.Shown = true;
+  LobbyTableHost(state, shown, window).TableClosed(DisplayRec(registry), true);
 }
 
 std::vector<std::string> LobbyHarness::Boxes() const {

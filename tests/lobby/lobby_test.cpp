@@ -45,7 +45,8 @@ std::vector<std::string> Split(const std::string& step) {
   return parts;
 }
 
-// Steps: "select:ROW", "register:NAME:PASSWORD", "start" or "start:ENTRY:ENTRY..."
+// Steps: "select:ROW", "register:NAME:PASSWORD" ("register:NAME:PASSWORD:cancel"
+// cancels the dialog), "start" or "start:ENTRY:ENTRY..."
 // (each password prompt gets the entries in turn, then Cancel), "visit"
 // (a table visit of one won match ends).
 void RunSteps(LobbyHarness& h, const std::vector<std::string>& steps) {
@@ -54,7 +55,8 @@ void RunSteps(LobbyHarness& h, const std::vector<std::string>& steps) {
     if (parts[0] == "select") {
       tableSelectCell(h.lobby, 1, std::stoi(parts[1]));
     } else if (parts[0] == "register") {
-      h.Register(parts[1], parts.size() > 2 ? parts[2] : "");
+      h.Register(parts[1], parts.size() > 2 ? parts[2] : "",
+                 parts.size() <= 3 || parts[3] != "cancel");
     } else if (parts[0] == "start") {
       h.Start({parts.begin() + 1, parts.end()});
     } else if (parts[0] == "visit") {
@@ -227,6 +229,57 @@ INSTANTIATE_TEST_SUITE_P(
                                 "EVE",
                                 "EVE",
                                 "EVE"}));
+
+struct SelectionCase {
+  const char* what;
+  std::vector<std::string> steps;
+  int row;  // the row the grid shows chosen, 0 none
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.what; }
+
+class ChosenRow : public ::testing::TestWithParam<SelectionCase> {};
+
+// The grid shows chosen the row of the player the name label names, and no
+// row when that player is not listed.
+TEST_P(ChosenRow, IsThatOfTheChosenPlayer) {
+  LobbyHarness h;
+  WriteStartingFile(h.hashing);
+  OpenLobby(h.lobby);
+  RunSteps(h, GetParam().steps);
+  EXPECT_EQ(h.shown.SelectedRow, GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChosenRow,
+    ::testing::Values(
+        SelectionCase{"the top row at the start, whose player Start means", {}, 1},
+        SelectionCase{"a row chosen", {"select:3"}, 3},
+        SelectionCase{"an empty row chosen", {"select:5"}, 5},
+        SelectionCase{"a player just registered is in no row", {"select:2", "register:Dan:pw"}, 0},
+        SelectionCase{
+            "a cancelled registration keeps the row", {"select:2", "register:Dan:pw:cancel"}, 2},
+        SelectionCase{"a row chosen after registering", {"register:Dan:pw", "select:3"}, 3},
+        SelectionCase{"after a won visit the row the player has risen to",
+                      {"select:2", "start:", "visit"},
+                      1},
+        SelectionCase{"a new player ranked after a first visit, below an equal rate",
+                      {"register:Dan:", "start", "visit"},
+                      4}));
+
+TEST(ChosenRow, IsNoneWhenThePlayerFellOutOfTheRanking) {
+  LobbyHarness h;
+  PlayerRegistry full;
+  for (int slot = 1; slot <= 9; ++slot)
+    SetPlayer(full, slot, "P" + std::to_string(slot), 10 - slot, 0, 10 - slot);
+  WriteRec(full);
+  OpenLobby(h.lobby);
+  h.Register("EVE", "");
+  h.Start();
+  h.EndVisit(0, 1);
+  EXPECT_EQ(h.shown.ChosenName, "EVE");
+  EXPECT_EQ(h.shown.SelectedRow, 0);
+}
 
 TEST(StartGame, MovesThePlayerToSlotTenAndSavesBeforeTheTableOpens) {
   LobbyHarness h;

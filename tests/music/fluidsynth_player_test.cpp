@@ -103,7 +103,8 @@ TEST(FluidSynthPlayer, StopCloseAndPlayWithNothingOpenDoNothing) {
 struct FailedOpen {
   BadTune tune;
   AudioOutput output;
-  bool openBefore;  // a good file plays when the open is tried
+  bool openBefore;        // a good file plays when the open is tried
+  bool noOutput = false;  // thrown as NoAudioOutputError, which the table answers apart
 };
 void PrintTo(const FailedOpen& c, std::ostream* os) { *os << c.tune.name; }
 
@@ -126,6 +127,7 @@ TEST_P(OpenFailure, ThrowsTheReasonAndLeavesNothingOpen) {
     FAIL() << "opened";
   } catch (const PlatformError& error) {
     EXPECT_NE(std::string(error.what()).find(c.tune.text), std::string::npos) << error.what();
+    EXPECT_EQ(dynamic_cast<const NoAudioOutputError*>(&error) != nullptr, c.noOutput);
   }
   EXPECT_FALSE(player.IsOpen());
   EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
@@ -138,7 +140,8 @@ std::vector<FailedOpen> FailedOpens() {
                     [](const TuneFolder& t) { return t.Write("04.MID", test::OneNoteTune(1)); },
                     "No audio output could be opened (no-such-driver: "},
                    AudioOutput{{"no-such-driver"}},
-                   false});
+                   false,
+                   true});
   return cases;
 }
 

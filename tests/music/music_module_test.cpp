@@ -1,5 +1,6 @@
 // The game's player: the FluidSynth player made from its module by the loader.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -31,6 +32,26 @@ TEST(MusicModule, PlaysThroughTheLoader) {
   player.Close();
   EXPECT_FALSE(player.IsOpen());
   EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+// The player made in the module says that there is no audio output in a
+// way the game tells apart from other failures, across the module's edge.
+TEST(MusicModule, TheLackOfAnOutputIsToldApartThroughTheLoader) {
+  const char* before = getenv("DURORAVE_AUDIO_DRIVER");
+  const std::string saved = before ? before : "";
+  setenv("DURORAVE_AUDIO_DRIVER", "no-such-driver", 1);
+  TuneFolder tunes;
+  PlayerLoader player = FromModule(DURORAVE_MUSIC_MODULE);
+  player.SetFileName(tunes.Write("01.MID", test::OneNoteTune(1)));
+  player.Open();
+  player.Play();
+  player.WaitUntilLoaded();
+  EXPECT_THROW(player.Open(), NoAudioOutputError) << "kept from the waiting file's start";
+  EXPECT_THROW(player.Open(), NoAudioOutputError) << "thrown by the module's player";
+  if (before)
+    setenv("DURORAVE_AUDIO_DRIVER", saved.c_str(), 1);
+  else
+    unsetenv("DURORAVE_AUDIO_DRIVER");
 }
 
 struct MissingModule {

@@ -155,10 +155,11 @@ TEST_F(BehindTheLoader, AWaitingStartThatFailsIsReportedByTheNextPlay) {
   EXPECT_FALSE(gate_.GaveUp());
   EXPECT_EQ(player.Mode(), PlayerMode::Stopped);
   EXPECT_TRUE(player.IsOpen());
+  // Kept as what it was: the lack of an output, not any other failure.
   try {
     player.Play();
     ADD_FAILURE() << "played";
-  } catch (const PlatformError& error) {
+  } catch (const NoAudioOutputError& error) {
     EXPECT_NE(std::string(error.what()).find("No audio output"), std::string::npos) << error.what();
   }
   EXPECT_FALSE(player.IsOpen());

@@ -24,6 +24,7 @@ std::string RandomScript(std::mt19937& random, int actions) {
                                           "click Card3",
                                           "menu CutCard",
                                           "menu PlayerRec",
+                                          "menu HandHistory1",
                                           "menu Mini1",
                                           "menu Max1",
                                           "menu MusicRandom1",

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lobby/lobby_table_host.h"
@@ -16,6 +17,7 @@
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
 #include "support/temporary_directory.h"
+#include "table/hand_history.h"
 #include "table/music.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -40,10 +42,24 @@ RandomSource SourceDrawing(std::initializer_list<int> draws) {
   }
 }
 
-// Counts every Stop and Close the logic asks for, also those the stand-in
-// ignores because no file is open.
+// Where a player without an audio output says so: at Open, as the real
+// player does, or at Play, as the loader reports what it met starting a
+// file that waited for the player to be made.
+enum class NoOutputAt { Nowhere, Open, Play };
+
+// Counts every Open, Stop and Close the logic asks for, also the Stops and
+// Closes the stand-in ignores because no file is open.
 class CountingPlayer : public RecordingMediaPlayer {
  public:
+  void Open() override {
+    ++opens;
+    if (noOutputAt == NoOutputAt::Open) throw NoAudioOutputError(kNoOutput);
+    RecordingMediaPlayer::Open();
+  }
+  void Play() override {
+    if (noOutputAt == NoOutputAt::Play) throw NoAudioOutputError(kNoOutput);
+    RecordingMediaPlayer::Play();
+  }
   void Stop() override {
     ++stops;
     RecordingMediaPlayer::Stop();
@@ -52,6 +68,9 @@ class CountingPlayer : public RecordingMediaPlayer {
     ++closes;
     RecordingMediaPlayer::Close();
   }
+  static constexpr char kNoOutput[] = "No audio output could be opened (alsa: no card).";
+  NoOutputAt noOutputAt = NoOutputAt::Nowhere;
+  int opens = 0;
   int stops = 0;
   int closes = 0;
 };
@@ -107,6 +126,7 @@ class MusicMenu : public ::testing::Test {
   GameState game_;
   PlayerRegistry registry_;
   TableDisplay shown_ = TableAsLoaded();
+  HandHistory history_;
   RecordingTableWindow window_;
   LobbyState lobbyState_;
   LobbyDisplay lobbyShown_;
@@ -114,7 +134,8 @@ class MusicMenu : public ::testing::Test {
   LobbyTableHost host_{lobbyState_, lobbyShown_, lobby_};
   CountingPlayer player_;
   FixedClock clock_;
-  TableContext table_{game_, shown_, registry_, window_, host_, player_, clock_, {1024, 768}};
+  TableContext table_{game_, shown_,  history_, registry_,  window_,
+                      host_, player_, clock_,   {1024, 768}};
 };
 
 TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
@@ -338,6 +359,106 @@ TEST_F(MusicMenu, EachChoiceReadsTheWorkingDirectoryAnew) {
   EXPECT_EQ(player_.FileName(), (other / "03.MID").string());
   TrackEndsAndTimerTicks();
   EXPECT_EQ(player_.FileName(), (other / "03.MID").string());
+}
+
+class NoAudioOutput : public MusicMenu, public ::testing::WithParamInterface<NoOutputAt> {
+ protected:
+  void SetUp() override {
+    MusicMenu::SetUp();
+    player_.noOutputAt = GetParam();
+  }
+
+  // A table window opened anew in the same run: its menu as loaded, then
+  // what its first match start does.
+  void OpenNewTable() {
+    shown_ = TableAsLoaded();
+    StartTableMusic(table_);
+  }
+
+  // The boxes the table has shown since the last look.
+  std::vector<Event> TakeBoxes() { return std::exchange(window_.events, {}); }
+
+  const std::vector<Event> notice_ = {BoxEvent(MessageKind::Information, kNoAudioOutputText)};
+};
+
+TEST_P(NoAudioOutput, TheFirstTableSaysSoOnceAndTurnsTheMusicOff) {
+  OpenNewTable();
+  EXPECT_EQ(TakeBoxes(), notice_);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  EXPECT_TRUE(Marked().empty()) << "no track plays, none is marked";
+  EXPECT_EQ(game_.Music, MusicMode::Off);
+  EXPECT_EQ(game_.MusicTrack, 100) << "no track has started";
+  // Silence stays: the timer finds nothing to follow.
+  for (int tick = 0; tick < 3; ++tick) MusicTimerTick(table_);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(player_.opens, 1);
+}
+
+TEST_P(NoAudioOutput, LaterTablesOpenSilentWithoutABoxOrATry) {
+  OpenNewTable();
+  TakeBoxes();
+  for (int table = 0; table < 2; ++table) {
+    OpenNewTable();
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+    EXPECT_TRUE(Marked().empty());
+  }
+  EXPECT_EQ(player_.opens, 1);
+}
+
+// Chosen by hand the music is tried again (an output may have come since);
+// without one the menu goes back to No Music, with no second box.
+TEST_P(NoAudioOutput, AChoiceByHandTriesAgainAndFallsBackSilently) {
+  OpenNewTable();
+  TakeBoxes();
+  MusicItemClick(table_, 3);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  MusicRandom1Click(table_);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(player_.opens, 3);
+  // Once there is an output the choice plays.
+  TakeCalls();
+  player_.noOutputAt = NoOutputAt::Nowhere;
+  MusicItemClick(table_, 3);
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 03.MID"});
+  EXPECT_EQ(Checked(), std::vector{MenuItem::Music31});
+}
+
+// The output went away between tracks: the next track's start finds none.
+TEST_P(NoAudioOutput, FoundMidTableAtATrackEndItSaysSoOnce) {
+  const NoOutputAt at = player_.noOutputAt;
+  player_.noOutputAt = NoOutputAt::Nowhere;
+  OpenNewTable();
+  ASSERT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+  player_.noOutputAt = at;
+  game_.Random = SourceDrawing({6});
+  TrackEndsAndTimerTicks();
+  EXPECT_EQ(TakeBoxes(), notice_);
+  EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
+  EXPECT_TRUE(Marked().empty());
+  OpenNewTable();
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, NoAudioOutput,
+                         ::testing::Values(NoOutputAt::Open, NoOutputAt::Play),
+                         [](const auto& info) {
+                           return info.param == NoOutputAt::Open ? "AtOpen" : "AtPlay";
+                         });
+
+// A missing tune is still the error it was: the box of the general error
+// handler, not the note on the sound output, and later tables try again.
+TEST_F(MusicMenu, AMissingTuneIsNoLackOfOutput) {
+  RemoveTune(1);
+  game_.MusicTrack = 100;
+  EXPECT_THROW(StartTableMusic(table_), PlatformError);
+  EXPECT_FALSE(game_.NoAudioOutput);
+  EXPECT_TRUE(window_.events.empty());
+  shown_ = TableAsLoaded();
+  EXPECT_THROW(StartTableMusic(table_), PlatformError);
+  EXPECT_EQ(player_.opens, 2);
 }
 
 struct CaptionCase {

@@ -36,6 +36,7 @@ class PausingTableWindow : public RecordingTableWindow {
 struct Table {
   GameState game;
   TableDisplay display = TableAsLoaded();
+  HandHistory history;
   PlayerRegistry registry;
   PausingTableWindow window;
   LobbyState lobbyState;
@@ -48,7 +49,7 @@ struct Table {
 
   TableContext Context() {
     host.emplace(lobbyState, lobbyDisplay, lobby);
-    return {game, display, registry, window, *host, player, clock, screen};
+    return {game, display, history, registry, window, *host, player, clock, screen};
   }
 
   // Runs handler on this table.

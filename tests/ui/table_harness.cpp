@@ -77,6 +77,11 @@ void TableWindowTest::RunDialog(QDialog& dialog) {
   if (onDialog) onDialog(dialog);
 }
 
+QString TableWindowTest::SaveFileName(QWidget*, const QString&, const QString& suggested) {
+  savesAsked.push_back(suggested);
+  return saveAs;
+}
+
 void TableWindowTest::Sleep(int ms) {
   pauses.push_back(ms);
   if (duringPause) duringPause(ms);

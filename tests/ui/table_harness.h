@@ -84,6 +84,10 @@ class TableWindowTest : public ::testing::Test, protected WindowEffects {
   std::function<void(const std::string&)> onError;
   std::function<void(QDialog&)> onDialog;
   bool realBoxes = false;
+  // What the file dialog answers (empty: cancelled), and where it was asked
+  // to start each time.
+  QString saveAs;
+  std::vector<QString> savesAsked;
   // The table has closed for good.
   bool released = false;
 
@@ -102,6 +106,7 @@ class TableWindowTest : public ::testing::Test, protected WindowEffects {
   bool Ask(QWidget* over, MessageKind kind, const std::string& text) override;
   void ShowMessage(QWidget* over, MessageKind kind, const std::string& text) override;
   void RunDialog(QDialog& dialog) override;
+  QString SaveFileName(QWidget* over, const QString& title, const QString& suggested) override;
   void Sleep(int ms) override;
 };
 

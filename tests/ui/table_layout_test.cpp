@@ -328,7 +328,12 @@ TEST_F(TableLayoutTest, TheTableIs640By446UnderTheMenuBarWhateverItsHeight) {
     EXPECT_EQ(area->size(), QSize(640, 446));
     EXPECT_EQ(area->mapTo(&table, QPoint(0, 0)), QPoint(0, MenuBar()->height()));
     EXPECT_EQ(table.size(), QSize(640, MenuBar()->height() + 446));
-    EXPECT_EQ(table.minimumSize(), table.maximumSize());
+    // Resized other than by maximizing (a drag on the window's frame), the
+    // window goes back to that size.
+    const QSize own = table.size();
+    table.windowHandle()->resize(own + QSize(120, 80));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table.size() == own; }));
+    EXPECT_EQ(area->size(), QSize(640, 446));
   }
   const QImage painted = Surface()->grab().toImage();
   EXPECT_EQ(QColor(painted.pixel(2, 2)), kGreen);
@@ -343,16 +348,19 @@ TEST_F(TableLayoutTest, TheWindowOpensInTheMiddleOfTheScreen) {
   EXPECT_LE(std::abs(centre.y() - middle.y()), 1);
 }
 
-TEST_F(TableLayoutTest, TheTitleBarHasTheCaptionOnly) {
+TEST_F(TableLayoutTest, TheTitleBarHasTheCaptionAndTheMaximizeButtonOnly) {
   TableForm& table = Create();
   EXPECT_EQ(table.objectName(), "Form1");
   EXPECT_TRUE(table.windowTitle().endsWith("v1.03a"));
   const Qt::WindowFlags flags = table.windowFlags();
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
-  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint,
-                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  // (Qt adds the system menu hint to any window with a title-bar button.)
+  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint})
     EXPECT_FALSE(flags & button) << button;
+  // A window manager offers the maximize button only to a window that may grow.
+  EXPECT_EQ(table.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 TEST_F(TableLayoutTest, Timer1TicksEverySecondFromTheStart) {
@@ -378,6 +386,7 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
       {"Game1", "CutCard", "&Cut 牌", false},
       {"Game1", "N1", ""},
       {"Game1", "PlayerRec", "&Player Record"},
+      {"Game1", "HandHistory1", "&Hand History"},
       {"Game1", "N2", ""},
       {"Game1", "Exit1", "E&xit"},
       {"Game2", "Mini1", "Mi&nimize"},
@@ -435,6 +444,7 @@ TEST_F(TableLayoutTest, AcceleratorsAreTheMarkedLetters) {
     QKeySequence keys;
   };
   for (const Accelerator& a : {Accelerator{MenuItem::CutCard, QKeySequence("Alt+C")},
+                               Accelerator{MenuItem::HandHistory1, QKeySequence("Alt+H")},
                                Accelerator{MenuItem::Exit1, QKeySequence("Alt+X")},
                                Accelerator{MenuItem::Mini1, QKeySequence("Alt+N")},
                                Accelerator{MenuItem::Music101, QKeySequence("Alt+0")},

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "ui/about_box.h"
 #include "ui/card_face.h"
 #include "ui/card_widget.h"
+#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/ranking_grid.h"
 #include "ui/record_view.h"
@@ -258,6 +260,119 @@ TEST_F(TablePlayTest, EnterOnAButtonPressesThatButton) {
   PressEnter();
   EXPECT_EQ(Text(Control::BtRunGame), "玩下一局");
   EXPECT_FALSE(Shown(Control::Card3));
+}
+
+// A real click or double-click on the window where the control is: Qt makes
+// the double-click of the second press itself, as with a mouse.
+QPoint WindowPoint(QWidget* control) {
+  return control->mapTo(control->window(), control->rect().center());
+}
+
+TEST_F(TablePlayTest, ADoubleClickOnTheDealButtonDealsOnce) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  ASSERT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     WindowPoint(Widget(Control::BtRunGame)));
+  // Dealt, and the second press did not fold on "退出此局".
+  EXPECT_TRUE(Shown(Control::Card2));
+  EXPECT_EQ(Text(Control::BtRunGame), "退出此局");
+  EXPECT_EQ(game.PlayerMoney, 10000 - 5);
+  // The player's hole card turns once, not over and back.
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     WindowPoint(Widget(Control::Card6)));
+  EXPECT_TRUE(FaceUp(6));
+}
+
+TEST_F(TablePlayTest, TwoClicksApartAreTwoClicks) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  // Each click a double-click interval after the one before.
+  for (int click = 0; click < 2; ++click)
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      WindowPoint(Widget(Control::BtRunGame)));
+  EXPECT_EQ(Text(Control::BtRunGame), "玩下一局") << "dealt, then folded";
+}
+
+struct TypedStakeCase {
+  const char* name;
+  int64_t seed;
+  bool followShown;  // the computer bet: Enter follows; else the player has the say: Enter raises
+};
+
+class TypedAfterAClick : public TablePlayTest,
+                         public ::testing::WithParamInterface<TypedStakeCase> {};
+
+// Digits typed after dealing with the mouse land in the stake box, and Enter
+// then does what it does there, never what the clicked button does (fold).
+TEST_P(TypedAfterAClick, GoesToTheStakeBoxAndEnterFollowsOrRaises) {
+  Open(GetParam().seed);
+  for (int click = 0; click < 2; ++click)
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      WindowPoint(Widget(Control::BtRunGame)));
+  ASSERT_EQ(Shown(Control::BtDialogFollow), GetParam().followShown);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
+  QTest::keyClicks(QApplication::focusWidget(), "50");
+  EXPECT_EQ(Text(Control::EdFollowAmount), "50");
+  PressEnter();
+  EXPECT_EQ(Text(Control::BtRunGame), "退出此局") << "Enter did not fold";
+  EXPECT_TRUE(Shown(Control::Card3)) << "the next street is dealt";
+  if (GetParam().followShown) {
+    EXPECT_TRUE(pauses.empty()) << "followed: the typed stake played no part";
+  } else {
+    EXPECT_EQ(pauses, std::vector<int>{1500}) << "raised: the computer's follow pauses";
+    EXPECT_EQ(game.PotMoney, 2 * (5 + 50));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Says, TypedAfterAClick,
+    ::testing::Values(TypedStakeCase{"TheComputerBet", kComputerBetsFirst, true},
+                      TypedStakeCase{"ThePlayerHasTheSay", kPlayerSaysAndComputerFollows, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TablePlayTest, AClickLeavesTheFocusWhereItIsTabMovesIt) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
+  Click(Control::Card6);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
+  for (Control button : {Control::BtRaise, Control::BtDialogFollow, Control::BtRunGame})
+    EXPECT_EQ(Widget(button)->focusPolicy(), Qt::TabFocus);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::BtRaise));
+}
+
+// Whatever has the focus shows a frame: the stake box, the three buttons and
+// the two hole cards each look different with the focus than without it,
+// along their edges.
+TEST_F(TablePlayTest, EveryTabStopShowsItsFocus) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);  // folded: the computer's hole card can be turned
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_TRUE(Shown(Control::BtDialogFollow));
+  QWidget* outside = Widget(Control::EdFollowAmount);
+  for (Control stop : {Control::EdFollowAmount, Control::BtRaise, Control::BtDialogFollow,
+                       Control::BtRunGame, Control::Card6, Control::Card1}) {
+    SCOPED_TRACE(ControlName(stop));
+    QWidget* widget = Widget(stop);
+    // With the focus elsewhere (on a button for the stake box itself).
+    (stop == Control::EdFollowAmount ? Widget(Control::BtRunGame) : outside)
+        ->setFocus(Qt::TabFocusReason);
+    const QRect around = widget->geometry().adjusted(-4, -4, 4, 4);
+    const QImage before = Surface()->grab(around).toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    const QImage after = Surface()->grab(around).toImage();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
+    // At least a dotted frame's worth: a quarter of the control's outline.
+    EXPECT_GE(changed, (widget->width() + widget->height()) / 2);
+  }
 }
 
 TEST_F(TablePlayTest, TheStakeBoxRefusesASixthCharacter) {
@@ -530,6 +645,33 @@ TEST_F(TablePlayTest, HowToPlayOpensTheHelpAtItsContentsBesideTheTable) {
   // The table goes on while the help is open.
   Click(Control::BtRunGame);
   EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+}
+
+// The Chinese of the pages is set a size larger than the Latin beside it,
+// where the two look alike; headings too.
+TEST_F(TablePlayTest, TheHelpSetsItsChineseAsLargeAsItsLatin) {
+  Open();
+  Choose(MenuItem::HowToPlay1);
+  QTextDocument* page = form->findChild<HelpWindow*>()->Browser()->document();
+  auto pixels = [page](const QTextFragment& fragment) {
+    return fragment.charFormat().font().resolve(page->defaultFont()).pixelSize();
+  };
+  // Each run of Chinese against the Latin text before it in its paragraph.
+  int compared = 0;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    int latin = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!IsChinese(fragment.text().toUcs4().value(0))) {
+        latin = pixels(fragment);
+      } else if (latin > 0) {
+        ++compared;
+        SCOPED_TRACE(fragment.text().toStdString());
+        EXPECT_EQ(pixels(fragment), ChinesePixelSize(latin));
+      }
+    }
+  }
+  EXPECT_GT(compared, 5);
 }
 
 TEST_F(TablePlayTest, EveryHelpPageIsThereAndLinksOnlyToPagesThatAre) {

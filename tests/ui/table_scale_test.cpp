@@ -273,6 +273,34 @@ TEST_P(TableScalePictureTest, RestoringGivesBackTheExactTable) {
   EXPECT_TRUE(again == normal);
 }
 
+// The title bar's maximize button: the window manager maximizes the window
+// and the platform reports the new state. The table scales exactly as
+// Options → Maximize has it, and restored it is the exact table again.
+TEST_P(TableScalePictureTest, TheMaximizeButtonScalesAsTheMenuDoes) {
+  Open();
+  if (GetParam().dealt) DealFirstRound();
+  const QImage normal = Surface()->grab().toImage();
+  const QSize window = form->size();
+  ASSERT_TRUE(Maximize());
+  const auto byMenu = Rectangles(Surface());
+  const QImage menuPicture = Surface()->grab().toImage();
+  form->SetMaximized(false);
+  ASSERT_TRUE(QTest::qWaitFor([this, window] { return form->size() == window; }));
+
+  form->windowHandle()->setWindowStates(Qt::WindowMaximized);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form->width() > 640; }));
+  QTest::qWait(0);
+  EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Felt()->Scale(), Expected());
+  EXPECT_EQ(Rectangles(Surface()), byMenu);
+  EXPECT_TRUE(Surface()->grab().toImage() == menuPicture);
+
+  form->windowHandle()->setWindowStates(Qt::WindowNoState);
+  ASSERT_TRUE(QTest::qWaitFor([this, window] { return form->size() == window; }));
+  EXPECT_EQ(Felt()->Scale(), 1);
+  EXPECT_TRUE(Surface()->grab().toImage() == normal);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, TableScalePictureTest,
                          ::testing::Values(PictureCase{"AtTheStart", false},
                                            PictureCase{"MidRound", true}),

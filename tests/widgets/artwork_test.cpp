@@ -34,15 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"CARDBACK", {71, 96}}, SizeCase{"CHIPSET", {160, 32}},
                       SizeCase{"CHIPMASK", {32, 32}}, SizeCase{"IMGCHIP1", {34, 28}},
                       SizeCase{"IMGCHIP2", {33, 32}}, SizeCase{"IMGCHIP3", {33, 40}},
-                      SizeCase{"IMGCHIP4", {33, 48}}, SizeCase{"IMGCHIP5", {33, 52}},
-                      SizeCase{"LOBBY", {288, 191}}),
+                      SizeCase{"IMGCHIP4", {33, 48}}, SizeCase{"IMGCHIP5", {33, 52}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureResource, MissingPictureIsAPlatformError) {
   EXPECT_THROW(LoadPicture("NOSUCHPICTURE"), PlatformError);
   EXPECT_THROW(LoadMonochromePicture("NOSUCHPICTURE"), PlatformError);
   EXPECT_THROW(CheckPicture("NOSUCHPICTURE", 2), PlatformError);
-  EXPECT_THROW(CheckPicture("LOBBY", 3), PlatformError);
+  EXPECT_THROW(CheckPicture("CARDSET", 3), PlatformError);
   EXPECT_NO_THROW(CheckPicture("CARDSET", 2));
 }
 

@@ -37,9 +37,8 @@ double Agreement(const QImage& one, QRect area, const QImage& two, QPoint origin
   return double(agree) / (area.width() * area.height());
 }
 
-const char* const kNames[] = {"CARDSET",  "CARDMASK", "CARDBACK", "CHIPSET",
-                              "CHIPMASK", "IMGCHIP1", "IMGCHIP2", "IMGCHIP3",
-                              "IMGCHIP4", "IMGCHIP5", "LOBBY"};
+const char* const kNames[] = {"CARDSET",  "CARDMASK", "CARDBACK", "CHIPSET",  "CHIPMASK",
+                              "IMGCHIP1", "IMGCHIP2", "IMGCHIP3", "IMGCHIP4", "IMGCHIP5"};
 
 class ScaledPictureTest : public ::testing::TestWithParam<const char*> {};
 
@@ -58,9 +57,9 @@ TEST(ScaledPictures, NamesAndScalesForTheScreen) {
                               std::pair{1.5, 2}, std::pair{2.0, 2}, std::pair{3.0, 2}}) {
     EXPECT_EQ(PictureScaleFor(ratio), scale) << ratio;
   }
-  const QImage lobby = PictureForScreen("LOBBY", 2);
-  EXPECT_EQ(lobby.devicePixelRatio(), 2);
-  EXPECT_EQ(lobby.deviceIndependentSize(), QSizeF(288, 191));
+  const QImage pile = PictureForScreen("IMGCHIP5", 2);
+  EXPECT_EQ(pile.devicePixelRatio(), 2);
+  EXPECT_EQ(pile.deviceIndependentSize(), QSizeF(33, 52));
   EXPECT_EQ(PictureForScreen("IMGCHIP3", 1).size(), QSize(33, 40));
 }
 
@@ -176,7 +175,7 @@ TEST_P(ScaledDrawingTest, AveragedDownLooksLikeScaleOne) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ScaledDrawingTest,
                          ::testing::Values("IMGCHIP1", "IMGCHIP2", "IMGCHIP3", "IMGCHIP4",
-                                           "IMGCHIP5", "LOBBY"),
+                                           "IMGCHIP5"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -53,5 +53,28 @@ TEST(TableFonts, ChipNumbersFitInsideTheDisc) {
   EXPECT_LE(metrics.horizontalAdvance(text), 30);
 }
 
+// Mixed captions as rich text: each Chinese run in the given span, the rest
+// escaped, an accelerator's letter underlined once.
+TEST(MixedTexts, MarkTheChineseRunsForTheirLargerSize) {
+  struct Case {
+    const char* plain;
+    bool accelerator;
+    const char* rich;
+  };
+  const Case cases[] = {
+      {"&Contents 目錄", true, "<u>C</u>ontents <z>目錄</span>"},
+      {"&Back 返回", false, "&amp;Back <z>返回</span>"},
+      {"a < b 同電腦。x", false, "a &lt; b <z>同電腦。</span>x"},
+      {"李\U0002037E仔\n$5 &&1", true, "<z>李\U0002037E仔</span><br>$5 &amp;1"},
+      {"Latin only", true, "Latin only"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithChineseMarked(QString::fromUtf8(c.plain), "<z>", c.accelerator),
+              QString::fromUtf8(c.rich))
+        << c.plain;
+  }
+  EXPECT_EQ(ChinesePixelSize(15), 18);
+}
+
 }  // namespace
 }  // namespace durorave

@@ -1,8 +1,9 @@
 // Draws one of the program's pictures and saves it as PNG:
 //   durorave-artwork NAME OUTPUT [INPUT ...]
-// NAME@2x draws it at scale 2. CARDSET takes the SVG card deck; LOBBY the
-// CARDSET and CHIPSET drawn before at its scale; ICON<size> (ICON48) renders
-// the program's icon from its SVG at that size.
+// NAME@2x draws it at scale 2. CARDSET takes the SVG card deck; ICON<size>
+// (ICON48) renders the program's icon from its SVG at that size. LOBBY, the
+// lobby's scene, is saved as SVG and takes the card deck.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -27,11 +28,6 @@ int main(int argc, char* argv[]) {
     if (i >= inputs.size()) throw std::runtime_error("an input file is missing");
     return inputs[i];
   };
-  auto loaded = [&](int i) {
-    QImage image(input(i));
-    if (image.isNull()) throw std::runtime_error("cannot read " + input(i).toStdString());
-    return image;
-  };
   QString name = args[1];
   int scale = 1;
   if (name.endsWith(QStringLiteral("@2x"))) {
@@ -49,9 +45,15 @@ int main(int argc, char* argv[]) {
       {"IMGCHIP3", [&] { return ChipPile(3, scale); }},
       {"IMGCHIP4", [&] { return ChipPile(4, scale); }},
       {"IMGCHIP5", [&] { return ChipPile(5, scale); }},
-      {"LOBBY", [&] { return LobbyPicture(loaded(0), loaded(1), scale); }},
   };
   try {
+    if (name == QStringLiteral("LOBBY") && scale == 1) {
+      const QByteArray scene = LobbyScene(input(0));
+      QFile out(args[2]);
+      if (!out.open(QIODevice::WriteOnly) || out.write(scene) != scene.size() || !out.flush())
+        throw std::runtime_error("cannot write " + args[2].toStdString());
+      return 0;
+    }
     QImage image;
     bool isIcon = false;
     const int iconSize = QStringView(name).mid(4).toInt(&isIcon);

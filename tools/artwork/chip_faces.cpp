@@ -9,26 +9,6 @@ namespace durorave::artwork {
 
 namespace {
 
-struct ChipColours {
-  QRgb body;
-  QRgb light;
-  QRgb dark;
-};
-
-// In the chip types' order: red, blue, white, green, yellow.
-constexpr std::array<ChipColours, 5> kChipColours = {{
-    {qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(128, 0, 0)},
-    {qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(0, 0, 128)},
-    {qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128)},
-    {qRgb(0, 255, 0), qRgb(192, 192, 192), qRgb(128, 128, 128)},
-    {qRgb(255, 255, 0), qRgb(192, 192, 192), qRgb(128, 128, 128)},
-}};
-
-// Distances from the centre in logical pixels, measured to pixel centres.
-constexpr double kRimFrom = 14.0;
-constexpr double kRingFrom = 9.5;
-constexpr double kRingTo = 10.5;
-
 QRgb FacePixel(const ChipColours& colours, int x, int y, int scale) {
   if (!InDisc(x, y, scale)) return qRgb(0, 0, 0);
   const double dx = x + 0.5 - kChipSize * scale / 2.0;

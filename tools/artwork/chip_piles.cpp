@@ -1,6 +1,7 @@
 #include "chip_piles.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <array>
@@ -57,7 +58,7 @@ void DrawChip(QPainter& painter, QPointF top, double w, double h, double thickne
 }  // namespace
 
 void DrawChipPile(QPainter& painter, QPointF base, double faceWidth, double faceHeight,
-                  double thickness, const QList<PileChip>& chips, TopMark mark) {
+                  double thickness, const QList<PileChip>& chips, TopMark mark, bool outlinedText) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QPointF top;
@@ -73,10 +74,19 @@ void DrawChipPile(QPainter& painter, QPointF base, double faceWidth, double face
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(static_cast<int>(std::lround(faceHeight * 0.75)));
-    painter.setFont(font);
-    painter.setPen(QColor(90, 30, 0));
+    const QColor ink(90, 30, 0);
     const QRectF face(top.x() - faceWidth / 2, top.y() - faceHeight / 2, faceWidth, faceHeight);
-    painter.drawText(face, Qt::AlignCenter, QStringLiteral("25"));
+    if (outlinedText) {
+      QPainterPath text;
+      text.addText(0, 0, font, QStringLiteral("25"));
+      const QRectF bounds = QFontMetricsF(font).boundingRect(QStringLiteral("25"));
+      text.translate(face.center() - bounds.center());
+      painter.fillPath(text, ink);
+    } else {
+      painter.setFont(font);
+      painter.setPen(ink);
+      painter.drawText(face, Qt::AlignCenter, QStringLiteral("25"));
+    }
   }
   painter.restore();
 }

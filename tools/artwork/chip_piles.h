@@ -17,8 +17,11 @@ struct PileChip {
 
 // Draws a pile of chips seen slightly from above, bottom chip first. `base`
 // is the centre of the bottom chip's lowest edge; `faceWidth` and `faceHeight`
-// size each chip's elliptic top face, `thickness` its side.
+// size each chip's elliptic top face, `thickness` its side. `outlinedText`
+// draws the "25" as a path, for a picture kept as vectors that must not need
+// the font where it is shown.
 void DrawChipPile(QPainter& painter, QPointF base, double faceWidth, double faceHeight,
-                  double thickness, const QList<PileChip>& chips, TopMark mark);
+                  double thickness, const QList<PileChip>& chips, TopMark mark,
+                  bool outlinedText = false);
 
 }  // namespace durorave::artwork

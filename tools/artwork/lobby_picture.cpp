@@ -1,10 +1,11 @@
+#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 
 #include "chip_disc.h"
@@ -17,55 +18,22 @@ namespace {
 
 constexpr QSize kLobbySize(288, 191);
 
-// Blue baize: a vignette with a fine fixed grain, the same on every build;
-// the grain is one device pixel fine at every scale.
-void DrawFelt(QImage& image, int scale) {
-  QPainter painter(&image);
-  painter.scale(scale, scale);
-  QRadialGradient light(QPointF(170, 100), 220);
-  light.setColorAt(0, QColor(20, 70, 170));
-  light.setColorAt(1, QColor(5, 20, 70));
-  painter.fillRect(QRect(QPoint(0, 0), kLobbySize), light);
-  painter.end();
-  uint32_t seed = 20250611u;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int grain = static_cast<int>(seed >> 29) - 4;
-      const QColor c = QColor::fromRgb(image.pixel(x, y));
-      image.setPixel(
-          x, y,
-          qRgb(std::clamp(c.red() + grain, 0, 255), std::clamp(c.green() + grain, 0, 255),
-               std::clamp(c.blue() + 2 * grain, 0, 255)));
-    }
-  }
+// The deck's element for a card of the strip's order (value 0 the Ace).
+QString CardElement(int value) {
+  static constexpr std::array<const char*, 13> kValues = {
+      "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"};
+  return QStringLiteral("%1_spade").arg(kValues[value]);
 }
 
-// One card of the strip with see-through corners, ready to be turned.
-QImage CardOf(const QImage& faces, int value, int suit, int scale) {
-  const int width = kCardWidth * scale;
-  const int height = kCardHeight * scale;
-  QImage card = faces.copy(value * width, suit * height, width, height)
-                    .convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool cornerX = x < scale || x >= width - scale;
-      const bool cornerY = y < scale || y >= height - scale;
-      if (cornerX && cornerY) card.setPixel(x, y, qRgba(0, 0, 0, 0));
-    }
-  }
-  return card;
-}
-
-// A royal flush in spades, fanned out from a point below the cards.
-void DrawCardFan(QPainter& painter, const QImage& faces, int scale) {
-  constexpr int kSpades = 3;
+// A royal flush in spades, fanned out from a point below the cards, drawn
+// from the deck's own vectors.
+void DrawCardFan(QPainter& painter, QSvgRenderer& deck) {
   constexpr std::array<int, 5> kValues = {9, 10, 11, 12, 0};  // Ten .. King, Ace
   const QPointF pivot(200, 205);
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < static_cast<int>(kValues.size()); ++i) {
+    const QString id = CardElement(kValues[i]);
+    if (deck.boundsOnElement(id).size() != QSizeF(kCardWidth, kCardHeight))
+      throw std::runtime_error("the deck has no 71 x 96 card " + id.toStdString());
     painter.save();
     painter.translate(pivot);
     painter.rotate(-28 + 14 * i);
@@ -73,29 +41,46 @@ void DrawCardFan(QPainter& painter, const QImage& faces, int scale) {
     painter.scale(0.8, 0.8);
     // A soft shadow on the felt under each card.
     painter.fillRect(QRectF(3, 3, kCardWidth, kCardHeight), QColor(0, 0, 30, 90));
-    painter.drawImage(QRectF(0, 0, kCardWidth, kCardHeight),
-                      CardOf(faces, kValues[i], kSpades, scale));
+    deck.render(&painter, id, QRectF(0, 0, kCardWidth, kCardHeight));
     painter.restore();
+  }
+}
+
+// Half of the ring between radii `from` and `to` round the origin: the upper
+// left half (towards the light) or the lower right one.
+QPainterPath HalfRing(double from, double to, bool upperLeft) {
+  const double start = upperLeft ? 45 : 225;
+  QPainterPath half;
+  half.arcMoveTo(QRectF(-to, -to, 2 * to, 2 * to), start);
+  half.arcTo(QRectF(-to, -to, 2 * to, 2 * to), start, 180);
+  half.arcTo(QRectF(-from, -from, 2 * from, 2 * from), start + 180, -180);
+  half.closeSubpath();
+  return half;
+}
+
+// A chip lying flat, as the chip faces draw it: the body, the engraved ring
+// shaded against the light, the raised rim lit by it.
+void DrawChipFace(QPainter& painter, const ChipColours& colours, QPointF centre, double diameter) {
+  const double r = kChipSize / 2.0;
+  painter.save();
+  painter.translate(centre);
+  painter.scale(diameter / kChipSize, diameter / kChipSize);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(colours.body));
+  painter.drawEllipse(QPointF(0, 0), r, r);
+  for (const bool upperLeft : {true, false}) {
+    painter.fillPath(HalfRing(kRingFrom, kRingTo, upperLeft),
+                     QColor(upperLeft ? colours.dark : colours.light));
+    painter.fillPath(HalfRing(kRimFrom, r, upperLeft),
+                     QColor(upperLeft ? colours.light : colours.dark));
   }
   painter.restore();
 }
 
-// Two chips lying flat, drawn from the chip faces.
-void DrawLooseChips(QPainter& painter, const QImage& chips, int scale) {
-  const int size = kChipSize * scale;
-  QImage disc(size, size, QImage::Format_ARGB32);
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (auto [type, where] : {std::pair{4, QPointF(112, 150)}, std::pair{1, QPointF(128, 161)}}) {
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        disc.setPixel(x, y,
-                      InDisc(x, y, scale) ? chips.pixel(type * size + x, y) : qRgba(0, 0, 0, 0));
-      }
-    }
-    painter.drawImage(QRectF(where, QSizeF(26, 26)), disc);
-  }
-  painter.restore();
+// Two chips lying flat: a yellow one and a blue one.
+void DrawLooseChips(QPainter& painter) {
+  for (auto [type, where] : {std::pair{4, QPointF(112, 150)}, std::pair{1, QPointF(128, 161)}})
+    DrawChipFace(painter, kChipColours[type], where + QPointF(13, 13), 26);
 }
 
 void DrawChipStack(QPainter& painter) {
@@ -103,10 +88,11 @@ void DrawChipStack(QPainter& painter) {
                                  {QColor(20, 20, 20), -1},   {QColor(200, 0, 0), 0.5},
                                  {QColor(0, 150, 60), -0.5}, {QColor(0, 60, 200), 1.5},
                                  {QColor(200, 0, 0), 0},     {QColor(255, 140, 0), 0.5}};
-  DrawChipPile(painter, QPointF(262, 186), 40, 14, 5, chips, TopMark::TwentyFive);
+  DrawChipPile(painter, QPointF(262, 186), 40, 14, 5, chips, TopMark::TwentyFive, true);
 }
 
-// The title in a brush-written face, gold with a dark edge.
+// The title in a brush-written face, gold with a dark edge, as outlines: the
+// program shows it without the font.
 void DrawTitle(QPainter& painter) {
   const QString family = QStringLiteral("AR PL UKai TW");
   if (!QFontDatabase::families().contains(family)) {
@@ -117,10 +103,7 @@ void DrawTitle(QPainter& painter) {
   QPainterPath title;
   title.addText(QPointF(180, 52), font, QStringLiteral("賭神"));
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(2, 2);
-  painter.fillPath(title, QColor(0, 0, 20, 160));
-  painter.translate(-2, -2);
+  painter.fillPath(title.translated(2, 2), QColor(0, 0, 20, 160));
   QLinearGradient gold(0, 8, 0, 50);
   gold.setColorAt(0, QColor(255, 240, 140));
   gold.setColorAt(0.5, QColor(255, 200, 40));
@@ -133,18 +116,27 @@ void DrawTitle(QPainter& painter) {
 
 }  // namespace
 
-QImage LobbyPicture(const QImage& cardFaces, const QImage& chipFaces, int scale) {
-  if (cardFaces.width() != 13 * kCardWidth * scale || chipFaces.height() != kChipSize * scale)
-    throw std::runtime_error("the card faces and chips are not drawn at the lobby's scale");
-  QImage image(kLobbySize * scale, QImage::Format_RGB32);
-  DrawFelt(image, scale);
-  QPainter painter(&image);
-  painter.scale(scale, scale);
-  DrawLooseChips(painter, chipFaces.convertToFormat(QImage::Format_RGB32), scale);
-  DrawCardFan(painter, cardFaces.convertToFormat(QImage::Format_RGB32), scale);
+QByteArray LobbyScene(const QString& deckPath) {
+  QSvgRenderer deck(deckPath);
+  if (!deck.isValid())
+    throw std::runtime_error("cannot read the card deck " + deckPath.toStdString());
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&svg);
+  generator.setSize(kLobbySize);
+  generator.setViewBox(QRect(QPoint(0, 0), kLobbySize));
+  generator.setTitle(QStringLiteral("Durorave lobby"));
+  generator.setDescription(
+      QStringLiteral("A royal flush in spades, chips and the title, over the lobby's felt"));
+  QPainter painter(&generator);
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawLooseChips(painter);
+  DrawCardFan(painter, deck);
   DrawChipStack(painter);
   DrawTitle(painter);
-  return image;
+  painter.end();
+  return svg.data();
 }
 
 }  // namespace durorave::artwork

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -27,9 +28,10 @@ QImage ChipMask(int scale = 1);
 // A side view of a pile of chips on the table's green; number 1 .. 5.
 QImage ChipPile(int number, int scale = 1);
 
-// The lobby's background, drawn with the card faces and chips generated
-// before at the same scale.
-QImage LobbyPicture(const QImage& cardFaces, const QImage& chipFaces, int scale = 1);
+// What lies on the lobby's felt, as SVG on a transparent ground of 288 x 191
+// units: a royal flush in spades from the card deck, chips and the title. The
+// program draws the felt and this over it at the screen's resolution.
+QByteArray LobbyScene(const QString& deckPath);
 
 // The program's icon, `size` pixels square, rendered from its SVG.
 QImage Icon(const QString& svgPath, int size);

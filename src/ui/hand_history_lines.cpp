@@ -1,0 +1,190 @@
+#include "ui/hand_history_lines.h"
+
+#include <array>
+#include <functional>
+
+#include "rules/hand_description.h"
+#include "ui/card_face.h"
+
+namespace durorave {
+
+namespace {
+
+// How a line names a card: short for the eye, in words for the ear.
+using CardNamer = QString (*)(const Card&);
+
+QString ShortCard(const Card& card) {
+  static const std::array<QString, 4> kSuits = {QStringLiteral("♦"), QStringLiteral("♣"),
+                                                QStringLiteral("♥"), QStringLiteral("♠")};
+  QString rank;
+  switch (card.Rank) {
+    case 11:
+      rank = QStringLiteral("J");
+      break;
+    case 12:
+      rank = QStringLiteral("Q");
+      break;
+    case 13:
+      rank = QStringLiteral("K");
+      break;
+    case 1:
+    case 14:
+      rank = QStringLiteral("A");
+      break;
+    default:
+      rank = QString::number(card.Rank);
+  }
+  if (card.Suit < 1 || card.Suit > 4) return rank;
+  return rank + kSuits[static_cast<size_t>(card.Suit - 1)];
+}
+
+QString SpokenCard(const Card& card) { return SpokenName(FaceOf(card), true); }
+
+// A line whose text names cards, made once for each way of naming them.
+HistoryLine Line(const std::function<QString(CardNamer)>& text) {
+  return {text(ShortCard), text(SpokenCard), {}};
+}
+
+HistoryLine Line(const QString& text) { return {text, text, {}}; }
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Money(int32_t amount) { return QStringLiteral("$") + QString::number(amount); }
+
+// The computer's words on one line.
+QString Quoted(const std::string& said) {
+  QString words = Text(said);
+  words.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return QStringLiteral("“") + words + QStringLiteral("”");
+}
+
+QString Who(const HandHistory& history, HandSide side) {
+  return side == HandSide::Computer ? QStringLiteral("Computer") : Text(history.PlayerName);
+}
+
+QString MoveText(const HandHistory& history, const HistoryMove& move) {
+  const QString who = Who(history, move.Side);
+  QString text;
+  switch (move.Kind) {
+    case MoveKind::Bet:
+      text = QStringLiteral("%1 bets %2").arg(who, Money(move.Amount));
+      break;
+    case MoveKind::Raise:
+      text = QStringLiteral("%1 raises %2").arg(who, Money(move.Amount));
+      break;
+    case MoveKind::Follow:
+      text = QStringLiteral("%1 follows %2").arg(who, Money(move.Amount));
+      break;
+    case MoveKind::AllIn:
+      text = QStringLiteral("%1 stakes everything: %2").arg(who, Money(move.Amount));
+      break;
+    case MoveKind::Fold:
+      text = QStringLiteral("%1 folds").arg(who);
+      break;
+  }
+  if (!move.Said.empty()) text += QStringLiteral(", saying ") + Quoted(move.Said);
+  return text;
+}
+
+QString Summary(const HandHistory& history, const HistoryRound& round) {
+  const QString player = Text(history.PlayerName);
+  const QString pot = Money(round.Pot);
+  switch (round.Result) {
+    case RoundResult::InPlay:
+      return QStringLiteral("in play");
+    case RoundResult::ComputerWins:
+      return QStringLiteral("Computer wins the pot of %1").arg(pot);
+    case RoundResult::PlayerWins:
+      return QStringLiteral("%1 wins the pot of %2").arg(player, pot);
+    case RoundResult::Tie:
+      return QStringLiteral("a tie, the pot of %1 split").arg(pot);
+    case RoundResult::PlayerFolded:
+      return QStringLiteral("%1 folds, Computer takes %2").arg(player, pot);
+    case RoundResult::ComputerFolded:
+      return QStringLiteral("Computer folds, %1 takes %2").arg(player, pot);
+  }
+  return {};
+}
+
+QString HandText(const ShownHand& hand) {
+  return Text(CategoryName(hand.Category) + " " + RankText(hand.Ranks, 5));
+}
+
+HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
+  const QString player = Text(history.PlayerName);
+  HistoryLine line = Line(QStringLiteral("Match %1, round %2: %3")
+                              .arg(round.Match)
+                              .arg(round.Number)
+                              .arg(Summary(history, round)));
+  line.children.push_back(Line([&](CardNamer name) {
+    const QString computer =
+        round.ComputerHole ? name(*round.ComputerHole) : QStringLiteral("not shown");
+    return QStringLiteral("Hole cards: %1 %2, Computer %3")
+        .arg(player, name(round.PlayerHole), computer);
+  }));
+  for (const HistoryStreet& street : round.Streets) {
+    HistoryLine streetLine = Line([&](CardNamer name) {
+      return QStringLiteral("Street %1: Computer %2, %3 %4")
+          .arg(QString::number(street.Number), name(street.ComputerUp), player,
+               name(street.PlayerUp));
+    });
+    if (street.Number == 1)
+      streetLine.children.push_back(Line(QStringLiteral("Antes: %1 each").arg(Money(round.Ante))));
+    for (const HistoryMove& move : street.Moves)
+      streetLine.children.push_back(Line(MoveText(history, move)));
+    line.children.push_back(std::move(streetLine));
+  }
+  if (round.ComputerHand && round.PlayerHand)
+    line.children.push_back(
+        Line(QStringLiteral("Hands: Computer %1, %2 %3")
+                 .arg(HandText(*round.ComputerHand), player, HandText(*round.PlayerHand))));
+  if (round.Result != RoundResult::InPlay) {
+    if (!round.Said.empty())
+      line.children.push_back(Line(QStringLiteral("Computer says ") + Quoted(round.Said)));
+    line.children.push_back(Line(
+        QStringLiteral("Pot %1; after it Computer %2, %3 %4")
+            .arg(Money(round.Pot), Money(round.ComputerMoney), player, Money(round.PlayerMoney))));
+  }
+  return line;
+}
+
+HistoryLine MatchEndLine(const HandHistory& history, const HistoryMatch& match) {
+  const QString bankrupt =
+      match.End == MatchEnd::PlayerBankrupt ? Text(history.PlayerName) : QStringLiteral("Computer");
+  return Line(QStringLiteral("Match %1 over: %2 is bankrupt").arg(match.Number).arg(bankrupt));
+}
+
+void AppendText(QString& out, const HistoryLine& line, int depth) {
+  out += QString(2 * depth, QLatin1Char(' ')) + line.text + QLatin1Char('\n');
+  for (const HistoryLine& child : line.children) AppendText(out, child, depth + 1);
+}
+
+}  // namespace
+
+std::vector<HistoryEntry> HistoryEntries(const HandHistory& history) {
+  std::vector<HistoryEntry> entries;
+  for (size_t m = 0; m < history.Matches.size(); ++m) {
+    for (size_t r = 0; r < history.Matches[m].Rounds.size(); ++r) entries.push_back({m, r});
+    if (history.Matches[m].End != MatchEnd::Playing) entries.push_back({m, std::nullopt});
+  }
+  return entries;
+}
+
+HistoryLine EntryLine(const HandHistory& history, const HistoryEntry& entry) {
+  const HistoryMatch& match = history.Matches.at(entry.match);
+  if (!entry.round) return MatchEndLine(history, match);
+  return RoundLine(history, match.Rounds.at(*entry.round));
+}
+
+QString HistoryText(const HandHistory& history) {
+  QString out = QStringLiteral("Durorave hand history: %1\nNewest round first.\n")
+                    .arg(Text(history.PlayerName));
+  const std::vector<HistoryEntry> entries = HistoryEntries(history);
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    out += QLatin1Char('\n');
+    AppendText(out, EntryLine(history, *entry), 0);
+  }
+  return out;
+}
+
+}  // namespace durorave

@@ -1,0 +1,142 @@
+#include "ui/hand_history_window.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/fonts.h"
+#include "ui/hand_history_lines.h"
+#include "ui/window_effects.h"
+
+namespace durorave {
+
+namespace {
+
+void Show(QTreeWidgetItem* item, const HistoryLine& line) {
+  if (item->text(0) != line.text) item->setText(0, line.text);
+  // A screen reader reads the cards by name.
+  if (item->data(0, Qt::AccessibleTextRole).toString() != line.spoken)
+    item->setData(0, Qt::AccessibleTextRole, line.spoken);
+}
+
+// Brings an item and the items under it up to date with line. A round only
+// ever grows, so the items already there stay, with the player's place in
+// the list and what they opened or closed.
+void Sync(QTreeWidgetItem* item, const HistoryLine& line) {
+  Show(item, line);
+  const auto wanted = static_cast<int>(line.children.size());
+  while (item->childCount() > wanted) delete item->takeChild(item->childCount() - 1);
+  for (int i = 0; i < wanted; ++i) {
+    const bool added = i >= item->childCount();
+    QTreeWidgetItem* child = added ? new QTreeWidgetItem(item) : item->child(i);
+    Sync(child, line.children[static_cast<size_t>(i)]);
+    // A street opens with its moves showing.
+    if (added && child->childCount() > 0) child->setExpanded(true);
+  }
+}
+
+}  // namespace
+
+HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& effects,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), effects_(effects) {
+  setObjectName(QStringLiteral("HandHistoryWindow"));
+  setWindowTitle(QStringLiteral("Hand History"));
+  resize(680, 480);
+
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName(QStringLiteral("HistoryTree"));
+  tree_->setAccessibleName(QStringLiteral("Rounds, newest first"));
+  tree_->setColumnCount(1);
+  tree_->setHeaderHidden(true);
+  tree_->setUniformRowHeights(true);
+  // A long line scrolls sideways rather than losing its end.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Latin text in a sans face, the computer's words in the table's face.
+  QFont text = tree_->font();
+  text.setFamilies({QStringLiteral("DejaVu Sans"), TableFontFamily()});
+  text.setPixelSize(14);
+  tree_->setFont(text);
+
+  auto* save = new QPushButton(QStringLiteral("&Save As…"), this);
+  save->setObjectName(QStringLiteral("HistorySave"));
+  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  close->setObjectName(QStringLiteral("HistoryClose"));
+  connect(save, &QPushButton::clicked, this, &HandHistoryWindow::Save);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(save);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tree_);
+  layout->addLayout(buttons);
+}
+
+void HandHistoryWindow::Open() {
+  Follow();
+  show();
+  raise();
+  activateWindow();
+  tree_->setFocus();
+  if (!tree_->currentItem() && tree_->topLevelItemCount() > 0)
+    tree_->setCurrentItem(tree_->topLevelItem(0));
+}
+
+void HandHistoryWindow::Follow() {
+  const std::vector<HistoryEntry> entries = HistoryEntries(history_);
+  // The history only grows within a table visit; anything else starts over.
+  if (entries.size() < entries_.size()) Rebuild();
+  // Only the newest entry can have changed: an earlier round is decided
+  // before the next one is dealt.
+  const size_t first = entries_.empty() ? 0 : entries_.size() - 1;
+  for (size_t i = first; i < entries.size(); ++i) {
+    const HistoryLine line = EntryLine(history_, entries[i]);
+    if (i < entries_.size()) {
+      Sync(entries_[i], line);
+      continue;
+    }
+    auto* item = new QTreeWidgetItem;
+    tree_->insertTopLevelItem(0, item);
+    Sync(item, line);
+    entries_.push_back(item);
+    if (!entries[i].round) continue;
+    // The newest round shows its lines; the one the window opened before
+    // closes again.
+    if (opened_ && opened_->isExpanded()) opened_->setExpanded(false);
+    item->setExpanded(true);
+    opened_ = item;
+  }
+}
+
+void HandHistoryWindow::Rebuild() {
+  tree_->clear();
+  entries_.clear();
+  opened_ = nullptr;
+}
+
+void HandHistoryWindow::Save() {
+  const QString path =
+      effects_.SaveFileName(this, QStringLiteral("Save Hand History"),
+                            QDir::home().filePath(QStringLiteral("hand-history.txt")));
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  const QByteArray text = HistoryText(history_).toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    effects_.ShowMessage(this, MessageKind::Error,
+                         "The hand history could not be saved to " + path.toStdString() + "\r\r" +
+                             file.errorString().toStdString());
+  }
+}
+
+}  // namespace durorave

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "table/hand_history.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace durorave {
+
+struct HistoryLine;
+class WindowEffects;
+
+// "Hand History": every round of the table visit, newest first, each with
+// its cards, stakes, the computer's words and the result under it. It stays
+// open beside the table and follows the game; the list can be saved as
+// plain text. It only reads the history, which the table's logic writes.
+class HandHistoryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // history outlives the window; effects asks for the file to save to.
+  HandHistoryWindow(const HandHistory& history, WindowEffects& effects, QWidget* parent = nullptr);
+
+  // Lists the history as it now stands and brings the window to the front.
+  void Open();
+  // Lists what has been played since the last call.
+  void Follow();
+  // Asks for a file and writes the whole history to it as UTF-8 text.
+  void Save();
+
+ private:
+  void Rebuild();
+
+  const HandHistory& history_;
+  WindowEffects& effects_;
+  QTreeWidget* tree_;
+  // One top-level item per entry, oldest first; the list shows them the
+  // other way round.
+  std::vector<QTreeWidgetItem*> entries_;
+  // The newest round, opened by the window rather than by the player.
+  QTreeWidgetItem* opened_ = nullptr;
+};
+
+}  // namespace durorave

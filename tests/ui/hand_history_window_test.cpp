@@ -1,0 +1,305 @@
+// The hand history window beside the real table: opened from the Game menu
+// or with Ctrl+H, following the game as it is played, read by a screen
+// reader, and saved as UTF-8 text.
+#include "ui/hand_history_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/temporary_directory.h"
+#include "table_harness.h"
+#include "ui/card_face.h"
+#include "ui/hand_history_lines.h"
+
+namespace durorave::test {
+namespace {
+
+class HandHistoryWindowTest : public TableWindowTest {
+ protected:
+  HandHistoryWindow* History() const { return form->findChild<HandHistoryWindow*>(); }
+  QTreeWidget* Tree() const { return form->findChild<QTreeWidget*>(QStringLiteral("HistoryTree")); }
+  QTreeWidgetItem* Entry(int newestFirst) const { return Tree()->topLevelItem(newestFirst); }
+
+  // The lines under an item, as shown.
+  static QStringList Lines(const QTreeWidgetItem* item) {
+    QStringList lines;
+    for (int i = 0; i < item->childCount(); ++i) lines << item->child(i)->text(0);
+    return lines;
+  }
+
+  // Everything the list holds, opened or not, as the saved file writes it.
+  QString ListedText() const {
+    QString text;
+    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item,
+                                                               int depth) {
+      text += QString(2 * depth, QLatin1Char(' ')) + item->text(0) + QLatin1Char('\n');
+      for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
+      text += QLatin1Char('\n');
+      add(Entry(i), 0);
+    }
+    return text;
+  }
+
+  std::string SavedBytes() const {
+    std::ifstream file(saveAs.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  void ClickSave() {
+    QTest::mouseClick(History()->findChild<QPushButton*>(QStringLiteral("HistorySave")),
+                      Qt::LeftButton);
+  }
+
+  QString Card(int position) const { return SpokenName(FaceOf(game.DealtCards[position]), true); }
+};
+
+TEST_F(HandHistoryWindowTest, TheGameMenuAndCtrlHOpenItBesideTheTable) {
+  Open();
+  QAction* item = Action(MenuItem::HandHistory1);
+  EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+  // Its letter is its own among the Game menu's items.
+  QSet<QKeySequence> letters;
+  for (QAction* each : form->findChild<QMenu*>(QStringLiteral("Game1"))->actions())
+    if (!each->isSeparator()) letters.insert(QKeySequence::mnemonic(each->text()));
+  EXPECT_EQ(letters.size(), 4);
+  EXPECT_TRUE(letters.contains(QKeySequence(QStringLiteral("Alt+H"))));
+
+  QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+  ASSERT_NE(History(), nullptr);
+  EXPECT_TRUE(History()->isVisible());
+  EXPECT_TRUE(History()->isWindow());
+  EXPECT_FALSE(History()->isModal());
+  EXPECT_EQ(History()->windowTitle(), "Hand History");
+  EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+
+  // The table plays on while it is open.
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Text(Control::BtRunGame), "派牌 $5");
+  History()->close();
+  Choose(MenuItem::HandHistory1);
+  EXPECT_TRUE(History()->isVisible());
+  EXPECT_EQ(form->findChildren<HandHistoryWindow*>().size(), 1);
+}
+
+TEST_F(HandHistoryWindowTest, ListsTheNewestRoundFirstAndFollowsEveryStep) {
+  Open(kComputerBetsFirst);
+  Choose(MenuItem::HandHistory1);
+  Click(Control::BtRunGame);
+  EXPECT_EQ(Tree()->topLevelItemCount(), 0) << "nothing dealt yet";
+  Click(Control::BtRunGame);
+  ASSERT_EQ(Tree()->topLevelItemCount(), 1);
+  QTreeWidgetItem* first = Entry(0);
+  EXPECT_EQ(first->text(0), "Match 1, round 1: in play");
+  EXPECT_TRUE(first->isExpanded());
+  ASSERT_EQ(first->childCount(), 2);
+  EXPECT_EQ(first->child(0)->text(0).section(QStringLiteral(", "), 1), "Computer not shown");
+  const QString bet = QString::fromStdString(Text(Control::BtDialogFollow)).mid(3);
+  EXPECT_EQ(Lines(first->child(1)),
+            QStringList({"Antes: $5 each",
+                         "Computer bets $" + bet + ", saying “我下注 $" + bet + " 輪到你”"}));
+
+  Click(Control::BtRunGame);  // the player folds
+  ASSERT_EQ(Tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(Entry(0), first) << "the same entry, brought up to date";
+  EXPECT_EQ(
+      first->text(0),
+      QStringLiteral("Match 1, round 1: ANN folds, Computer takes $%1").arg(10 + bet.toInt()));
+  EXPECT_EQ(Lines(first->child(1)).last(), "ANN folds");
+  Click(Control::Card1);
+  EXPECT_EQ(first->child(0)->data(0, Qt::AccessibleTextRole).toString(),
+            "Hole cards: ANN " + Card(6) + ", Computer " + Card(1))
+      << "turned after the fold, the computer's hole card is seen";
+
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_EQ(Tree()->topLevelItemCount(), 2);
+  EXPECT_TRUE(Entry(0)->text(0).startsWith("Match 1, round 2: "));
+  EXPECT_EQ(Entry(1), first);
+  EXPECT_TRUE(Entry(0)->isExpanded());
+  EXPECT_FALSE(first->isExpanded()) << "the round before closes";
+}
+
+TEST_F(HandHistoryWindowTest, TheComputersFollowIsListedDuringItsPause) {
+  Open(kPlayerSaysAndComputerFollows);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  Choose(MenuItem::HandHistory1);
+  QStringList duringPause;
+  this->duringPause = [&](int) { duringPause = Lines(Entry(0)->child(1)); };
+  TypeStake("10");
+  Click(Control::BtRaise);
+  EXPECT_EQ(duringPause, QStringList({"Antes: $5 each", "ANN bets $10",
+                                      "Computer follows $10, saying “好，我跟”"}));
+  ASSERT_EQ(Entry(0)->childCount(), 3) << "street 2 came by itself";
+  EXPECT_TRUE(Entry(0)->child(2)->text(0).startsWith("Street 2: "));
+}
+
+TEST_F(HandHistoryWindowTest, AScreenReaderHearsEveryLineWithTheCardsByName) {
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  Choose(MenuItem::HandHistory1);
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(Tree());
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->role(), QAccessible::Tree);
+  EXPECT_EQ(tree->text(QAccessible::Name), "Rounds, newest first");
+  QStringList heard;
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (QAccessibleInterface* row = tree->child(i); row && row->role() == QAccessible::TreeItem)
+      heard << row->text(QAccessible::Name);
+  EXPECT_EQ(heard, QStringList({
+                       "Match 1, round 1: in play",
+                       "Hole cards: ANN " + Card(6) + ", Computer not shown",
+                       "Street 1: Computer " + Card(2) + ", ANN " + Card(7),
+                       Lines(Entry(0)->child(1))[0],
+                       Lines(Entry(0)->child(1))[1],
+                   }));
+}
+
+TEST_F(HandHistoryWindowTest, SavesTheListAsUtf8Text) {
+  TemporaryDirectory folder;
+  Open(kComputerStakesAllFirst);
+  Choose(MenuItem::HandHistory1);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  ASSERT_EQ(Text(Control::LabelMessg), "一次 Show 晒\r有冇膽跟？");
+  Click(Control::BtDialogFollow);
+  answers.push_back(true);    // another match after the bankruptcy
+  Click(Control::BtRunGame);  // the match ends; the next starts
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);  // its first round, dealt alike
+
+  saveAs = QString::fromStdString((folder.path() / "歷史.txt").string());
+  ClickSave();
+  ASSERT_EQ(savesAsked.size(), 1u);
+  EXPECT_TRUE(savesAsked[0].endsWith("/hand-history.txt"));
+  EXPECT_EQ(SavedBytes(), R"(Durorave hand history: ANN
+Newest round first.
+
+Match 2, round 1: in play
+  Hole cards: ANN J♦, Computer not shown
+  Street 1: Computer A♣, ANN 2♣
+    Antes: $5 each
+    Computer stakes everything: $9995, saying “一次 Show 晒 有冇膽跟？”
+
+Match 1 over: ANN is bankrupt
+
+Match 1, round 1: Computer wins the pot of $20000
+  Hole cards: ANN J♦, Computer 9♣
+  Street 1: Computer A♣, ANN 2♣
+    Antes: $5 each
+    Computer stakes everything: $9995, saying “一次 Show 晒 有冇膽跟？”
+    ANN follows $9995
+  Street 2: Computer 9♥, ANN 6♥
+  Street 3: Computer 5♥, ANN K♣
+  Street 4: Computer 2♠, ANN 9♠
+  Hands: Computer Pair 9 9 A 5 2, ANN All Singles K J 9 6 2
+  Computer says “哈哈哈…… 𠍾面 $20000 全歸我”
+  Pot $20000; after it Computer $20000, ANN $0
+)");
+  // The file holds everything listed, entries closed or open.
+  EXPECT_EQ(QString::fromStdString(SavedBytes()),
+            "Durorave hand history: ANN\nNewest round first.\n" + ListedText());
+}
+
+TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
+  HandHistory history;
+  history.PlayerName = "陳大文";
+  HistoryMatch match{.Number = 3, .End = MatchEnd::ComputerBankrupt, .Rounds = {}};
+  HistoryRound round;
+  round.Match = 3;
+  round.Number = 7;
+  round.Ante = 5;
+  round.PlayerHole = {14, 4};
+  round.Streets.push_back(
+      {.Number = 1,
+       .ComputerUp = {10, 1},
+       .PlayerUp = {12, 2},
+       .Moves = {{HandSide::Player, MoveKind::Bet, 100, ""},
+                 {HandSide::Computer, MoveKind::Raise, 50, "我大你 $50\r怕未？"},
+                 {HandSide::Player, MoveKind::Raise, 20, ""},
+                 {HandSide::Computer, MoveKind::Follow, 20, "好，我跟"}}});
+  round.Streets.push_back({.Number = 2,
+                           .ComputerUp = {2, 3},
+                           .PlayerUp = {11, 4},
+                           .Moves = {{HandSide::Player, MoveKind::AllIn, 9735, ""},
+                                     {HandSide::Computer, MoveKind::Fold, 0, ""}}});
+  for (const auto& [result, summary] : std::vector<std::pair<RoundResult, QString>>{
+           {RoundResult::InPlay, "in play"},
+           {RoundResult::ComputerWins, "Computer wins the pot of $265"},
+           {RoundResult::PlayerWins, "陳大文 wins the pot of $265"},
+           {RoundResult::Tie, "a tie, the pot of $265 split"},
+           {RoundResult::PlayerFolded, "陳大文 folds, Computer takes $265"},
+           {RoundResult::ComputerFolded, "Computer folds, 陳大文 takes $265"}}) {
+    round.Result = result;
+    round.Pot = 265;
+    match.Rounds = {round};
+    history.Matches = {match};
+    EXPECT_EQ(EntryLine(history, {0, 0}).text, "Match 3, round 7: " + summary);
+  }
+  EXPECT_EQ(HistoryText(history), R"(Durorave hand history: 陳大文
+Newest round first.
+
+Match 3 over: Computer is bankrupt
+
+Match 3, round 7: Computer folds, 陳大文 takes $265
+  Hole cards: 陳大文 A♠, Computer not shown
+  Street 1: Computer 10♦, 陳大文 Q♣
+    Antes: $5 each
+    陳大文 bets $100
+    Computer raises $50, saying “我大你 $50 怕未？”
+    陳大文 raises $20
+    Computer follows $20, saying “好，我跟”
+  Street 2: Computer 2♥, 陳大文 J♠
+    陳大文 stakes everything: $9735
+    Computer folds
+  Pot $265; after it Computer $0, 陳大文 $0
+)");
+  EXPECT_EQ(EntryLine(history, {0, 0}).children[1].spoken,
+            "Street 1: Computer Ten of Diamonds, 陳大文 Queen of Clubs");
+}
+
+TEST_F(HandHistoryWindowTest, ACancelledOrFailedSaveWritesNothing) {
+  TemporaryDirectory folder;
+  Open();
+  Choose(MenuItem::HandHistory1);
+  saveAs.clear();
+  ClickSave();
+  EXPECT_EQ(savesAsked.size(), 1u);
+  EXPECT_TRUE(errors.empty());
+
+  saveAs = QString::fromStdString((folder.path() / "no such folder" / "h.txt").string());
+  ClickSave();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(
+      errors[0].starts_with("The hand history could not be saved to " + saveAs.toStdString()))
+      << errors[0];
+  EXPECT_FALSE(std::filesystem::exists(saveAs.toStdString()));
+}
+
+TEST_F(HandHistoryWindowTest, ClosesWithTheTable) {
+  Open();
+  Choose(MenuItem::HandHistory1);
+  ASSERT_TRUE(History()->isVisible());
+  answers.push_back(true);
+  Choose(MenuItem::Exit1);
+  ASSERT_TRUE(released);
+  EXPECT_FALSE(History()->isVisible());
+}
+
+}  // namespace
+}  // namespace durorave::test

@@ -1,0 +1,84 @@
+// The lobby's background, drawn at the size it is shown rather than
+// enlarged from a small picture.
+#include "ui/lobby_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <cmath>
+
+namespace durorave {
+namespace {
+
+// Pixels whose brightness differs from their right-hand neighbour's by more
+// than 96 of 255: the crisp edges of outlines, pips and letters. The felt's
+// grain is far finer than that, and an enlarged picture spreads each edge
+// over several pixels.
+int SharpEdges(const QImage& picture) {
+  int edges = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x + 1 < picture.width(); ++x) {
+      const int step = qGray(picture.pixel(x, y)) - qGray(picture.pixel(x + 1, y));
+      edges += std::abs(step) > 96;
+    }
+  }
+  return edges;
+}
+
+// The mean difference per colour channel (0..255) of `large` averaged over
+// blocks of `factor` x `factor` pixels and `small`.
+double DifferenceWhenAveraged(const QImage& large, const QImage& small, int factor) {
+  double sum = 0;
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      double r = 0, g = 0, b = 0;
+      for (int d = 0; d < factor * factor; ++d) {
+        const QRgb p = large.pixel(factor * x + d % factor, factor * y + d / factor);
+        r += qRed(p), g += qGreen(p), b += qBlue(p);
+      }
+      const double n = factor * factor;
+      const QRgb q = small.pixel(x, y);
+      sum += std::abs(r / n - qRed(q)) + std::abs(g / n - qGreen(q)) + std::abs(b / n - qBlue(q));
+    }
+  }
+  return sum / (3.0 * small.width() * small.height());
+}
+
+TEST(LobbyPicture, IsDrawnAtTheSizeItIsShown) {
+  for (const QSize size : {QSize(288, 191), QSize(1024, 768), QSize(1920, 1080)})
+    EXPECT_EQ(DrawLobbyPicture(size).size(), size);
+}
+
+// On a full-HD screen the picture has the sharp edges of a picture drawn
+// for it, many times those of the layout's picture enlarged to that size.
+TEST(LobbyPicture, IsSharpOnAFullHdScreen) {
+  const QSize screen(1920, 1080);
+  const int drawn = SharpEdges(DrawLobbyPicture(screen));
+  const int enlarged = SharpEdges(
+      DrawLobbyPicture({288, 191}).scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  RecordProperty("drawn", drawn);
+  RecordProperty("enlarged", enlarged);
+  EXPECT_GT(drawn, 5 * enlarged);
+  EXPECT_GT(drawn, 2000);
+}
+
+// Drawn larger it is the same picture: averaged back down, it is close to
+// the picture of the layout's size.
+TEST(LobbyPicture, DepictsTheSameSceneAtEverySize) {
+  const QImage small = DrawLobbyPicture({288, 191});
+  EXPECT_LT(DifferenceWhenAveraged(DrawLobbyPicture({576, 382}), small, 2), 6.0);
+  EXPECT_LT(DifferenceWhenAveraged(DrawLobbyPicture({1152, 764}), small, 4), 6.0);
+  // Blue baize at a corner, the gold title at the top right.
+  const QColor corner(small.pixel(2, 2));
+  EXPECT_GT(corner.blue(), corner.red() + 20);
+  int gold = 0;
+  for (int y = 10; y < 55; ++y)
+    for (int x = 180; x < 285; ++x) {
+      const QColor c(small.pixel(x, y));
+      gold += c.red() > 180 && c.green() > 100 && c.blue() < 100;
+    }
+  EXPECT_GT(gold, 200);
+}
+
+}  // namespace
+}  // namespace durorave
