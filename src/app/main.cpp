@@ -1,5 +1,6 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
+#include <QStandardPaths>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "records/player_record.h"
 #include "table/game_state.h"
 #include "ui/lobby_form.h"
+#include "ui/lobby_picture.h"
 #include "ui/startup_marks.h"
 #include "ui/table_form.h"
 
@@ -80,6 +82,11 @@ int main(int argc, char* argv[]) {
                       [&app](std::function<void()> handOver) {
                         QMetaObject::invokeMethod(&app, std::move(handOver), Qt::QueuedConnection);
                       });
+
+  // The lobby's picture, drawn for this screen once, is kept with the
+  // user's other caches.
+  const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!caches.isEmpty()) SetLobbyPictureFolder(caches + QStringLiteral("/durorave"));
 
   // The game's process-wide data, alive for the whole run.
   GameState game;

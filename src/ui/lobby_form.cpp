@@ -46,9 +46,11 @@ class OutlinedLabel : public QLabel {
 };
 
 // The lobby picture `Image1`, stretched over the whole window below the
-// other controls and drawn at the window's resolution. Drawing it at the
-// screen's size takes a thread of its own, while the rest of the lobby is
-// built: it was the largest part of the start-up before the first paint.
+// other controls and drawn at the window's resolution. Drawn once for a
+// screen and kept (LobbyPictureFolder), it is read back at once, before the
+// lobby shows. Else drawing it at the screen's size takes a thread of its
+// own, while the rest of the lobby is built, and is kept for the next start:
+// it was the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
   // failed is told why the picture could not be drawn, once the paint is over.
@@ -60,7 +62,9 @@ class LobbyPicture : public QWidget {
     // The lobby fills its screen (ShowMaximizedOnScreen).
     const QScreen* screen = parent->screen();
     const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
-    preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
+    picture_ = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
+    if (picture_.isNull())
+      preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
   }
   ~LobbyPicture() override {
     if (preparing_.valid()) preparing_.wait();
@@ -95,10 +99,14 @@ class LobbyPicture : public QWidget {
     return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
   }
 
+  // The kept picture of that size, else one drawn and kept.
   static Drawn Draw(QSize pixels) {
     Drawn drawn;
+    drawn.picture = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
+    if (!drawn.picture.isNull()) return drawn;
     try {
       drawn.picture = DrawLobbyPicture(pixels);
+      KeepLobbyPicture(LobbyPictureFolder(), drawn.picture);
     } catch (const PlatformError& error) {
       drawn.failure = error.what();
     }

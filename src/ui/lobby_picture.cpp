@@ -1,7 +1,14 @@
 #include "ui/lobby_picture.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QResource>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +20,29 @@ namespace durorave {
 namespace {
 
 constexpr QSizeF kLayoutSize(288, 191);
+
+// Part of a kept picture's name: change it whenever DrawFelt or
+// DrawLobbyPicture draws differently, so that no picture of the old look is
+// read back.
+constexpr int kDrawingVersion = 1;
+
+QString& Folder() {
+  static QString folder;
+  return folder;
+}
+
+// "lobby-1920x1080-<scene>.ppm", the scene a digest of the built-in vectors
+// and the drawing's version.
+QString KeptName(QSize pixels) {
+  static const QString scene = [] {
+    const QResource svg(QStringLiteral(":/LOBBY.svg"));
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(svg.data()), svg.size()));
+    digest.addData(QByteArray::number(kDrawingVersion));
+    return QString::fromLatin1(digest.result().toHex().left(16));
+  }();
+  return QStringLiteral("lobby-%1x%2-%3.ppm").arg(pixels.width()).arg(pixels.height()).arg(scene);
+}
 
 // Blue baize: a vignette with a fine fixed grain, the same on every run.
 void DrawFelt(QImage& image) {
@@ -50,5 +80,30 @@ QImage DrawLobbyPicture(QSize pixels) {
   scene.render(&painter, QRectF(image.rect()));
   return image;
 }
+
+void KeepLobbyPicture(const QString& folder, const QImage& picture) {
+  if (folder.isEmpty() || picture.isNull() || !QDir().mkpath(folder)) return;
+  // Another copy of the game may read it meanwhile: it sees the whole file or none.
+  QSaveFile file(QDir(folder).filePath(KeptName(picture.size())));
+  if (!file.open(QIODevice::WriteOnly)) return;
+  QImageWriter writer(&file, "ppm");
+  if (writer.write(picture)) file.commit();
+}
+
+QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {
+  if (folder.isEmpty()) return {};
+  const QString path = QDir(folder).filePath(KeptName(pixels));
+  if (!QFileInfo::exists(path)) return {};
+  QImageReader reader(path, "ppm");
+  reader.setAutoDetectImageFormat(false);
+  if (reader.size() != pixels) return {};
+  QImage picture = reader.read();
+  if (picture.size() != pixels) return {};
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void SetLobbyPictureFolder(const QString& folder) { Folder() = folder; }
+
+QString LobbyPictureFolder() { return Folder(); }
 
 }  // namespace durorave

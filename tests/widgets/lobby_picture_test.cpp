@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace durorave {
@@ -78,6 +81,41 @@ TEST(LobbyPicture, DepictsTheSameSceneAtEverySize) {
       gold += c.red() > 180 && c.green() > 100 && c.blue() < 100;
     }
   EXPECT_GT(gold, 200);
+}
+
+// A picture kept for a screen comes back pixel for pixel, for that size
+// only; a damaged or foreign file, or no folder, gives nothing to show, and
+// the lobby draws the picture instead.
+TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("cache/durorave"));
+  const QSize size(320, 200);
+  const QImage drawn = DrawLobbyPicture(size);
+  EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << "nothing kept yet";
+  KeepLobbyPicture(folder, drawn);
+  EXPECT_EQ(ReadKeptLobbyPicture(folder, size), drawn);
+  EXPECT_TRUE(ReadKeptLobbyPicture(folder, QSize(200, 320)).isNull());
+  EXPECT_TRUE(ReadKeptLobbyPicture(QString(), size).isNull());
+
+  const QStringList kept = QDir(folder).entryList(QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_TRUE(kept[0].startsWith(QStringLiteral("lobby-320x200-"))) << kept[0].toStdString();
+  QFile file(QDir(folder).filePath(kept[0]));
+  struct Damage {
+    const char* what;
+    qint64 keep;  // bytes of the file kept, the rest cut off
+    QByteArray instead;
+  };
+  for (const Damage& damage : {Damage{"cut short", 5000, {}}, Damage{"only its header", 15, {}},
+                               Damage{"not a picture", 0, "not a picture at all"}}) {
+    KeepLobbyPicture(folder, drawn);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(damage.keep);
+    file.seek(damage.keep);
+    file.write(damage.instead);
+    file.close();
+    EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << damage.what;
+  }
 }
 
 }  // namespace
