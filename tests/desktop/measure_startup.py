@@ -14,11 +14,16 @@ is made, once the window is built and shown, and after its first paint. The
 CPU before the first paint is the last mark's; the phases are the marks
 against the moment the script started the program.
 
+The lobby's picture is drawn for a screen once and kept in the user's cache
+(here run_desktop.sh's own): one start that is not counted draws it first.
+With --cold the kept picture is removed before each start of the game, so
+that every start draws it, as the first start on a screen does.
+
 With --load, `stress-ng --cpu 2` runs beside it the whole time. The load
 average is noted at every run. Prints the medians side by side. Not a test:
 a measurement, run by hand on the X server of run_desktop.sh:
 
-    tests/desktop/run_desktop.sh build tests/desktop/measure_startup.py [RUNS] [--load]
+    tests/desktop/run_desktop.sh build tests/desktop/measure_startup.py [RUNS] [--load] [--cold]
 """
 
 import os
@@ -76,6 +81,8 @@ def main():
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     runs = int(arguments[0]) if arguments else 15
     loaded = "--load" in sys.argv
+    cold = "--cold" in sys.argv
+    kept = os.path.join(os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "durorave")
     binary = os.environ["DURORAVE_BINARY"]
     music = os.environ["DURORAVE_MUSIC_DIR"]
     folder = tempfile.mkdtemp(prefix="durorave-measure-")
@@ -97,9 +104,17 @@ def main():
         stress = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"])
         time.sleep(3)  # its workers running
     try:
+        # Not counted: draws the lobby's picture for this screen and keeps it.
+        warm = subprocess.Popen(programs["durorave"], env=environment, stderr=subprocess.DEVNULL)
+        wait_pixel(screen, GREEN, equal=True)
+        time.sleep(0.5)
+        warm.terminate()
+        warm.wait()
         for _ in range(runs):
             loads.append(os.getloadavg()[0])
             for name, command in programs.items():
+                if cold and name == "durorave":
+                    shutil.rmtree(kept, ignore_errors=True)
                 wait_pixel(screen, GREEN, equal=False)
                 err_path = os.path.join(folder, "marks")
                 with open(err_path, "w") as err:
@@ -121,6 +136,8 @@ def main():
             stress.wait()
         shutil.rmtree(folder, ignore_errors=True)
     condition = "stress-ng --cpu 2 beside it" if loaded else "nothing else started"
+    if cold:
+        condition += ", the lobby's picture drawn at every start"
     print(f"{runs} interleaved runs, {condition}; load average (1 min) "
           f"{min(loads):.2f}–{max(loads):.2f}, median {statistics.median(loads):.2f}")
     print("median (fastest–slowest), ms:")

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace durorave {
 namespace {
@@ -103,16 +105,27 @@ TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
   QFile file(QDir(folder).filePath(kept[0]));
   struct Damage {
     const char* what;
-    qint64 keep;  // bytes of the file kept, the rest cut off
-    QByteArray instead;
+    std::function<void(QByteArray&)> done;
   };
-  for (const Damage& damage : {Damage{"cut short", 5000, {}}, Damage{"only its header", 15, {}},
-                               Damage{"not a picture", 0, "not a picture at all"}}) {
+  const uint32_t otherSize[] = {200, 320};  // as many pixels, another shape
+  const Damage damages[] = {
+      {"cut short", [](QByteArray& bytes) { bytes.chop(5000); }},
+      {"only its header", [](QByteArray& bytes) { bytes.truncate(16); }},
+      {"another size in its header",
+       [&](QByteArray& bytes) {
+         bytes.replace(8, 8, reinterpret_cast<const char*>(otherSize), sizeof otherSize);
+       }},
+      {"another kind of file", [](QByteArray& bytes) { bytes.replace(0, 8, "P6\n320 2"); }},
+      {"not a picture", [](QByteArray& bytes) { bytes = "not a picture at all"; }},
+  };
+  for (const Damage& damage : damages) {
     KeepLobbyPicture(folder, drawn);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.resize(damage.keep);
-    file.seek(damage.keep);
-    file.write(damage.instead);
+    QByteArray bytes = file.readAll();
+    damage.done(bytes);
+    file.resize(0);
+    file.seek(0);
+    file.write(bytes);
     file.close();
     EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << damage.what;
   }
