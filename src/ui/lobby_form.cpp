@@ -68,6 +68,7 @@ class LobbyPicture : public QWidget {
   }
   ~LobbyPicture() override {
     if (preparing_.valid()) preparing_.wait();
+    if (keeping_.valid()) keeping_.wait();
   }
 
  protected:
@@ -92,6 +93,7 @@ class LobbyPicture : public QWidget {
  private:
   struct Drawn {
     QImage picture;
+    bool fresh = false;  // drawn now, not read back: to be kept
     std::string failure;
   };
 
@@ -99,14 +101,14 @@ class LobbyPicture : public QWidget {
     return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
   }
 
-  // The kept picture of that size, else one drawn and kept.
+  // The kept picture of that size, else one drawn.
   static Drawn Draw(QSize pixels) {
     Drawn drawn;
     drawn.picture = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
     if (!drawn.picture.isNull()) return drawn;
     try {
       drawn.picture = DrawLobbyPicture(pixels);
-      KeepLobbyPicture(LobbyPictureFolder(), drawn.picture);
+      drawn.fresh = true;
     } catch (const PlatformError& error) {
       drawn.failure = error.what();
     }
@@ -114,6 +116,12 @@ class LobbyPicture : public QWidget {
   }
 
   void Take(Drawn drawn) {
+    // Kept for the next start while this one paints: the paint never waits
+    // for the disk.
+    if (drawn.fresh && !keeping_.valid())
+      keeping_ = std::async(std::launch::async, [picture = drawn.picture] {
+        KeepLobbyPicture(LobbyPictureFolder(), picture);
+      });
     picture_ = std::move(drawn.picture);
     if (drawn.failure.empty() || !failure_.empty()) return;
     failure_ = drawn.failure;
@@ -122,6 +130,7 @@ class LobbyPicture : public QWidget {
 
   std::function<void(const std::string&)> failed_;
   std::future<Drawn> preparing_;
+  std::future<void> keeping_;
   QImage picture_;
   std::string failure_;  // reported once; no second try
 };

@@ -20,10 +20,11 @@ With --cold the kept picture is removed before each start of the game, so
 that every start draws it, as the first start on a screen does.
 
 With --load, `stress-ng --cpu 2` runs beside it the whole time. The load
-average is noted at every run. Prints the medians side by side. Not a test:
+average is noted at every run. --compare PATH starts another build of the
+game as well, in the same turn (for a figure before a change). Prints the medians side by side. Not a test:
 a measurement, run by hand on the X server of run_desktop.sh:
 
-    tests/desktop/run_desktop.sh build tests/desktop/measure_startup.py [RUNS] [--load] [--cold]
+    tests/desktop/run_desktop.sh build tests/desktop/measure_startup.py [RUNS] [--load] [--cold] [--compare PATH]
 """
 
 import os
@@ -78,6 +79,9 @@ def spread(values, digits=0):
 
 
 def main():
+    compare = None
+    if "--compare" in sys.argv:
+        compare = sys.argv.pop(sys.argv.index("--compare") + 1)
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     runs = int(arguments[0]) if arguments else 15
     loaded = "--load" in sys.argv
@@ -93,6 +97,8 @@ def main():
     programs = {"bare window": [os.path.join(tools, "durorave-bare-window")],
                 "bare CJK window": [os.path.join(tools, "durorave-bare-cjk-window")],
                 "durorave": [binary, "--dir", folder]}
+    if compare:
+        programs["compared"] = [compare, "--dir", folder]
     environment = dict(os.environ, DURORAVE_TIMING_MARKS="1")
     screen = xdisplay.Display().screen()
     painted = {name: [] for name in programs}
@@ -113,7 +119,7 @@ def main():
         for _ in range(runs):
             loads.append(os.getloadavg()[0])
             for name, command in programs.items():
-                if cold and name == "durorave":
+                if cold and name in ("durorave", "compared"):
                     shutil.rmtree(kept, ignore_errors=True)
                 wait_pixel(screen, GREEN, equal=False)
                 err_path = os.path.join(folder, "marks")
@@ -150,13 +156,14 @@ def main():
         for phase in PHASES:
             if phases[name][phase]:
                 print(f"  mark {phase}: {spread(phases[name][phase], 1)}")
-    for yardstick in ["bare window", "bare CJK window"]:
-        ratio = statistics.median(painted["durorave"]) / statistics.median(painted[yardstick])
-        line = f"durorave / {yardstick}: painted {ratio:.2f}"
-        if cpu["durorave"] and cpu[yardstick]:
-            line += (f", CPU before it "
-                     f"{statistics.median(cpu['durorave']) / statistics.median(cpu[yardstick]):.2f}")
-        print(line)
+    for game in [name for name in programs if name in ("durorave", "compared")]:
+        for yardstick in ["bare window", "bare CJK window"]:
+            ratio = statistics.median(painted[game]) / statistics.median(painted[yardstick])
+            line = f"{game} / {yardstick}: painted {ratio:.2f}"
+            if cpu[game] and cpu[yardstick]:
+                line += (f", CPU before it "
+                         f"{statistics.median(cpu[game]) / statistics.median(cpu[yardstick]):.2f}")
+            print(line)
 
 
 if __name__ == "__main__":
