@@ -104,6 +104,7 @@ def main():
     painted = {name: [] for name in programs}
     cpu = {name: [] for name in programs}
     phases = {name: {phase: [] for phase in PHASES} for name in programs}
+    phase_cpu = {name: {phase: [] for phase in PHASES} for name in programs}
     loads = []
     stress = None
     if loaded:
@@ -134,6 +135,7 @@ def main():
                 for phase in PHASES:
                     if phase in marks:
                         phases[name][phase].append(marks[phase][0])
+                        phase_cpu[name][phase].append(marks[phase][1])
                 if "first-paint" in marks:
                     cpu[name].append(marks["first-paint"][1])
     finally:
@@ -155,7 +157,8 @@ def main():
             print(f"  CPU before the first paint: {spread(cpu[name], 1)}")
         for phase in PHASES:
             if phases[name][phase]:
-                print(f"  mark {phase}: {spread(phases[name][phase], 1)}")
+                print(f"  mark {phase}: at {spread(phases[name][phase], 1)}, "
+                      f"CPU {spread(phase_cpu[name][phase], 1)}")
     for game in [name for name in programs if name in ("durorave", "compared")]:
         for yardstick in ["bare window", "bare CJK window"]:
             ratio = statistics.median(painted[game]) / statistics.median(painted[yardstick])
