@@ -19,6 +19,8 @@ class LobbyWindow {
   virtual void Render(const LobbyDisplay& display) = 0;
   // A modal box with a single OK button.
   virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+  // A modal box with Yes and No; true means Yes.
+  virtual bool Ask(MessageKind kind, const std::string& text) = 0;
 
   // Modal dialogs of the lobby; each returns when its dialog has closed.
   virtual void RunRegistrationDialog() = 0;

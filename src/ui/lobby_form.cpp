@@ -250,6 +250,10 @@ void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
   effects_.ShowMessage(this, kind, text);
 }
 
+bool LobbyForm::Ask(MessageKind kind, const std::string& text) {
+  return effects_.Ask(this, kind, text);
+}
+
 // As a handler of its own, so that no other handler of the lobby runs
 // while the box is open.
 void LobbyForm::ShowHeldMessages() {

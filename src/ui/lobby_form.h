@@ -43,6 +43,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   // LobbyWindow
   void Render(const LobbyDisplay& display) override;
   void ShowMessage(MessageKind kind, const std::string& text) override;
+  bool Ask(MessageKind kind, const std::string& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
