@@ -43,9 +43,8 @@ QString& Folder() {
   return folder;
 }
 
-// "lobby-1920x1080-<scene>.rgb32", the scene a digest of the built-in
-// vectors and the drawing's version.
-QString KeptName(QSize pixels) {
+// A digest of the built-in vectors and the drawing's version.
+const QString& SceneDigest() {
   static const QString scene = [] {
     const QResource svg(QStringLiteral(":/LOBBY.svg"));
     QCryptographicHash digest(QCryptographicHash::Sha1);
@@ -53,7 +52,15 @@ QString KeptName(QSize pixels) {
     digest.addData(QByteArray::number(kDrawingVersion));
     return QString::fromLatin1(digest.result().toHex().left(16));
   }();
-  return QStringLiteral("lobby-%1x%2-%3.rgb32").arg(pixels.width()).arg(pixels.height()).arg(scene);
+  return scene;
+}
+
+// "lobby-1920x1080-<scene>.rgb32".
+QString KeptName(QSize pixels) {
+  return QStringLiteral("lobby-%1x%2-%3.rgb32")
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(SceneDigest());
 }
 
 // Blue baize: a vignette with a fine fixed grain, the same on every run.
@@ -107,7 +114,14 @@ void KeepLobbyPicture(const QString& folder, const QImage& picture) {
     const qint64 line = qint64(pixels.width()) * 4;
     written = file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), line) == line;
   }
-  if (written) file.commit();
+  if (!written || !file.commit()) return;
+  // Pictures of an earlier scene or drawing are never read again.
+  QDir kept(folder);
+  for (const QString& name :
+       kept.entryList({QStringLiteral("lobby-*.rgb32")}, QDir::Files | QDir::NoDotAndDotDot)) {
+    if (!name.endsWith(QLatin1Char('-') + SceneDigest() + QStringLiteral(".rgb32")))
+      kept.remove(name);
+  }
 }
 
 QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {

@@ -99,8 +99,13 @@ TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
   EXPECT_TRUE(ReadKeptLobbyPicture(folder, QSize(200, 320)).isNull());
   EXPECT_TRUE(ReadKeptLobbyPicture(QString(), size).isNull());
 
+  // A picture of an earlier scene goes when a new one is kept.
+  QFile earlier(QDir(folder).filePath(QStringLiteral("lobby-320x200-0123456789abcdef.rgb32")));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+  KeepLobbyPicture(folder, drawn);
   const QStringList kept = QDir(folder).entryList(QDir::Files);
-  ASSERT_EQ(kept.size(), 1);
+  ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
   EXPECT_TRUE(kept[0].startsWith(QStringLiteral("lobby-320x200-"))) << kept[0].toStdString();
   QFile file(QDir(folder).filePath(kept[0]));
   struct Damage {
