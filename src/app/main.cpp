@@ -1,7 +1,6 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
+#include <QStandardPaths>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -24,46 +23,16 @@
 #include "table/game_state.h"
 #include "ui/game_folder_entry.h"
 #include "ui/lobby_form.h"
+#include "ui/lobby_picture.h"
+#include "ui/startup_marks.h"
 #include "ui/table_form.h"
 #include "ui/window_effects.h"
 
-namespace {
-
-// Runs `then` once, as soon as a window has painted for the first time: what
-// the window does not show waits until it is on the screen.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget& window, std::function<void()> then)
-      : QObject(&window), window_(window), then_(std::move(then)) {
-    // Any of its widgets may be the first to paint, so the filter is the
-    // application's, for as long as it waits.
-    qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == &window_) {
-      qApp->removeEventFilter(this);
-      // After this paint, and its flush to the screen, are over.
-      QTimer::singleShot(0, this, [this] {
-        then_();
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  std::function<void()> then_;
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   using namespace durorave;
+  StartupMark("main");
   QApplication app(argc, argv);
+  StartupMark("qapplication");
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
   // The program ends when the lobby closes, not when the table does.
@@ -107,6 +76,11 @@ int main(int argc, char* argv[]) {
                         QMetaObject::invokeMethod(&app, std::move(handOver), Qt::QueuedConnection);
                       });
 
+  // The lobby's picture, drawn for this screen once, is kept with the
+  // user's other caches.
+  const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!caches.isEmpty()) SetLobbyPictureFolder(caches + QStringLiteral("/durorave"));
+
   // The game's process-wide data, alive for the whole run.
   GameState game;
   PlayerRegistry registry;
@@ -125,7 +99,11 @@ int main(int argc, char* argv[]) {
   // exit(), not quit(): quit() would first ask an open table to close.
   QObject::connect(
       &lobby, &LobbyForm::Closed, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-  new AfterFirstPaint(lobby, [&player] { player.Start(); });
+  new AfterFirstPaint(lobby, [&player] {
+    StartupMark("first-paint");
+    player.Start();
+  });
   lobby.Open();
+  StartupMark("lobby-built");
   return QApplication::exec();
 }

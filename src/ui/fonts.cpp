@@ -1,25 +1,66 @@
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
+
 #include <QFontMetrics>
 #include <QStringList>
 
 namespace durorave {
 
-QString TableFontFamily() {
-  // Hong Kong forms first; all come with fonts-arphic-uming or -ukai.
-  static const QStringList kCandidates = {
-      QStringLiteral("AR PL UMing HK"),   QStringLiteral("AR PL UMing TW"),
-      QStringLiteral("AR PL UKai HK"),    QStringLiteral("AR PL UKai TW"),
-      QStringLiteral("Noto Sans CJK HK"), QStringLiteral("Noto Sans CJK TC")};
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : kCandidates) {
-    if (!installed.contains(family)) continue;
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontMetrics(font).inFontUcs4(kHongKongCharacter)) return family;
+namespace {
+
+// Hong Kong forms first; all come with fonts-arphic-uming or -ukai, or
+// fonts-noto-cjk.
+constexpr const char* kCandidates[] = {"AR PL UMing HK", "AR PL UMing TW",   "AR PL UKai HK",
+                                       "AR PL UKai TW",  "Noto Sans CJK HK", "Noto Sans CJK TC"};
+
+bool IsCandidate(const FcChar8* family) {
+  for (const char* candidate : kCandidates)
+    if (FcStrCmp(family, reinterpret_cast<const FcChar8*>(candidate)) == 0) return true;
+  return false;
+}
+
+// One fontconfig match for the candidates and the character: coverage of
+// the character outranks the family in fontconfig's matching, so the match is
+// the first candidate that has it, as a look through every installed family
+// would find, without Qt loading each candidate to ask.
+QString MatchTableFontFamily() {
+  FcPattern* pattern = FcPatternCreate();
+  for (const char* candidate : kCandidates)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(candidate));
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, kHongKongCharacter);
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcCharSetDestroy(wanted);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  QString family;
+  FcCharSet* has = nullptr;
+  if (match && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+      FcCharSetHasChar(has, kHongKongCharacter)) {
+    // Whatever else matched (another CJK face) is not one of ours.
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+      if (IsCandidate(name)) {
+        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        break;
+      }
+    }
   }
-  return {};
+  if (match) FcPatternDestroy(match);
+  return family;
+}
+
+}  // namespace
+
+QString TableFontFamily() {
+  // Asked for by every font of the lobby and the table; the fonts installed
+  // do not change under a running game.
+  static const QString family = MatchTableFontFamily();
+  return family;
 }
 
 QFont TableFont(int characterHeight) {

@@ -46,9 +46,11 @@ class OutlinedLabel : public QLabel {
 };
 
 // The lobby picture `Image1`, stretched over the whole window below the
-// other controls and drawn at the window's resolution. Drawing it at the
-// screen's size takes a thread of its own, while the rest of the lobby is
-// built: it was the largest part of the start-up before the first paint.
+// other controls and drawn at the window's resolution. Drawn once for a
+// screen and kept (LobbyPictureFolder), it is read back at once, before the
+// lobby shows. Else drawing it at the screen's size takes a thread of its
+// own, while the rest of the lobby is built, and is kept for the next start:
+// it was the largest part of the start-up before the first paint.
 class LobbyPicture : public QWidget {
  public:
   // failed is told why the picture could not be drawn, once the paint is over.
@@ -60,10 +62,13 @@ class LobbyPicture : public QWidget {
     // The lobby fills its screen (ShowMaximizedOnScreen).
     const QScreen* screen = parent->screen();
     const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
-    preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
+    picture_ = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
+    if (picture_.isNull())
+      preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
   }
   ~LobbyPicture() override {
     if (preparing_.valid()) preparing_.wait();
+    if (keeping_.valid()) keeping_.wait();
   }
 
  protected:
@@ -88,6 +93,7 @@ class LobbyPicture : public QWidget {
  private:
   struct Drawn {
     QImage picture;
+    bool fresh = false;  // drawn now, not read back: to be kept
     std::string failure;
   };
 
@@ -95,10 +101,14 @@ class LobbyPicture : public QWidget {
     return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
   }
 
+  // The kept picture of that size, else one drawn.
   static Drawn Draw(QSize pixels) {
     Drawn drawn;
+    drawn.picture = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
+    if (!drawn.picture.isNull()) return drawn;
     try {
       drawn.picture = DrawLobbyPicture(pixels);
+      drawn.fresh = true;
     } catch (const PlatformError& error) {
       drawn.failure = error.what();
     }
@@ -106,6 +116,12 @@ class LobbyPicture : public QWidget {
   }
 
   void Take(Drawn drawn) {
+    // Kept for the next start while this one paints: the paint never waits
+    // for the disk.
+    if (drawn.fresh && !keeping_.valid())
+      keeping_ = std::async(std::launch::async, [picture = drawn.picture] {
+        KeepLobbyPicture(LobbyPictureFolder(), picture);
+      });
     picture_ = std::move(drawn.picture);
     if (drawn.failure.empty() || !failure_.empty()) return;
     failure_ = drawn.failure;
@@ -114,6 +130,7 @@ class LobbyPicture : public QWidget {
 
   std::function<void(const std::string&)> failed_;
   std::future<Drawn> preparing_;
+  std::future<void> keeping_;
   QImage picture_;
   std::string failure_;  // reported once; no second try
 };

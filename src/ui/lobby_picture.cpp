@@ -1,10 +1,17 @@
 #include "ui/lobby_picture.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QResource>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "platform/platform_error.h"
 
@@ -13,6 +20,48 @@ namespace durorave {
 namespace {
 
 constexpr QSizeF kLayoutSize(288, 191);
+
+// Part of a kept picture's name: change it whenever DrawFelt or
+// DrawLobbyPicture draws differently, so that no picture of the old look is
+// read back.
+constexpr int kDrawingVersion = 1;
+
+// A kept picture: this header, then its rows of pixels as a Format_RGB32
+// QImage holds them, so that it can be shown straight from the mapped file:
+// no decoding, and no fresh memory to fault in (on this project's machines
+// decoding a full-screen PPM cost 14 ms for 1024 x 768, nearly all of it
+// page faults; mapping it costs 0.2 ms).
+struct KeptHeader {
+  char magic[8];  // "DVLOBBY1"
+  uint32_t width;
+  uint32_t height;
+};
+static_assert(sizeof(KeptHeader) == 16, "rows stay 32-bit aligned in the mapping");
+
+QString& Folder() {
+  static QString folder;
+  return folder;
+}
+
+// A digest of the built-in vectors and the drawing's version.
+const QString& SceneDigest() {
+  static const QString scene = [] {
+    const QResource svg(QStringLiteral(":/LOBBY.svg"));
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(svg.data()), svg.size()));
+    digest.addData(QByteArray::number(kDrawingVersion));
+    return QString::fromLatin1(digest.result().toHex().left(16));
+  }();
+  return scene;
+}
+
+// "lobby-1920x1080-<scene>.rgb32".
+QString KeptName(QSize pixels) {
+  return QStringLiteral("lobby-%1x%2-%3.rgb32")
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(SceneDigest());
+}
 
 // Blue baize: a vignette with a fine fixed grain, the same on every run.
 void DrawFelt(QImage& image) {
@@ -50,5 +99,56 @@ QImage DrawLobbyPicture(QSize pixels) {
   scene.render(&painter, QRectF(image.rect()));
   return image;
 }
+
+void KeepLobbyPicture(const QString& folder, const QImage& picture) {
+  if (folder.isEmpty() || picture.isNull() || !QDir().mkpath(folder)) return;
+  const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  // Another copy of the game may read it meanwhile: it sees the whole file or none.
+  QSaveFile file(QDir(folder).filePath(KeptName(pixels.size())));
+  if (!file.open(QIODevice::WriteOnly)) return;
+  const KeptHeader header{{'D', 'V', 'L', 'O', 'B', 'B', 'Y', '1'},
+                          static_cast<uint32_t>(pixels.width()),
+                          static_cast<uint32_t>(pixels.height())};
+  bool written = file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header;
+  for (int y = 0; written && y < pixels.height(); ++y) {
+    const qint64 line = qint64(pixels.width()) * 4;
+    written = file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), line) == line;
+  }
+  if (!written || !file.commit()) return;
+  // Pictures of an earlier scene or drawing are never read again.
+  QDir kept(folder);
+  for (const QString& name :
+       kept.entryList({QStringLiteral("lobby-*.rgb32")}, QDir::Files | QDir::NoDotAndDotDot)) {
+    if (!name.endsWith(QLatin1Char('-') + SceneDigest() + QStringLiteral(".rgb32")))
+      kept.remove(name);
+  }
+}
+
+QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {
+  if (folder.isEmpty() || pixels.isEmpty()) return {};
+  auto file = std::make_unique<QFile>(QDir(folder).filePath(KeptName(pixels)));
+  const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+  if (!file->open(QIODevice::ReadOnly) || file->size() != qint64(sizeof(KeptHeader)) + bytes)
+    return {};
+  KeptHeader header{};
+  if (file->read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
+      std::memcmp(header.magic, "DVLOBBY1", sizeof header.magic) != 0 ||
+      header.width != static_cast<uint32_t>(pixels.width()) ||
+      header.height != static_cast<uint32_t>(pixels.height()))
+    return {};
+  // Read-only: the image copies itself before any change.
+  const uchar* mapped = file->map(0, file->size());
+  if (!mapped) return {};
+  // The picture lies in the mapped file, which goes when the last copy of the
+  // image does.
+  QFile* owner = file.release();
+  return QImage(
+      mapped + sizeof(KeptHeader), pixels.width(), pixels.height(), pixels.width() * 4,
+      QImage::Format_RGB32, [](void* kept) { delete static_cast<QFile*>(kept); }, owner);
+}
+
+void SetLobbyPictureFolder(const QString& folder) { Folder() = folder; }
+
+QString LobbyPictureFolder() { return Folder(); }
 
 }  // namespace durorave

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 namespace durorave {
 
@@ -12,5 +13,21 @@ namespace durorave {
 // a full-HD screen as on a small one. Throws PlatformError when the scene is
 // missing or cannot be read.
 QImage DrawLobbyPicture(QSize pixels);
+
+// Drawing it for a full-HD screen costs 50 ms of CPU: the picture drawn for
+// a screen is kept in a folder (the game's cache) as a file named for its
+// size and the scene it shows, written whole or not at all: its pixels as
+// they are in memory, after a short header. Reading it back maps the file
+// and shows it from there (no decoder, and so none of Qt's image plugins
+// loaded to identify it). Keeping never throws (the kept picture is only a
+// saving); reading gives a null image when there is none of that size and
+// scene, or it is damaged.
+void KeepLobbyPicture(const QString& folder, const QImage& picture);
+QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels);
+
+// The folder the lobby keeps its pictures in; none (empty), the default,
+// keeps nothing. Set once, before the lobby is made.
+void SetLobbyPictureFolder(const QString& folder);
+QString LobbyPictureFolder();
 
 }  // namespace durorave

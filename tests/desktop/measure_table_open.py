@@ -11,13 +11,19 @@ chosen and the table opened at once (the click timed is then the password
 prompt's OK): the sound font is still loading (DURORAVE_SOUND_FONT picks a
 slow one), and must not hold up the paint.
 
+With --load, `stress-ng --cpu 2` runs beside it the whole time; the load
+average is noted at every run, and the 95th percentile is given with the
+median.
+
 Not a test: a measurement, run by hand on the X server of run_desktop.sh:
 
-    tests/desktop/run_desktop.sh build tests/desktop/measure_table_open.py [RUNS] [--cold]
+    tests/desktop/run_desktop.sh build tests/desktop/measure_table_open.py [RUNS] [--cold] [--load]
 """
 
+import math
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -115,9 +121,17 @@ def password_ok(game, screen):
     return centre(button(game, "OK", within=prompt))
 
 
+def percentile(values, share):
+    """The nearest-rank percentile: the smallest value that at least `share`
+    of the values do not exceed."""
+    ordered = sorted(values)
+    return ordered[max(0, math.ceil(share * len(ordered)) - 1)]
+
+
 def main():
     arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
     cold = "--cold" in sys.argv
+    loaded = "--load" in sys.argv
     runs = int(arguments[0]) if arguments else 10
     build = os.path.dirname(os.environ["DURORAVE_BINARY"])
     marks = os.path.join(tempfile.mkdtemp(prefix="durorave-marks-"), "notes")
@@ -128,7 +142,34 @@ def main():
     folder = tempfile.mkdtemp(prefix="durorave-game-")
     write_file(os.path.join(folder, "DV.SAV"), [record(NAME)])
     results = []
+    loads = []
+    stress = None
+    if loaded:
+        stress = subprocess.Popen(["stress-ng", "--cpu", "2", "--quiet"])
+        time.sleep(3)  # its workers running
+    try:
+        measure(runs, cold, folder, environment, screen, opening, results, loads)
+    finally:
+        if stress:
+            stress.terminate()
+            stress.wait()
 
+    painted = [(p - b) * 1000 for b, p, _ in results]
+    noted = [(n - b) * 1000 for b, _, n in results]
+    both = [max(p, n) for p, n in zip(painted, noted)]
+    font = os.environ.get("DURORAVE_SOUND_FONT", "the default sound font")
+    print(f"Start to the table, {runs} runs{' of a new game' if cold else ''}, {font}"
+          f"{', stress-ng --cpu 2 beside it' if loaded else ''}; load average (1 min) "
+          f"{min(loads):.2f}–{max(loads):.2f}, median {statistics.median(loads):.2f}:")
+    for what, each in [("painted", painted), ("first note scheduled", noted),
+                       ("both", both)]:
+        print(f"  {what}: median {statistics.median(each):.0f} ms, "
+              f"95th percentile {percentile(each, 0.95):.0f} ms, "
+              f"fastest {min(each):.0f} ms, slowest {max(each):.0f} ms")
+        print("    each run (ms):", " ".join(f"{t:.0f}" for t in each))
+
+
+def measure(runs, cold, folder, environment, screen, opening, results, loads):
     # The first visit, not counted, learns how the table looks. Back in the
     # lobby the player stays chosen: Start Game opens the table at once.
     with Program(folder=folder, environment=environment) as game:
@@ -138,27 +179,19 @@ def main():
         leave_table(game)
         if not cold:
             for _ in range(runs):
+                loads.append(os.getloadavg()[0])
                 results.append(opening.open(centre(button(game, "Start Game"))))
                 leave_table(game)
     # A new game each time: the click that opens the table is the password
     # prompt's OK, at once after Start Game.
     if cold:
         for _ in range(runs):
+            loads.append(os.getloadavg()[0])
             with Program(folder=folder, environment=environment) as game:
                 choose(game, screen)
                 results.append(opening.open(password_ok(game, screen)))
                 leave_table(game)
 
-    painted = [(p - b) * 1000 for b, p, _ in results]
-    noted = [(n - b) * 1000 for b, _, n in results]
-    both = [max(p, n) for p, n in zip(painted, noted)]
-    font = os.environ.get("DURORAVE_SOUND_FONT", "the default sound font")
-    print(f"Start to the table, {runs} runs{' of a new game' if cold else ''}, {font}:")
-    for what, each in [("painted", painted), ("first note scheduled", noted),
-                       ("both", both)]:
-        print(f"  {what}: median {statistics.median(each):.0f} ms, "
-              f"fastest {min(each):.0f} ms, slowest {max(each):.0f} ms")
-        print("    each run (ms):", " ".join(f"{t:.0f}" for t in each))
 
 if __name__ == "__main__":
     main()

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace durorave {
 namespace {
@@ -78,6 +83,57 @@ TEST(LobbyPicture, DepictsTheSameSceneAtEverySize) {
       gold += c.red() > 180 && c.green() > 100 && c.blue() < 100;
     }
   EXPECT_GT(gold, 200);
+}
+
+// A picture kept for a screen comes back pixel for pixel, for that size
+// only; a damaged or foreign file, or no folder, gives nothing to show, and
+// the lobby draws the picture instead.
+TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("cache/durorave"));
+  const QSize size(320, 200);
+  const QImage drawn = DrawLobbyPicture(size);
+  EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << "nothing kept yet";
+  KeepLobbyPicture(folder, drawn);
+  EXPECT_EQ(ReadKeptLobbyPicture(folder, size), drawn);
+  EXPECT_TRUE(ReadKeptLobbyPicture(folder, QSize(200, 320)).isNull());
+  EXPECT_TRUE(ReadKeptLobbyPicture(QString(), size).isNull());
+
+  // A picture of an earlier scene goes when a new one is kept.
+  QFile earlier(QDir(folder).filePath(QStringLiteral("lobby-320x200-0123456789abcdef.rgb32")));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+  KeepLobbyPicture(folder, drawn);
+  const QStringList kept = QDir(folder).entryList(QDir::Files);
+  ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+  EXPECT_TRUE(kept[0].startsWith(QStringLiteral("lobby-320x200-"))) << kept[0].toStdString();
+  QFile file(QDir(folder).filePath(kept[0]));
+  struct Damage {
+    const char* what;
+    std::function<void(QByteArray&)> done;
+  };
+  const uint32_t otherSize[] = {200, 320};  // as many pixels, another shape
+  const Damage damages[] = {
+      {"cut short", [](QByteArray& bytes) { bytes.chop(5000); }},
+      {"only its header", [](QByteArray& bytes) { bytes.truncate(16); }},
+      {"another size in its header",
+       [&](QByteArray& bytes) {
+         bytes.replace(8, 8, reinterpret_cast<const char*>(otherSize), sizeof otherSize);
+       }},
+      {"another kind of file", [](QByteArray& bytes) { bytes.replace(0, 8, "P6\n320 2"); }},
+      {"not a picture", [](QByteArray& bytes) { bytes = "not a picture at all"; }},
+  };
+  for (const Damage& damage : damages) {
+    KeepLobbyPicture(folder, drawn);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    damage.done(bytes);
+    file.resize(0);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << damage.what;
+  }
 }
 
 }  // namespace

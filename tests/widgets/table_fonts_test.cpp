@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -24,6 +25,24 @@ TEST(TableFonts, TheTableFaceShowsTheHongKongTextsAtTheirHeights) {
       EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << static_cast<uint32_t>(c);
     }
   }
+}
+
+// The one fontconfig match picks what a look through every installed family
+// would: the first of the Debian faces, Hong Kong forms first, that has
+// U+2037E.
+TEST(TableFonts, TheMatchIsTheFirstCandidateThatHasTheHongKongCharacter) {
+  const QStringList installed = QFontDatabase::families();
+  QString first;
+  for (const char* candidate : {"AR PL UMing HK", "AR PL UMing TW", "AR PL UKai HK",
+                                "AR PL UKai TW", "Noto Sans CJK HK", "Noto Sans CJK TC"}) {
+    QFont font(QString::fromLatin1(candidate));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (installed.contains(font.family()) && QFontMetrics(font).inFontUcs4(kHongKongCharacter)) {
+      first = font.family();
+      break;
+    }
+  }
+  EXPECT_EQ(TableFontFamily(), first);
 }
 
 TEST(TableFonts, ChipNumbersFitInsideTheDisc) {
