@@ -23,6 +23,7 @@
 #include "records/password_storage.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
+#include "ui/language.h"
 #include "ui/lobby_form.h"
 #include "ui/table_form.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
+  // Traditional Chinese unless the player chose English at a table before.
+  if (SavedLanguage() == Language::English) UseLanguage(Language::English);
   // The program ends when the lobby closes, not when the table does.
   QApplication::setQuitOnLastWindowClosed(false);
 

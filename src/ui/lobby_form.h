@@ -57,6 +57,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Runs a handler of the lobby through its gate; one at a time, since a
@@ -66,6 +67,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
   QWidget* ControlOf(LobbyControl control) const;
   void ShowMaximizedOnScreen();
   void ShowHeldMessages();
+  // The window's own texts in the current language.
+  void TranslateOwnTexts();
 
   PlayerRegistry& registry_;
   LobbyState& state_;
