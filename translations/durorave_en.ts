@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>我大番你 $%1<byte value="xd"/>跟唔跟？</source>
-        <translation>Raise you back $%1<byte value="xd"/>Follow or not?</translation>
+        <translation>I raise back $%1<byte value="xd"/>Follow or not?</translation>
     </message>
     <message>
         <source>我大你 $%1<byte value="xd"/>怕未？</source>
@@ -585,7 +585,7 @@ Newest round first.
     </message>
     <message>
         <source>現有籌碼 $</source>
-        <translation>Cash $</translation>
+        <translation>Bankroll $</translation>
     </message>
     <message>
         <source>Input your stake</source>

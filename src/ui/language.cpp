@@ -46,6 +46,9 @@ void UseLanguage(Language language) {
   else
     QCoreApplication::removeTranslator(&English());
   current = language;
+}
+
+void RememberLanguage(Language language) {
   Settings().setValue(QLatin1String(kLanguageKey), language == Language::English
                                                        ? QStringLiteral("en")
                                                        : QStringLiteral("zh_HK"));

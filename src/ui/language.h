@@ -15,9 +15,11 @@ enum class Language { Chinese, English };
 // The language chosen last time (QSettings, in the XDG config folder):
 // Chinese unless English was chosen, whatever the system's locale.
 Language SavedLanguage();
-// Speaks `language` from now on and remembers it. Every window gets Qt's
-// LanguageChange event and draws its texts again.
+// Speaks `language` from now on. Every window gets Qt's LanguageChange
+// event and draws its texts again.
 void UseLanguage(Language language);
+// Keeps the choice for the next start.
+void RememberLanguage(Language language);
 Language CurrentLanguage();
 
 // One of the game's texts in the current language: its form translated

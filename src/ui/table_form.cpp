@@ -288,7 +288,10 @@ void TableForm::BuildMenu() {
     action->setCheckable(true);
     action->setChecked(CurrentLanguage() == language);
     languageGroup->addAction(action);
-    connect(action, &QAction::triggered, this, [chosen = language] { UseLanguage(chosen); });
+    connect(action, &QAction::triggered, this, [chosen = language] {
+      UseLanguage(chosen);
+      RememberLanguage(chosen);
+    });
   }
 
   QMenu* help = helpMenu_ = addMenu(QString(), "Help1");

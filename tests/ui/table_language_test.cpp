@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "ui/hand_history_window.h"
 #include "ui/language.h"
 #include "ui/table_harness.h"
+#include "ui/table_parts.h"
 
 namespace durorave::test {
 namespace {
@@ -65,6 +67,29 @@ class TableLanguageTest : public TableWindowTest {
     return texts;
   }
 
+  // Every caption shown fits its control as the layout places it: each
+  // line of a label of fixed size within its width and its lines within its
+  // height, a button's caption within the button.
+  void ExpectTextsFit() {
+    for (int i = 0; i < kControlCount; ++i) {
+      const auto control = static_cast<Control>(i);
+      QWidget* widget = Widget(control);
+      if (widget->isHidden()) continue;
+      const QFontMetrics metrics(widget->font());
+      if (auto* label = qobject_cast<TableLabel*>(widget); label && !label->AutoSize()) {
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+          EXPECT_LE(metrics.horizontalAdvance(line), label->width())
+              << ControlName(control) << ": " << line.toStdString();
+        EXPECT_LE(metrics.height() * lines.size(), label->height() + 2) << ControlName(control);
+      } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QString caption = button->text().remove(QLatin1Char('&'));
+        EXPECT_LE(metrics.horizontalAdvance(caption) + 8, button->width())
+            << ControlName(control) << ": " << caption.toStdString();
+      }
+    }
+  }
+
   static QStringList WithChinese(const QStringList& texts) {
     static const QRegularExpression kHan(QStringLiteral("\\p{Han}"));
     return texts.filter(kHan);
@@ -99,6 +124,7 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   EXPECT_EQ(CurrentLanguage(), Language::English);
   EXPECT_EQ(SavedLanguage(), Language::English);
   EXPECT_EQ(WithChinese(Readable()), QStringList()) << "Chinese left in the English table";
+  ExpectTextsFit();
   const std::string amount = game.AmountText;
   EXPECT_EQ(Text(Control::BtDialogFollow), "Follow $" + amount);
   EXPECT_EQ(Text(Control::LabelMessg), "I bet $" + amount + " —\ryour turn");
@@ -111,6 +137,7 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   EXPECT_EQ(SavedLanguage(), Language::Chinese);
   EXPECT_EQ(WithChinese(Readable()), chinese);
   ExpectChineseAsTheGameSaysIt();
+  ExpectTextsFit();
   EXPECT_TRUE(form->findChild<QAction*>("Chinese1")->isChecked());
 }
 
@@ -125,11 +152,58 @@ TEST_F(TableLanguageTest, TheGameGoesOnInTheChosenLanguage) {
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);  // folds the computer's bet
   EXPECT_EQ(WithChinese(Readable()), QStringList());
+  ExpectTextsFit();
   EXPECT_EQ(Text(Control::BtRunGame), "Next Round");
   Choose(MenuItem::Exit1);  // the forfeit question, answered No
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back().second, "Leave now and the match counts as lost.\r\rReally leave?");
 }
+
+}  // namespace
+}  // namespace durorave::test
+
+namespace durorave::test {
+namespace {
+
+// Whole rounds in English, following every stake to the showdown or
+// staking everything, with the captions checked at every step.
+struct RoundCase {
+  int64_t seed;
+  bool allIn;
+};
+
+class EnglishRounds : public TableLanguageTest, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(EnglishRounds, EveryCaptionFitsAndNoChineseIsLeft) {
+  answers = {true, true, true, true};
+  Open(GetParam().seed);
+  ChooseLanguage("English1");
+  for (int step = 0; step < 40 && !released; ++step) {
+    if (Shown(Control::EdFollowAmount) && GetParam().allIn) {
+      TypeStake("99999");
+      Click(Control::BtRaise);
+    } else if (Shown(Control::BtDialogFollow)) {
+      Click(Control::BtDialogFollow);
+    } else if (Shown(Control::EdFollowAmount)) {
+      TypeStake("100");
+      Click(Control::BtRaise);
+    } else {
+      Click(Control::BtRunGame);
+    }
+    SCOPED_TRACE(step);
+    ExpectTextsFit();
+    EXPECT_EQ(WithChinese(Readable()), QStringList());
+  }
+  for (const auto& [kind, text] : asked)
+    EXPECT_EQ(WithChinese({QString::fromStdString(text).remove(QString::fromUtf8(kName))}),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EnglishRounds,
+                         ::testing::Values(RoundCase{kComputerBetsFirst, false},
+                                           RoundCase{kPlayerSaysAndComputerFollows, false},
+                                           RoundCase{kComputerStakesAllFirst, false},
+                                           RoundCase{kComputerBetsFirst, true}));
 
 }  // namespace
 }  // namespace durorave::test
