@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>賭徒</source>
-        <translation>Punter</translation>
+        <translation>Hack</translation>
     </message>
     <message>
         <source>賭仔</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>賭鬼</source>
-        <translation>Fiend</translation>
+        <translation>Mug</translation>
     </message>
     <message>
         <source>賭屎</source>
-        <translation>Dregs</translation>
+        <translation>Bum</translation>
     </message>
     <message>
         <source>級別</source>
@@ -512,7 +512,7 @@ Newest round first.
     </message>
     <message>
         <source>請輸入密碼核實身份</source>
-        <translation>Your password, please</translation>
+        <translation>Enter password</translation>
     </message>
     <message>
         <source>OK</source>

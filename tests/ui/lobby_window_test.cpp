@@ -140,7 +140,7 @@ TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(p.Row(0), RowOf("Rank", "Name", "W:L"));
   EXPECT_EQ(p.Row(1), RowOf("God", "ANN", "5:1"));
-  EXPECT_EQ(p.Row(9), RowOf("Dregs", "", "0:0"));
+  EXPECT_EQ(p.Row(9), RowOf("Bum", "", "0:0"));
   EXPECT_EQ(p.Button("BtStart")->text(), "&Start Game");
   p.ClickCell(2, 1);  // an empty row: no player chosen
   ModalSteps()
