@@ -319,6 +319,21 @@
         <source>&amp;About Durorave</source>
         <translation>&amp;About Durorave</translation>
     </message>
+    <message>
+        <source>%1 left a match unfinished: it counts as a loss<byte value="xd"/><byte value="xd"/>中途離場，棄權當輸</source>
+        <translation>%1 left a match unfinished: it counts as a loss</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?<byte value="xd"/><byte value="xd"/>成績未能儲存，真的要走?</source>
+        <translation>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>Durorave is already running in the game folder<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>遊戲已經開咗</source>
+        <translation>Durorave is already running in the game folder<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>HandHistory</name>

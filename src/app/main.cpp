@@ -17,15 +17,16 @@
 #include "lobby/lobby_table_host.h"
 #include "platform/fixed_clock.h"
 #include "platform/game_files.h"
-#include "platform/game_folder.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
+#include "ui/game_folder_entry.h"
 #include "ui/language.h"
 #include "ui/lobby_form.h"
 #include "ui/table_form.h"
+#include "ui/window_effects.h"
 
 namespace {
 
@@ -80,19 +81,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  // The game finds its record file and tunes in its working directory.
-  std::error_code entered;
-  try {
-    std::filesystem::current_path(
-        line->Dir ? std::filesystem::path(*line->Dir) : PrepareGameFolder(), entered);
-  } catch (const PlatformError& failure) {
-    std::cerr << "durorave: " << failure.what() << "\n";
-    return 1;
-  }
-  if (entered) {
-    std::cerr << "durorave: cannot enter the game folder: " << entered.message() << "\n";
-    return 1;
-  }
+  // The game finds its record file and tunes in its working directory, and
+  // holds that folder against other copies for as long as it runs.
+  const GameFolderEntry folder = EnterGameFolder(line->Dir, WindowEffects::Real());
+  if (folder.exitStatus) return *folder.exitStatus;
 
   std::unique_ptr<Clock> clock;
   if (line->SeedMs)
@@ -108,6 +100,7 @@ int main(int argc, char* argv[]) {
     musicModule = MusicModulePath();
   } catch (const PlatformError& failure) {
     std::cerr << "durorave: " << failure.what() << "\n";
+    WindowEffects::Real().ShowMessage(nullptr, MessageKind::Error, failure.what());
     return 1;
   }
   // The music is made on a loader thread once the lobby has painted; the

@@ -1,12 +1,16 @@
 #include "lobby/lobby.h"
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "lobby/lobby_texts.h"
 #include "platform/game_files.h"
+#include "platform/platform_error.h"
 #include "records/big5_text.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
+#include "records/visit_marker.h"
 
 namespace durorave {
 
@@ -22,6 +26,50 @@ void ThenRender(LobbyContext& lobby, Handler&& handler) {
     throw;
   }
   lobby.Window.Render(lobby.Display);
+}
+
+// A visit found cut short, closed in memory as Game, Exit would have closed
+// it; the marker stays until the close is saved (SaveClosedVisit). A marker
+// DV.SAV has gone past is only removed.
+std::optional<VisitMarker> TakeVisitCutShort(LobbyContext& lobby) {
+  std::optional<VisitMarker> marker = ReadVisitMarker();
+  if (!marker) return std::nullopt;
+  if (!IsCutShort(lobby.Registry, *marker)) {
+    RemoveVisitMarker(lobby.Files);
+    return std::nullopt;
+  }
+  CloseCutShortVisit(lobby.Registry, *marker);
+  lobby.State.Visit = marker;
+  return marker;
+}
+
+void SaveClosedVisit(LobbyContext& lobby) {
+  WriteRec(lobby.Registry, lobby.Files);
+  lobby.State.Visit.reset();
+  RemoveVisitMarker(lobby.Files);
+}
+
+// Marks the visit, then saves its start. When the save fails, DV.SAV is as
+// it was, and so is put back the marker that went with it.
+void SaveVisitStart(LobbyContext& lobby) {
+  const std::optional<VisitMarker> previous = lobby.State.Visit;
+  const VisitMarker marker = MarkerForVisit(lobby.Registry);
+  WriteVisitMarker(marker, lobby.Files);
+  try {
+    WriteRec(lobby.Registry, lobby.Files);
+  } catch (const PlatformError&) {
+    try {
+      if (previous)
+        WriteVisitMarker(*previous, lobby.Files);
+      else
+        RemoveVisitMarker(lobby.Files);
+    } catch (const PlatformError&) {
+      // The save's error is the one to show; the marker left differs from
+      // DV.SAV unless the visit started from exactly what DV.SAV holds.
+    }
+    throw;
+  }
+  lobby.State.Visit = marker;
 }
 
 void OpenTable(LobbyContext& lobby) {
@@ -79,10 +127,35 @@ void OpenLobby(LobbyContext& lobby) {
     }
     ShowRankingTitles(shown);
     ReadRecordFile(lobby.Registry);
+    // The lobby opens whatever closing a visit cut short meets; its error
+    // comes last.
+    std::exception_ptr failure;
+    std::optional<VisitMarker> cutShort;
+    try {
+      cutShort = TakeVisitCutShort(lobby);
+    } catch (const PlatformError&) {
+      failure = std::current_exception();
+    }
     ShowRanking(shown, DisplayRec(lobby.Registry));
     SetChosenName(shown, lobby.State, lobby.Registry.PlayerRecs[1].Name.Bytes());
     lobby.State.PasswordOK = false;
     lobby.Game.LastWinner = Winner::None;
+    if (cutShort) {
+      // Said before the save: a crash during it brings the box back, never
+      // loses it.
+      if (cutShort->MatchRunning) {
+        lobby.Window.Render(shown);
+        lobby.Window.ShowMessage(MessageKind::Information,
+                                 UnfinishedMatchText(Big5ToUtf8(cutShort->Player.Name.Bytes())));
+      }
+      try {
+        SaveClosedVisit(lobby);
+      } catch (const PlatformError&) {
+        // The records stay right in memory and go out with the next save.
+        failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
   });
 }
 
@@ -107,7 +180,7 @@ void BtStartClick(LobbyContext& lobby) {
   }
   state.PlayerRank = FindPlayerRank(lobby.Registry, state.ChosenName);
   if (state.PlayerRank == kCurrentPlayerSlot) {
-    WriteRec(lobby.Registry);
+    SaveVisitStart(lobby);
     OpenTable(lobby);
     return;
   }
@@ -125,7 +198,7 @@ void BtStartClick(LobbyContext& lobby) {
   recs[kCurrentPlayerSlot] = recs[rank];
   ClearRec(lobby.Registry, rank);
   try {
-    WriteRec(lobby.Registry);
+    SaveVisitStart(lobby);
   } catch (...) {
     lobby.Registry = before;
     state.PasswordOK = false;
@@ -137,6 +210,24 @@ void BtStartClick(LobbyContext& lobby) {
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
 void BtEndGameClick(LobbyContext& lobby) {
+  if (lobby.State.Visit) {
+    // The table closed without saving: one more try before the results go.
+    try {
+      WriteRec(lobby.Registry, lobby.Files);
+    } catch (const PlatformError& error) {
+      if (!lobby.Window.Ask(MessageKind::Warning, UnsavedResultsQuestion(error.what()))) return;
+      // The marker stays: if it holds the visit, the next start counts it.
+      lobby.Display.Shown = false;
+      lobby.Window.Close();
+      return;
+    }
+    lobby.State.Visit.reset();
+    try {
+      RemoveVisitMarker(lobby.Files);
+    } catch (const PlatformError&) {
+      // DV.SAV has gone past it now: the next start removes it.
+    }
+  }
   lobby.Display.Shown = false;
   lobby.Window.Close();
 }

@@ -4,6 +4,7 @@
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
 #include "platform/screen_size.h"
+#include "records/game_file.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
 
@@ -17,6 +18,8 @@ struct LobbyContext {
   LobbyDisplay& Display;
   LobbyWindow& Window;
   ScreenSize Screen;
+  // What changes the game's files; tests stop the program midway through it.
+  RecordFileWriter& Files = SystemFiles();
 };
 
 // Everything the lobby window may ask of the game. Each ends with the lobby
@@ -24,6 +27,9 @@ struct LobbyContext {
 
 // The lobby window has been created. A record-file error ends it where it
 // arose and reaches the caller, who shows it; the lobby opens all the same.
+// A table visit found cut short (DV.VISIT) is first closed as Game, Exit
+// would have closed it, saved, and, when a match was being played, told in
+// an information box.
 void OpenLobby(LobbyContext& lobby);
 // Row 1..9 of the ranking chosen: that player becomes slot 10 and the name label.
 void tableSelectCell(LobbyContext& lobby, int column, int row);
@@ -31,6 +37,8 @@ void tableSelectCell(LobbyContext& lobby, int column, int row);
 // A failed save (PlatformError) leaves the registry as it was.
 void BtStartClick(LobbyContext& lobby);
 void btNewPlayerClick(LobbyContext& lobby);
+// Ends the program. Results the table could not save are saved first; when
+// that fails again, the player is asked whether to quit without them.
 void BtEndGameClick(LobbyContext& lobby);
 // A click on BtStart, btNewPlayer or BtEndGame; Label1 takes none.
 void ClickLobbyControl(LobbyContext& lobby, LobbyControl control);

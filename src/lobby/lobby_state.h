@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "records/visit_marker.h"
 
 namespace durorave {
 
@@ -19,6 +22,10 @@ struct LobbyState {
   // cannot carry a corrupt name's bytes back; Start looks the player up by
   // these.
   std::string ChosenName;
+  // The table visit whose results DV.SAV does not hold yet, as its marker
+  // stands beside DV.SAV: from the visit's first save until a save after its
+  // close succeeds. Set while the lobby shows, the last close could not save.
+  std::optional<VisitMarker> Visit;
 };
 
 }  // namespace durorave

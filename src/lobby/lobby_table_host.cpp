@@ -1,13 +1,26 @@
 #include "lobby/lobby_table_host.h"
 
 #include "lobby/lobby.h"
+#include "platform/platform_error.h"
 #include "records/big5_text.h"
+#include "records/visit_marker.h"
 
 namespace durorave {
 
 std::string LobbyTableHost::PlayerDisplayName() const { return Big5ToUtf8(state_.ChosenName); }
 
-void LobbyTableHost::TableClosed(const Ranking& ranking) {
+void LobbyTableHost::KeepVisit(const PlayerRecord& current, bool matchRunning) {
+  // A table opened without the lobby's Start has no visit to keep.
+  if (!state_.Visit) return;
+  VisitMarker marker = *state_.Visit;
+  marker.Player = current;
+  marker.MatchRunning = matchRunning;
+  if (marker == *state_.Visit) return;
+  WriteVisitMarker(marker, files_);
+  state_.Visit = marker;
+}
+
+void LobbyTableHost::TableClosed(const Ranking& ranking, bool saved) {
   ShowRanking(display_, ranking);
   // The ranking has been sorted again: the chosen player's row is where the
   // player now stands, none when the player fell out of it.
@@ -19,6 +32,15 @@ void LobbyTableHost::TableClosed(const Ranking& ranking) {
     break;
   }
   display_.Shown = true;
+  if (saved && state_.Visit) {
+    state_.Visit.reset();
+    try {
+      RemoveVisitMarker(files_);
+    } catch (const PlatformError&) {
+      // DV.SAV holds the visit's close now, so the marker no longer matches
+      // it: the next start only removes it.
+    }
+  }
   window_.Render(display_);
 }
 

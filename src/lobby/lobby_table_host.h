@@ -3,22 +3,27 @@
 #include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
+#include "records/game_file.h"
 #include "table/table_host.h"
 
 namespace durorave {
 
-// The lobby as the host of the table it opened.
+// The lobby as the host of the table it opened; it keeps the table visit's
+// marker (DV.VISIT) up to date.
 class LobbyTableHost : public TableHost {
  public:
-  LobbyTableHost(LobbyState& state, LobbyDisplay& display, LobbyWindow& window)
-      : state_(state), display_(display), window_(window) {}
+  LobbyTableHost(LobbyState& state, LobbyDisplay& display, LobbyWindow& window,
+                 RecordFileWriter& files = SystemFiles())
+      : state_(state), display_(display), window_(window), files_(files) {}
   std::string PlayerDisplayName() const override;
-  void TableClosed(const Ranking& ranking) override;
+  void KeepVisit(const PlayerRecord& current, bool matchRunning) override;
+  void TableClosed(const Ranking& ranking, bool saved) override;
 
  private:
   LobbyState& state_;
   LobbyDisplay& display_;
   LobbyWindow& window_;
+  RecordFileWriter& files_;
 };
 
 }  // namespace durorave

@@ -82,14 +82,18 @@ fs::path ExecutablePath() {
   return path;
 }
 
-fs::path PrepareGameFolder(const fs::path& folder, const fs::path& tunes) {
+void MakeGameFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error || !fs::is_directory(folder, error)) {
     if (!error) error = std::make_error_code(std::errc::not_a_directory);
     Fail("make the game folder", folder, error);
   }
-  if (tunes.empty()) return folder;
+}
+
+void CopyInstalledTunes(const fs::path& folder, const fs::path& tunes) {
+  if (tunes.empty()) return;
+  std::error_code error;
   for (int track = 1; track <= 10; ++track) {
     const fs::path from = tunes / MusicFileName(track);
     const fs::path to = folder / MusicFileName(track);
@@ -99,11 +103,12 @@ fs::path PrepareGameFolder(const fs::path& folder, const fs::path& tunes) {
     if (!error && present >= installed) continue;
     CopyTune(from, to, installed);
   }
-  return folder;
 }
 
-fs::path PrepareGameFolder() {
-  return PrepareGameFolder(GameFolderPath(), InstalledTuneFolder(ExecutablePath()));
+fs::path PrepareGameFolder(const fs::path& folder, const fs::path& tunes) {
+  MakeGameFolder(folder);
+  CopyInstalledTunes(folder, tunes);
+  return folder;
 }
 
 }  // namespace durorave

@@ -27,19 +27,20 @@ std::filesystem::path InstalledTuneFolder(const std::filesystem::path& executabl
 // The running program's own file. Throws PlatformError when unknown.
 std::filesystem::path ExecutablePath();
 
-// Makes `folder` (and its parents) and copies each tune 01.MID .. 10.MID
-// from `tunes` that the folder lacks or holds in an older version (earlier
-// modification time); the copy takes the installed file's time. A tune the
-// player changed later, DV.SAV and anything else there are left alone, and a
-// tune missing from `tunes` is skipped (the lobby reports missing tunes).
-// Returns the folder. Throws PlatformError when the folder cannot be made or
-// a tune cannot be copied.
+// Makes `folder` (and its parents) when it does not exist. Throws
+// PlatformError naming the folder when it cannot be made.
+void MakeGameFolder(const std::filesystem::path& folder);
+
+// Copies each tune 01.MID .. 10.MID from `tunes` that `folder` lacks or holds
+// in an older version (earlier modification time); the copy takes the
+// installed file's time. A tune the player changed later, DV.SAV and
+// anything else there are left alone, and a tune missing from `tunes` is
+// skipped (the lobby reports missing tunes). Nothing is copied when `tunes`
+// is empty. Throws PlatformError when a tune cannot be copied.
+void CopyInstalledTunes(const std::filesystem::path& folder, const std::filesystem::path& tunes);
+
+// Both of the above; returns the folder.
 std::filesystem::path PrepareGameFolder(const std::filesystem::path& folder,
                                         const std::filesystem::path& tunes);
-
-// At start-up: prepares GameFolderPath() with the tunes installed beside the
-// running program, and returns it for the program to make its working
-// directory.
-std::filesystem::path PrepareGameFolder();
 
 }  // namespace durorave

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,17 +10,24 @@
 
 namespace durorave {
 
-// The lobby without a screen: records message boxes as events. The dialogs
-// and the table are opened through callbacks the owner sets; what the lobby
-// shows is the logic's own display.
+// The lobby without a screen: records message boxes as events and answers
+// Yes/No questions from a queue. The dialogs and the table are opened
+// through callbacks the owner sets; what the lobby shows is the logic's own
+// display.
 class RecordingLobbyWindow : public LobbyWindow, public EventRecorder {
  public:
   void Render(const LobbyDisplay& display) override { rendered = display; }
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
   void Close() override { closed = true; }
+
+  // Answers for Ask, taken from the front; an empty queue answers No.
+  std::deque<bool> answers;
+  // When set, asked instead of the queue.
+  std::function<bool(MessageKind, const std::string&)> answerer;
 
   // The display last rendered: what a window would now show.
   std::optional<LobbyDisplay> rendered;

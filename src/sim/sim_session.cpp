@@ -37,6 +37,7 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
   lobby_.onEvent = record;
   player_.onEvent = record;
   lobby_.onCreateTableWindow = [this] { OpenTable(); };
+  lobby_.answerer = [this](MessageKind, const std::string&) { return AnswerFromScript(); };
   lobby_.onRegistrationDialog = [this, record] {
     auto dialog = std::make_unique<Dialog>();
     dialog->registration = std::make_unique<RecordingRegistrationWindow>();

@@ -1,9 +1,11 @@
 #include "table/round_flow.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "core/deal.h"
+#include "platform/platform_error.h"
 #include "records/big5_text.h"
 #include "records/player_registry.h"
 #include "rules/hand_evaluation.h"
@@ -70,6 +72,16 @@ void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e)
   DealStreet(table.History, table.Game, street);
   DescribeStreet(table, e, street);
   LeadRule(table, e.Result);
+}
+
+// The visit so far, kept by the host; the failure to keep it, if any.
+std::exception_ptr KeepVisit(TableContext& table, bool matchRunning) {
+  try {
+    table.Host.KeepVisit(table.Registry.PlayerRecs[kCurrentPlayerSlot], matchRunning);
+  } catch (const PlatformError&) {
+    return std::current_exception();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -293,12 +305,19 @@ void GameFinished(TableContext& table) {
     current.Win = OneMore(current.Win);
     EndMatch(table.History, MatchEnd::ComputerBankrupt);
   }
+  // The result is kept at once beside the records, so that a crash from here
+  // on still counts it; a failure to keep it is shown once the player has
+  // answered.
+  std::exception_ptr unkept = KeepVisit(table, false);
   if (Ask(table, MessageKind::Confirmation, message)) {
+    const std::exception_ptr again = KeepVisit(table, true);
+    if (!unkept) unkept = again;
     for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).FaceUp = false;
     StartMatch(table);
   } else {
     CloseTable(table);
   }
+  if (unkept) std::rethrow_exception(unkept);
 }
 
 }  // namespace durorave

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/screen_size.h"
+#include "records/game_file.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
 #include "table/hand_history.h"
@@ -29,6 +30,8 @@ struct TableContext {
   MediaPlayer& Player;
   Clock& Time;
   ScreenSize Screen;
+  // What changes the game's files; tests stop the program midway through it.
+  RecordFileWriter& Files = SystemFiles();
 };
 
 // The player sees the table as it now stands, then the game holds for ms.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/player_record.h"
 #include "records/ranking.h"
 
 namespace durorave {
@@ -12,9 +13,13 @@ class TableHost {
   virtual ~TableHost() = default;
   // The chosen player's name as the host shows it.
   virtual std::string PlayerDisplayName() const = 0;
-  // The table has closed with the records ranked like this: show them and
-  // come back.
-  virtual void TableClosed(const Ranking& ranking) = 0;
+  // A match has ended, its result counted in the current player's record, or
+  // the next one starts: the visit so far is kept where a start after a
+  // crash finds it. Throws PlatformError when it cannot be kept.
+  virtual void KeepVisit(const PlayerRecord& current, bool matchRunning) = 0;
+  // The table has closed with the records ranked like this, saved or not:
+  // show them and come back.
+  virtual void TableClosed(const Ranking& ranking, bool saved) = 0;
 };
 
 }  // namespace durorave

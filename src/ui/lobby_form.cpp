@@ -245,7 +245,7 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
   return label1_;
 }
 
-void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+void LobbyForm::ShowMessage(MessageKind kind, const ShownText& text) {
   // Said while the lobby opens (a missing tune): shown over the lobby once
   // it is on the screen, not on an empty screen before it.
   if (!isVisible()) {
@@ -253,6 +253,10 @@ void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
     return;
   }
   effects_.ShowMessage(this, kind, GameText(text).toStdString());
+}
+
+bool LobbyForm::Ask(MessageKind kind, const ShownText& text) {
+  return effects_.Ask(this, kind, GameText(text).toStdString());
 }
 
 // As a handler of its own, so that no other handler of the lobby runs

@@ -42,7 +42,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
 
   // LobbyWindow
   void Render(const LobbyDisplay& display) override;
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
@@ -79,7 +80,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   HandlerGate* gate_;
   std::function<void()> tableFactory_;
   // Boxes asked for before the lobby was first shown.
-  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
+  std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
 
   QWidget* image1_;
   LobbyRankingGrid* table_;

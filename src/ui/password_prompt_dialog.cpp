@@ -53,7 +53,7 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
   connect(btCancel_, &QPushButton::clicked, this, &PasswordPromptDialog::reject);
 }
 
-void PasswordPromptDialog::ShowMessage(MessageKind kind, const std::string& text) {
+void PasswordPromptDialog::ShowMessage(MessageKind kind, const ShownText& text) {
   gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
 }
 

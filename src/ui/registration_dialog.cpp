@@ -88,7 +88,7 @@ RegistrationDialog::RegistrationDialog(PlayerRegistry& registry, LobbyState& sta
   connect(btCancal_, &QPushButton::clicked, this, &RegistrationDialog::reject);
 }
 
-void RegistrationDialog::ShowMessage(MessageKind kind, const std::string& text) {
+void RegistrationDialog::ShowMessage(MessageKind kind, const ShownText& text) {
   gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
 }
 

@@ -169,19 +169,22 @@ class Program:
     """The built durorave, started in a game folder of its own. With
     `installed`, that program is started as the desktop menu starts it: no
     folder given, so it prepares its own game folder, which `folder` then
-    names; `environment` is added to the program's."""
+    names; `environment` is added to the program's. With given_folder
+    false, the built program too finds its folder as the installed one
+    does."""
 
     def __init__(self, args=(), folder=None, with_tunes=True, installed=None,
-                 environment=None):
+                 environment=None, given_folder=True):
         self.binary = installed or os.environ["DURORAVE_BINARY"]
         self._own_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="durorave-game-")
-        if with_tunes and not installed:
+        if with_tunes and not installed and given_folder:
             music = os.environ["DURORAVE_MUSIC_DIR"]
             for name in sorted(os.listdir(music)):
                 if name.endswith(".MID"):
                     shutil.copy(os.path.join(music, name), self.folder)
-        command = [self.binary, *args] if installed else [self.binary, "--dir", self.folder, *args]
+        given = given_folder and not installed
+        command = [self.binary, "--dir", self.folder, *args] if given else [self.binary, *args]
         self.started = time.monotonic()
         self.process = subprocess.Popen(command, env={**os.environ, **(environment or {})})
         self.app = wait_for("the program on the accessibility bus", self._find_app)

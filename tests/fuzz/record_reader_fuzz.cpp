@@ -1,5 +1,7 @@
 // Any bytes as the record file: loading them and everything the lobby and the
-// record view then do with the records must neither crash nor misbehave.
+// record view then do with the records must neither crash nor misbehave. The
+// same bytes, behind a marker's header, as the table visit marker: a visit
+// closed from it leaves the ten slots ranked.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "records/password_storage.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
+#include "records/visit_marker.h"
 
 namespace {
 
@@ -49,5 +52,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SortRec(registry);
   for (int slot = 2; slot <= 10; ++slot)
     Require(!(registry.PlayerRecs[slot].WinRate > registry.PlayerRecs[slot - 1].WinRate));
+
+  // The input, cut or filled with zeros to a marker's size, behind its
+  // header: read back as written once read.
+  std::string file = "DVVISIT\x01";
+  file.append(reinterpret_cast<const char*>(data), std::min(size, kVisitMarkerBytes - 8));
+  file.resize(kVisitMarkerBytes, '\0');
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  const std::optional<VisitMarker> marker = VisitMarkerFromBytes(bytes, file.size());
+  Require(marker.has_value() == (static_cast<uint8_t>(file.back()) <= 1));
+  if (marker) {
+    const auto written = VisitMarkerBytes(*marker);
+    Require(VisitMarkerFromBytes(written.data(), written.size()) == marker);
+    PlayerRegistry base;
+    LoadRecords(base, marker->Base.data(), marker->Base.size());
+    Require(IsCutShort(base, *marker) == (RecordFileBytes(base) == marker->Base));
+    CloseCutShortVisit(base, *marker);
+    Require(base.PlayerRecs[1].Name.Length <= 15);
+    for (int slot = 2; slot <= 10; ++slot)
+      Require(!(base.PlayerRecs[slot].WinRate > base.PlayerRecs[slot - 1].WinRate));
+  }
   return 0;
 }

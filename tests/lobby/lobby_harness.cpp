@@ -65,7 +65,7 @@ void LobbyHarness::EndVisit(int won, int lost) {
   CalWinRate(registry);
   SortRec(registry);
   WriteRec(registry);
-  LobbyTableHost(state, shown, window).TableClosed(DisplayRec(registry));
+  LobbyTableHost(state, shown, window).TableClosed(DisplayRec(registry), true);
 }
 
 std::vector<std::string> LobbyHarness::Boxes() const {

@@ -152,7 +152,8 @@ TEST_F(RecordFile, ReadOnlyFileIsReadButNeverReplaced) {
     WriteRec(registry_);
     ADD_FAILURE() << "a read-only record file was written";
   } catch (const PlatformError& error) {
-    EXPECT_STREQ(error.what(), "Cannot write DV.SAV: the file is read-only");
+    EXPECT_EQ(error.what(), "Cannot write " + (fs::current_path() / "DV.SAV").string() +
+                                ": the file is read-only");
   }
 
   struct stat after {};

@@ -16,6 +16,8 @@ struct Story {
   std::string name;
   std::string seed;
   std::vector<std::string> leaveOut;  // music files missing from the folder
+  // Runs one after another on the same folder: NAME, then NAME.2, NAME.3 ...
+  int runs = 1;
 };
 
 // Names the story in test output, instead of dumping its bytes.
@@ -33,24 +35,28 @@ class SimStory : public ::testing::TestWithParam<Story> {};
 TEST_P(SimStory, PrintsTheExpectedLines) {
   const Story& story = GetParam();
   const std::filesystem::path dir = std::filesystem::path(DURORAVE_STORIES_DIR);
-  const std::string script = ReadFile(dir / (story.name + ".script"));
-  std::istringstream expectedText(ReadFile(dir / (story.name + ".jsonl")));
   TemporaryDirectory folder;
   WriteMusicFiles(folder.path(), story.leaveOut);
-  const SimRun run = RunSim({"--seed", story.seed, "--dir", folder.path().string()}, script);
-  ASSERT_EQ(run.exitStatus, 0);
+  for (int run = 1; run <= story.runs; ++run) {
+    const std::string part = story.name + (run > 1 ? "." + std::to_string(run) : "");
+    SCOPED_TRACE(part);
+    const std::string script = ReadFile(dir / (part + ".script"));
+    std::istringstream expectedText(ReadFile(dir / (part + ".jsonl")));
+    const SimRun result = RunSim({"--seed", story.seed, "--dir", folder.path().string()}, script);
+    ASSERT_EQ(result.exitStatus, 0);
 
-  std::vector<std::string> expected;
-  for (std::string line; std::getline(expectedText, line);)
-    if (!line.empty()) expected.push_back(line);
-  ASSERT_EQ(run.lines.size(), expected.size());
-  // Lines must match to the letter; the JSON difference only explains a mismatch.
-  for (size_t i = 0; i < expected.size(); ++i) {
-    if (run.lines[i] == expected[i]) continue;
-    const nlohmann::json want = nlohmann::json::parse(expected[i]);
-    const nlohmann::json got = nlohmann::json::parse(run.lines[i]);
-    FAIL() << "line " << i << " (" << want["action"]
-           << ") differs: " << nlohmann::json::diff(want, got).dump();
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(expectedText, line);)
+      if (!line.empty()) expected.push_back(line);
+    ASSERT_EQ(result.lines.size(), expected.size());
+    // Lines must match to the letter; the JSON difference only explains a mismatch.
+    for (size_t i = 0; i < expected.size(); ++i) {
+      if (result.lines[i] == expected[i]) continue;
+      const nlohmann::json want = nlohmann::json::parse(expected[i]);
+      const nlohmann::json got = nlohmann::json::parse(result.lines[i]);
+      FAIL() << "line " << i << " (" << want["action"]
+             << ") differs: " << nlohmann::json::diff(want, got).dump();
+    }
   }
 }
 
@@ -62,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Stories, SimStory,
                                            Story{"all_in", "45296792", {}},
                                            Story{"bankruptcy", "45296792", {}},
                                            Story{"music", "45296789", {}},
+                                           Story{"visit_cut_short", "45296789", {}, 2},
                                            Story{"hand_history", "45296811", {}}),
                          [](const auto& info) { return info.param.name; });
 

@@ -6,10 +6,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "lobby/lobby_texts.h"
 #include "lobby_modal_steps.h"
 #include "lobby_program_fixture.h"
 #include "lobby_typing.h"
 #include "ui/language.h"
+#include "ui/message_boxes.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/registration_dialog.h"
 
@@ -53,6 +55,13 @@ void StartWithPassword(LobbyProgram& p, const QString& entry) {
         QTest::mouseClick(Child<QPushButton>(prompt, "btOK"), Qt::LeftButton);
       })
       .Run([&] { p.Click("BtStart"); });
+}
+
+// The text of an error box about a file of the game folder: the file with its folder.
+QString FileError(const char* what, const char* name, const char* why) {
+  return QStringLiteral("Cannot %1 %2: %3")
+      .arg(QString::fromLatin1(what), QString::fromStdString((fs::current_path() / name).string()),
+           QString::fromUtf8(why));
 }
 
 std::vector<QString> RowOf(const QString& title, const QString& name, const QString& results) {
@@ -230,6 +239,40 @@ TEST(LobbyProgramTest, EndGameClosesTheLobby) {
   EXPECT_FALSE(p.lobby.isVisible());
 }
 
+TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo) {
+  LobbyProgram p;
+  p.lobby.Open();
+  Register(p, "Ann", "");
+  p.Click("BtStart");
+  ASSERT_TRUE(p.TableOpen());
+  // The records cannot be saved while a folder stands where DV.SAV was.
+  fs::remove("DV.SAV");
+  fs::create_directory("DV.SAV");
+  const QString failure = FileError("write", "DV.SAV", "Is a directory");
+  ModalSteps().ThenBox(QMessageBox::Critical, "Error", failure).Run([&] { p.LeaveWithForfeit(); });
+  EXPECT_EQ(p.Row(1), RowOf("賭神", "Ann", "0:1")) << "the results stay right in memory";
+
+  QSignalSpy closed(&p.lobby, &LobbyForm::Closed);
+  QString question;
+  ModalSteps()
+      .Then<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+      })
+      .Run([&] { p.Click("BtEndGame"); });
+  EXPECT_EQ(question, DisplayText(UnsavedResultsQuestion(failure.toStdString()).Chinese()));
+  EXPECT_EQ(closed.count(), 0) << "No keeps the lobby";
+  EXPECT_TRUE(p.lobby.isVisible());
+
+  fs::remove("DV.SAV");
+  p.Click("BtEndGame");
+  EXPECT_EQ(closed.count(), 1);
+  const PlayerRecord saved = p.RecordFileOnDisk().PlayerRecs[1];
+  EXPECT_EQ(saved.Name.Bytes(), "Ann");
+  EXPECT_EQ(saved.Loss, 1);
+  EXPECT_FALSE(fs::exists("DV.VISIT"));
+}
+
 TEST(LobbyProgramTest, AMissingTuneDisablesStartAndNewPlayerButTheLobbyStays) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}, {"BOB", 2, 2, ""}});
@@ -292,12 +335,14 @@ TEST(LobbyProgramTest, AReadOnlyRecordFileIsReadButNeverReplaced) {
       .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
         QTest::mouseClick(Child<QPushButton>(prompt, "btOK"), Qt::LeftButton);
       })
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot write DV.SAV: the file is read-only")
+      .ThenBox(QMessageBox::Critical, "Error",
+               FileError("write", "DV.SAV", "the file is read-only"))
       .Run([&] { p.Click("BtStart"); });
 
   EXPECT_EQ(p.TablesOpened(), 0);
   EXPECT_TRUE(p.lobby.isVisible());
   EXPECT_EQ(ReadBytes("DV.SAV"), before);
+  EXPECT_FALSE(fs::exists("DV.VISIT")) << "the visit that never started leaves no marker";
   EXPECT_EQ(p.Row(1), RowOf("賭神", "ANN", "5:1"));
 }
 
@@ -305,7 +350,7 @@ TEST(LobbyProgramTest, AnUnreadableRecordFileIsShownAndLeftAlone) {
   LobbyProgram p;
   fs::create_directory("DV.SAV");
   ModalSteps()
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot open DV.SAV: Is a directory")
+      .ThenBox(QMessageBox::Critical, "Error", FileError("open", "DV.SAV", "Is a directory"))
       .Run([&] { p.lobby.Open(); });
 
   EXPECT_TRUE(p.lobby.isVisible());
@@ -315,7 +360,7 @@ TEST(LobbyProgramTest, AnUnreadableRecordFileIsShownAndLeftAlone) {
 
   Register(p, "Ann", "");
   ModalSteps()
-      .ThenBox(QMessageBox::Critical, "Error", "Cannot write DV.SAV: Is a directory")
+      .ThenBox(QMessageBox::Critical, "Error", FileError("write", "DV.SAV", "Is a directory"))
       .Run([&] { p.Click("BtStart"); });
   EXPECT_EQ(p.TablesOpened(), 0);
   EXPECT_TRUE(fs::is_directory("DV.SAV"));

@@ -1,0 +1,120 @@
+#include "ui/game_folder_entry.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <system_error>
+
+#include "platform/platform_error.h"
+#include "records/game_file.h"
+
+namespace durorave {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Said in a box over no window, and on standard error for whoever started
+// the program from a terminal.
+void Tell(WindowEffects& effects, MessageKind kind, const std::string& text) {
+  std::string line = text;
+  for (char& c : line)
+    if (c == '\r') c = ' ';
+  std::cerr << "durorave: " << line << "\n";
+  effects.ShowMessage(nullptr, kind, text);
+}
+
+GameFolderEntry Ending(WindowEffects& effects, MessageKind kind, const std::string& text,
+                       int status) {
+  Tell(effects, kind, text);
+  GameFolderEntry entry;
+  entry.exitStatus = status;
+  return entry;
+}
+
+enum class Locking { Taken, HeldByAnotherCopy, Failed };
+
+// Qt counts a lock file stale when the process it names is gone (or is
+// another program now, or the machine has restarted since); such a lock is
+// taken over at once. A lock file that names no process at all was left by a
+// copy that died while writing it: it is removed unless a live copy holds
+// it (flock), which Qt checks before removing.
+Locking TakeLock(QLockFile& lock) {
+  lock.setStaleLockTime(0);
+  if (lock.tryLock(0)) return Locking::Taken;
+  if (lock.error() != QLockFile::LockFailedError) return Locking::Failed;
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (lock.getLockInfo(&pid, &host, &application)) return Locking::HeldByAnotherCopy;
+  if (lock.removeStaleLockFile() && lock.tryLock(0)) return Locking::Taken;
+  return lock.error() == QLockFile::LockFailedError ? Locking::HeldByAnotherCopy : Locking::Failed;
+}
+
+}  // namespace
+
+std::string AlreadyRunningText(const fs::path& folder) {
+  return QCoreApplication::translate("GameFolder",
+                                     "Durorave is already running in the game folder\r%1\r\r"
+                                     "遊戲已經開咗")
+      .arg(QString::fromStdString(folder.string()))
+      .toStdString();
+}
+
+GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowEffects& effects,
+                                const EnvironmentLookup& environment) {
+  fs::path folder;
+  try {
+    if (given) {
+      folder = *given;
+    } else {
+      folder = GameFolderPath(environment);
+      MakeGameFolder(folder);
+    }
+  } catch (const PlatformError& failure) {
+    return Ending(effects, MessageKind::Error, failure.what(), 1);
+  }
+
+  std::error_code error;
+  fs::current_path(folder, error);
+  if (error)
+    return Ending(effects, MessageKind::Error,
+                  "Cannot enter the game folder " + folder.string() + ": " + error.message(), 1);
+  // From here on the folder is named as the system has it.
+  folder = fs::current_path(error);
+
+  GameFolderEntry entry;
+  if (!IsReadOnlyFolder(folder.string())) {
+    const fs::path lockPath = folder / kGameLockName;
+    entry.lock = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
+    errno = 0;
+    switch (TakeLock(*entry.lock)) {
+      case Locking::Taken:
+        break;
+      case Locking::HeldByAnotherCopy:
+        return Ending(effects, MessageKind::Information, AlreadyRunningText(folder), 0);
+      case Locking::Failed:
+        if (entry.lock->error() == QLockFile::PermissionError) {
+          // Nothing can be made there: no copy can change a file either.
+          entry.lock.reset();
+          break;
+        }
+        return Ending(effects, MessageKind::Error,
+                      "Cannot make " + lockPath.string() + ": " +
+                          (errno != 0 ? std::strerror(errno) : "unknown error"),
+                      1);
+    }
+  }
+
+  if (!given) {
+    try {
+      CopyInstalledTunes(folder, InstalledTuneFolder(ExecutablePath()));
+    } catch (const PlatformError& failure) {
+      return Ending(effects, MessageKind::Error, failure.what(), 1);
+    }
+  }
+  return entry;
+}
+
+}  // namespace durorave
