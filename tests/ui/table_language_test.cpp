@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTreeWidget>
 
 #include "records/big5_text.h"
@@ -24,6 +25,9 @@ class TableLanguageTest : public TableWindowTest {
  protected:
   void SetUp() override {
     TableWindowTest::SetUp();
+    // The choice is kept in this test's own folder: tests run side by side.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((dir->path() / "config").string()));
     const std::string big5 = Utf8ToBig5(kName).value();
     registry.PlayerRecs[kCurrentPlayerSlot].Name.Assign(big5);
     lobbyState.ChosenName = big5;
