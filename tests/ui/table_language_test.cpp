@@ -116,6 +116,7 @@ class TableLanguageTest : public TableWindowTest {
 };
 
 TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
+  EXPECT_EQ(SavedLanguage(), Language::Chinese) << "Chinese until English is chosen";
   Open(kComputerBetsFirst);
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);  // the deal: the computer bets
