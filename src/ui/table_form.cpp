@@ -286,8 +286,8 @@ void TableForm::BuildMenu() {
     QAction* action = languages->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(true);
-    action->setChecked(CurrentLanguage() == language);
     languageGroup->addAction(action);
+    languageItems_.emplace_back(language, action);
     connect(action, &QAction::triggered, this, [chosen = language] {
       UseLanguage(chosen);
       RememberLanguage(chosen);
@@ -323,11 +323,8 @@ void TableForm::TranslateOwnTexts() {
   for (int i = 0; i < 5; ++i)
     widgets_[static_cast<size_t>(Control::ImgChip1) + static_cast<size_t>(i)]->setAccessibleName(
         tr("chips in the pot"));
-  for (QAction* action : findChildren<QAction*>())
-    if (action->objectName() == QLatin1String("Chinese1") ||
-        action->objectName() == QLatin1String("English1"))
-      action->setChecked((action->objectName() == QLatin1String("English1")) ==
-                         (CurrentLanguage() == Language::English));
+  for (const auto& [language, item] : languageItems_)
+    item->setChecked(language == CurrentLanguage());
 }
 
 void TableForm::Render(const TableDisplay& display) {

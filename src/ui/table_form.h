@@ -10,6 +10,7 @@
 #include "table/table_context.h"
 #include "table/table_display.h"
 #include "table/table_window.h"
+#include "ui/language.h"
 #include "ui/window_effects.h"
 
 class QAction;
@@ -113,6 +114,8 @@ class TableForm : public QWidget, public TableWindow {
   QMenu* optionsMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QLabel* moneyCaption_ = nullptr;
+  // Options → Language's items, each with its language.
+  std::vector<std::pair<Language, QAction*>> languageItems_;
   QPushButton* btRunGame_ = nullptr;
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;
