@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
   auto announce = [&] {
     std::string marked;
     for (int k = 1; k <= 10; ++k)
-      if (shown[MusicItem(k)].Caption.ends_with(" *")) marked = shown[MusicItem(k)].Caption;
+      if (const std::string caption = shown[MusicItem(k)].Caption.Chinese();
+          caption.ends_with(" *"))
+        marked = caption;
     std::printf("playing %s%s\n", std::filesystem::path(player.FileName()).filename().c_str(),
                 marked.empty() ? "" : ("   (" + marked + ")").c_str());
     std::fflush(stdout);

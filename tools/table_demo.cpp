@@ -3,7 +3,7 @@
 // screenshot of the table, or of the dialog or help window the script's last
 // action opened. A record file DV.SAV in the folder is read first.
 //
-//   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute]
+//   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] [--english]
 //                       [--script FILE] [--do ACTION]... [--screenshot FILE]
 #include <QApplication>
 #include <QDialog>
@@ -39,6 +39,7 @@
 #include "table/game_state.h"
 #include "table_script.h"
 #include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/table_form.h"
 
 namespace {
@@ -53,14 +54,16 @@ struct Options {
   std::string dir;
   std::string name = "ANN";
   bool mute = false;
+  bool english = false;
   std::string script;
   std::string screenshot;
 };
 
 [[noreturn]] void Usage() {
-  std::fprintf(stderr,
-               "usage: durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute]\n"
-               "                           [--script FILE] [--do ACTION]... [--screenshot FILE]\n");
+  std::fprintf(
+      stderr,
+      "usage: durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] [--english]\n"
+      "                           [--script FILE] [--do ACTION]... [--screenshot FILE]\n");
   std::exit(2);
 }
 
@@ -70,6 +73,10 @@ Options ReadOptions(const QStringList& arguments) {
     const QString& option = arguments[i];
     if (option == QStringLiteral("--mute")) {
       options.mute = true;
+      continue;
+    }
+    if (option == QStringLiteral("--english")) {
+      options.english = true;
       continue;
     }
     if (i + 1 >= arguments.size()) Usage();
@@ -126,6 +133,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   const Options options = ReadOptions(QApplication::arguments());
+  if (options.english) UseLanguage(Language::English);
 
   // The table finds its tunes in the working directory.
   QTemporaryDir scratch;

@@ -22,6 +22,7 @@
 #include "records/player_record.h"
 #include "table/game_state.h"
 #include "ui/game_folder_entry.h"
+#include "ui/language.h"
 #include "ui/lobby_form.h"
 #include "ui/lobby_picture.h"
 #include "ui/startup_marks.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
   StartupMark("qapplication");
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
+  // Traditional Chinese unless the player chose English at a table before.
+  if (SavedLanguage() == Language::English) UseLanguage(Language::English);
   // The program ends when the lobby closes, not when the table does.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/shown_text.h"
 #include "lobby/lobby_display.h"
 #include "platform/message_kind.h"
 
@@ -18,9 +19,9 @@ class LobbyWindow {
   // end of every handler and whenever the lobby comes back.
   virtual void Render(const LobbyDisplay& display) = 0;
   // A modal box with a single OK button.
-  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+  virtual void ShowMessage(MessageKind kind, const ShownText& text) = 0;
   // A modal box with Yes and No; true means Yes.
-  virtual bool Ask(MessageKind kind, const std::string& text) = 0;
+  virtual bool Ask(MessageKind kind, const ShownText& text) = 0;
 
   // Modal dialogs of the lobby; each returns when its dialog has closed.
   virtual void RunRegistrationDialog() = 0;

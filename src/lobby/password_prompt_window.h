@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/shown_text.h"
 #include "platform/message_kind.h"
 
 namespace durorave {
@@ -13,7 +14,7 @@ class PasswordPromptWindow {
   virtual ~PasswordPromptWindow() = default;
 
   // A modal box with a single OK button.
-  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+  virtual void ShowMessage(MessageKind kind, const ShownText& text) = 0;
   // Ends the prompt's modal run.
   virtual void Close() = 0;
 };

@@ -5,18 +5,23 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/shown_text.h"
 #include "records/big5_text.h"
 
 namespace durorave {
 
 const std::string& RankTitle(int row) {
-  static const std::array<std::string, 9> kTitles = {"賭神", "賭聖", "賭王", "賭霸", "賭俠",
-                                                     "賭徒", "賭仔", "賭鬼", "賭屎"};
+  // The titles and headers are fixed: the windows translate them by their text.
+  static const std::array<std::string, 9> kTitles = {
+      Zh("Game", "賭神").Form, Zh("Game", "賭聖").Form, Zh("Game", "賭王").Form,
+      Zh("Game", "賭霸").Form, Zh("Game", "賭俠").Form, Zh("Game", "賭徒").Form,
+      Zh("Game", "賭仔").Form, Zh("Game", "賭鬼").Form, Zh("Game", "賭屎").Form};
   return kTitles.at(static_cast<size_t>(row - 1));
 }
 
 const std::string& RankingHeader(int column) {
-  static const std::array<std::string, 3> kHeaders = {"級別", "名字", "勝:負"};
+  static const std::array<std::string, 3> kHeaders = {
+      Zh("Game", "級別").Form, Zh("Game", "名字").Form, Zh("Game", "勝:負").Form};
   return kHeaders.at(static_cast<size_t>(column));
 }
 

@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "core/shown_text.h"
+
 namespace durorave {
 
 std::string CategoryName(HandCategory category) {
-  static const std::array<const char*, 9> kNames = {
-      "All Singles", "Pair", "Two Pairs", "三條", "蛇", "花", "Full House", "四條", "同花順"};
+  static constexpr std::array<TextForm, 9> kNames = {
+      Zh("Game", "All Singles"), Zh("Game", "Pair"), Zh("Game", "Two Pairs"),
+      Zh("Game", "三條"),        Zh("Game", "蛇"),   Zh("Game", "花"),
+      Zh("Game", "Full House"),  Zh("Game", "四條"), Zh("Game", "同花順")};
   const auto index = static_cast<size_t>(category) - 1;
-  return index < kNames.size() ? kNames[index] : "";
+  return index < kNames.size() ? kNames[index].Form : "";
 }
 
 std::string RankText(const RankList& ranks, int n) {

@@ -6,7 +6,7 @@
 
 namespace durorave {
 
-// "Pair", "蛇", ... for each category.
+// "Pair", "蛇", ... for each category: the key of its translation (Game).
 std::string CategoryName(HandCategory category);
 // The first n ranks in rank-list order, as "7 7 A 9".
 std::string RankText(const RankList& ranks, int n);

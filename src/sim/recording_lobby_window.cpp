@@ -2,11 +2,12 @@
 
 namespace durorave {
 
-void RecordingLobbyWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  Record(BoxEvent(kind, text));
+void RecordingLobbyWindow::ShowMessage(MessageKind kind, const ShownText& text) {
+  Record(BoxEvent(kind, text.Chinese()));
 }
 
-bool RecordingLobbyWindow::Ask(MessageKind kind, const std::string& text) {
+bool RecordingLobbyWindow::Ask(MessageKind kind, const ShownText& said) {
+  const std::string text = said.Chinese();
   bool yes = false;
   if (answerer) {
     yes = answerer(kind, text);

@@ -17,8 +17,8 @@ namespace durorave {
 class RecordingLobbyWindow : public LobbyWindow, public EventRecorder {
  public:
   void Render(const LobbyDisplay& display) override { rendered = display; }
-  void ShowMessage(MessageKind kind, const std::string& text) override;
-  bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;

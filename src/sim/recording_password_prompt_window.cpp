@@ -2,8 +2,8 @@
 
 namespace durorave {
 
-void RecordingPasswordPromptWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  Record(BoxEvent(kind, text));
+void RecordingPasswordPromptWindow::ShowMessage(MessageKind kind, const ShownText& text) {
+  Record(BoxEvent(kind, text.Chinese()));
 }
 
 }  // namespace durorave

@@ -12,7 +12,7 @@ namespace durorave {
 // it was closed.
 class RecordingPasswordPromptWindow : public PasswordPromptWindow, public EventRecorder {
  public:
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void Close() override { closed = true; }
 
   std::string edit1;

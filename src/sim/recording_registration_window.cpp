@@ -4,8 +4,8 @@
 
 namespace durorave {
 
-void RecordingRegistrationWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  Record(BoxEvent(kind, text));
+void RecordingRegistrationWindow::ShowMessage(MessageKind kind, const ShownText& text) {
+  Record(BoxEvent(kind, text.Chinese()));
 }
 
 void RecordingRegistrationWindow::TypeEdName(const std::string& text) { edName = TypedName(text); }

@@ -12,7 +12,7 @@ namespace durorave {
 // closed.
 class RecordingRegistrationWindow : public RegistrationWindow, public EventRecorder {
  public:
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void Close() override { closed = true; }
 
   // Replaces the box's text with text as if typed: what the box refuses is dropped.

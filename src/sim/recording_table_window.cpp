@@ -4,7 +4,8 @@ namespace durorave {
 
 void RecordingTableWindow::Pause(int ms) { Record({{"pause", ms}}); }
 
-bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
+bool RecordingTableWindow::Ask(MessageKind kind, const ShownText& said) {
+  const std::string text = said.Chinese();
   bool yes = false;
   if (answerer) {
     yes = answerer(kind, text);
@@ -16,8 +17,8 @@ bool RecordingTableWindow::Ask(MessageKind kind, const std::string& text) {
   return yes;
 }
 
-void RecordingTableWindow::ShowMessage(MessageKind kind, const std::string& text) {
-  Record(BoxEvent(kind, text));
+void RecordingTableWindow::ShowMessage(MessageKind kind, const ShownText& text) {
+  Record(BoxEvent(kind, text.Chinese()));
 }
 
 void RecordingTableWindow::MinimizeApplication() { Record({{"minimize", true}}); }

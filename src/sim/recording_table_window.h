@@ -17,8 +17,8 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
  public:
   void Render(const TableDisplay& display) override { rendered = display; }
   void Pause(int ms) override;
-  bool Ask(MessageKind kind, const std::string& text) override;
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void SetMaximized(bool maximized) override { this->maximized = maximized; }
   void MinimizeApplication() override;
   void ShowHelpContents() override;
@@ -29,7 +29,7 @@ class RecordingTableWindow : public TableWindow, public EventRecorder {
 
   // Answers for Ask, taken from the front; an empty queue answers No.
   std::deque<bool> answers;
-  // When set, asked instead of the queue.
+  // When set, asked instead of the queue, with the text in Chinese.
   std::function<bool(MessageKind, const std::string&)> answerer;
 
   // The display last rendered: what a window would now show.

@@ -68,7 +68,7 @@ Event TableReport(const GameState& game, const TableDisplay& shown,
     if (shown.CardAt(p).FaceUp) faceUp.push_back(ControlName(CardControl(p)));
 
   Event texts = Event::object();
-  for (Control c : kTextControls) texts[std::string(ControlName(c))] = shown[c].Text;
+  for (Control c : kTextControls) texts[std::string(ControlName(c))] = shown[c].Text.Chinese();
 
   Event checked = Event::array();
   Event captions = Event::array();
@@ -76,7 +76,7 @@ Event TableReport(const GameState& game, const TableDisplay& shown,
        ++i) {
     const auto item = static_cast<MenuItem>(i);
     if (shown[item].Checked) checked.push_back(MenuItemName(item));
-    captions.push_back(shown[item].Caption);
+    captions.push_back(shown[item].Caption.Chinese());
   }
   const std::string file =
       player.FileName().empty() ? "" : std::filesystem::path(player.FileName()).filename().string();

@@ -10,8 +10,7 @@ namespace durorave {
 
 namespace {
 
-// The word before 面 is U+2037E, a Hong Kong supplementary character.
-const std::string kPotWord = "\U0002037E面 $";
+// The pot's word 𠍾面 begins with U+2037E, a Hong Kong supplementary character.
 
 void HideAnswerControls(TableDisplay& shown) {
   shown[Control::BtDialogFollow].Visible = false;
@@ -19,7 +18,7 @@ void HideAnswerControls(TableDisplay& shown) {
   shown[Control::EdFollowAmount].Visible = false;
 }
 
-void ShowMainButton(TableDisplay& shown, const std::string& caption) {
+void ShowMainButton(TableDisplay& shown, const ShownText& caption) {
   shown[Control::BtRunGame].Visible = true;
   shown[Control::BtRunGame].Text = caption;
 }
@@ -36,12 +35,12 @@ void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
   ShowMoney(table.Game, table.Display);
 }
 
-void OfferStake(TableDisplay& shown, const std::string& raiseCaption) {
+void OfferStake(TableDisplay& shown, const ShownText& raiseCaption) {
   shown[Control::BtRaise].Visible = true;
   shown[Control::BtRaise].Text = raiseCaption;
   shown[Control::EdFollowAmount].Visible = true;
-  shown[Control::EdFollowAmount].Text = "";
-  ShowMainButton(shown, "退出此局");
+  shown[Control::EdFollowAmount].Text = Plain("");
+  ShowMainButton(shown, Zh("Game", "退出此局"));
 }
 
 ComputerStake ComputerStakes(TableContext& table, int32_t amount) {
@@ -69,10 +68,10 @@ void ComputerBets(TableContext& table) {
   game.BetState = BetState::ComputerBet;
   const int32_t a = game.Move.Amount;
   if (ComputerStakes(table, a) == ComputerStake::Everything) return;
-  shown[Control::LabelMessg].Text = "我下注 $" + game.AmountText + "\r輪到你";
-  shown[Control::BtDialogFollow].Text = "跟 $" + game.AmountText;
+  shown[Control::LabelMessg].Text = Zh("Game", "我下注 $%1\r輪到你").With(game.AmountText);
+  shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(game.AmountText);
   shown[Control::BtDialogFollow].Visible = true;
-  OfferStake(shown, "加注 $");
+  OfferStake(shown, Zh("Game", "加注 $"));
   game.DealReady = false;
   AddMove(table.History, HandSide::Computer, MoveKind::Bet, a, shown[Control::LabelMessg].Text);
 
@@ -84,21 +83,21 @@ void PlayerHasSay(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   game.BetState = BetState::PlayerHasSay;
-  shown[Control::LabelMessg].Text = "你話事\r下注多少？";
+  shown[Control::LabelMessg].Text = Zh("Game", "你話事\r下注多少？");
   shown[Control::BtDialogFollow].Visible = false;
-  OfferStake(shown, "下注 $");
+  OfferStake(shown, Zh("Game", "下注 $"));
   game.DealReady = false;
 }
 
 void ComputerStakesAll(TableContext& table, int32_t amount) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
-  shown[Control::LabelMessg].Text = "一次 Show 晒\r有冇膽跟？";
+  shown[Control::LabelMessg].Text = Zh("Game", "一次 Show 晒\r有冇膽跟？");
   shown[Control::BtDialogFollow].Visible = true;
-  shown[Control::BtDialogFollow].Text = "跟 $" + std::to_string(amount);
+  shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(std::to_string(amount));
   shown[Control::BtRaise].Visible = false;
   shown[Control::EdFollowAmount].Visible = false;
-  ShowMainButton(shown, "退出此局");
+  ShowMainButton(shown, Zh("Game", "退出此局"));
   game.DealReady = false;
   AddMove(table.History, HandSide::Computer, MoveKind::AllIn, amount,
           shown[Control::LabelMessg].Text);
@@ -111,9 +110,9 @@ void ComputerFolds(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  shown[Control::LabelMessg].Text = "唔跟啦\r" + kPotWord + game.AmountText + " 都歸你";
+  shown[Control::LabelMessg].Text = Zh("Game", "唔跟啦\r𠍾面 $%1 都歸你").With(game.AmountText);
   HideAnswerControls(shown);
-  ShowMainButton(shown, "OK");
+  ShowMainButton(shown, Zh("Game", "OK"));
   game.ComputerWinnings = 0;
   game.PlayerWinnings = game.PotMoney;
   game.RoundOpen = false;
@@ -128,9 +127,10 @@ void PlayerFolds(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  shown[Control::LabelMessg].Text = "走得快，算你知機\r" + kPotWord + game.AmountText + " 都歸我";
+  shown[Control::LabelMessg].Text =
+      Zh("Game", "走得快，算你知機\r𠍾面 $%1 都歸我").With(game.AmountText);
   HideAnswerControls(shown);
-  ShowMainButton(shown, "玩下一局");
+  ShowMainButton(shown, Zh("Game", "玩下一局"));
   game.ComputerWinnings = game.PotMoney;
   game.PlayerWinnings = 0;
   game.LastWinner = Winner::Computer;
@@ -145,23 +145,25 @@ void AnnounceResult(TableContext& table, HandOrder result) {
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
   if (result == HandOrder::FirstHigher) {
-    shown[Control::LabelMessg].Text = "哈哈哈……\r" + kPotWord + game.AmountText + " 全歸我";
+    shown[Control::LabelMessg].Text = Zh("Game", "哈哈哈……\r𠍾面 $%1 全歸我").With(game.AmountText);
     game.ComputerWinnings = game.PotMoney;
     game.PlayerWinnings = 0;
     game.LastWinner = Winner::Computer;
   } else if (result == HandOrder::SecondHigher) {
-    shown[Control::LabelMessg].Text = "哎唷，可惜\r" + kPotWord + game.AmountText + " 都歸你";
+    shown[Control::LabelMessg].Text =
+        Zh("Game", "哎唷，可惜\r𠍾面 $%1 都歸你").With(game.AmountText);
     game.ComputerWinnings = 0;
     game.PlayerWinnings = game.PotMoney;
     game.LastWinner = Winner::Player;
   } else {
-    shown[Control::LabelMessg].Text = "難得一見，打成和局\r" + kPotWord + game.AmountText + " 平分";
+    shown[Control::LabelMessg].Text =
+        Zh("Game", "難得一見，打成和局\r𠍾面 $%1 平分").With(game.AmountText);
     // The odd dollar of a split goes to the computer.
     game.PlayerWinnings = game.PotMoney / 2;
     game.ComputerWinnings = game.PotMoney - game.PlayerWinnings;
   }
   HideAnswerControls(shown);
-  ShowMainButton(shown, "OK");
+  ShowMainButton(shown, Zh("Game", "OK"));
   game.RoundOpen = false;
   const RoundResult decided = result == HandOrder::FirstHigher    ? RoundResult::ComputerWins
                               : result == HandOrder::SecondHigher ? RoundResult::PlayerWins

@@ -14,7 +14,7 @@ void SetAmountText(GameState& game, int32_t amount);
 void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount);
 // Offers the player a stake: the raise button with this caption, the stake
 // box empty, the main button to fold.
-void OfferStake(TableDisplay& shown, const std::string& raiseCaption);
+void OfferStake(TableDisplay& shown, const ShownText& raiseCaption);
 
 // What became of a stake the computer proposed.
 enum class ComputerStake {

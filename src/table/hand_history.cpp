@@ -48,7 +48,7 @@ void DealStreet(HandHistory& history, const GameState& game, int32_t street) {
 }
 
 void AddMove(HandHistory& history, HandSide side, MoveKind kind, int32_t amount,
-             const std::string& said) {
+             const ShownText& said) {
   HistoryStreet* street = CurrentStreet(history);
   if (!street) return;
   street->Moves.push_back({.Side = side, .Kind = kind, .Amount = amount, .Said = said});
@@ -66,7 +66,7 @@ void ShowHands(HandHistory& history, const ShownHand& computer, const ShownHand&
 }
 
 void EndRound(HandHistory& history, const GameState& game, RoundResult result,
-              const std::string& said) {
+              const ShownText& said) {
   HistoryRound* round = CurrentRound(history);
   if (!round) return;
   round->Result = result;

@@ -28,7 +28,7 @@ struct HistoryMove {
   // all-in amount, as the table's captions name it; 0 for a fold.
   int32_t Amount = 0;
   // What the computer said with it (LabelMessg); empty for the player's moves.
-  std::string Said;
+  ShownText Said;
   friend bool operator==(const HistoryMove&, const HistoryMove&) = default;
 };
 
@@ -65,7 +65,7 @@ struct HistoryRound {
   std::vector<HistoryStreet> Streets;
   RoundResult Result = RoundResult::InPlay;
   // What the computer said as the round was decided.
-  std::string Said;
+  ShownText Said;
   // Both whole hands, when they were compared.
   std::optional<ShownHand> ComputerHand;
   std::optional<ShownHand> PlayerHand;
@@ -105,13 +105,13 @@ void BeginRound(HandHistory& history, const GameState& game, int32_t ante);
 // Street `street` is dealt: each side's up-card of it.
 void DealStreet(HandHistory& history, const GameState& game, int32_t street);
 void AddMove(HandHistory& history, HandSide side, MoveKind kind, int32_t amount,
-             const std::string& said = {});
+             const ShownText& said = {});
 // The player sees the computer's hole card face up.
 void ShowComputerHole(HandHistory& history, const GameState& game);
 void ShowHands(HandHistory& history, const ShownHand& computer, const ShownHand& player);
 // The round is decided: the pot is divided into the winnings.
 void EndRound(HandHistory& history, const GameState& game, RoundResult result,
-              const std::string& said);
+              const ShownText& said);
 void EndMatch(HandHistory& history, MatchEnd end);
 
 // The round being played or last played, if any.

@@ -17,9 +17,9 @@ void ShowPile(TableDisplay& shown, int first, int last, int d) {
 }  // namespace
 
 void ShowMoney(const GameState& game, TableDisplay& shown) {
-  shown[Control::LabelComputerMoney].Text = std::to_string(game.ComputerMoney);
-  shown[Control::LabelPlayerMoney].Text = "$" + std::to_string(game.PlayerMoney);
-  shown[Control::LabelPotMoney].Text = "$" + std::to_string(game.PotMoney);
+  shown[Control::LabelComputerMoney].Text = Plain(std::to_string(game.ComputerMoney));
+  shown[Control::LabelPlayerMoney].Text = Plain("$" + std::to_string(game.PlayerMoney));
+  shown[Control::LabelPotMoney].Text = Plain("$" + std::to_string(game.PotMoney));
 
   // The amount the four digit piles show, and the blue five-thousand chips.
   const int32_t p = game.PlayerMoney;

@@ -49,7 +49,8 @@ bool OpenAndPlay(TableContext& table, int index) {
 void MarkCaption(TableContext& table, int n) {
   if (n >= 1 && n <= 10) {
     const MenuItem item = MusicItem(n);
-    table.Display[item].Caption += " *";
+    ShownText& caption = table.Display[item].Caption;
+    caption = Plain(caption.Chinese() + " *");
   }
   UnMarkCaption(table, table.Game.MusicTrack);
 }
@@ -58,7 +59,7 @@ void UnMarkCaption(TableContext& table, int i) {
   const auto index = static_cast<unsigned>(i);
   if (index > 9) return;
   table.Display[MusicItem(static_cast<int>(index) + 1)].Caption =
-      "Music &" + std::to_string(index + 1);
+      Plain("Music &" + std::to_string(index + 1));
 }
 
 void MusicItemClick(TableContext& table, int track) {

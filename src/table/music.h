@@ -5,11 +5,12 @@
 namespace durorave {
 
 // Said once a run when the media player finds no audio output.
-inline constexpr char kNoAudioOutputText[] =
-    "The music is off: no sound output was found (no sound card or sound server).\r\r"
-    "To play it through another output, start Durorave with DURORAVE_AUDIO_DRIVER set to "
-    "alsa, pulseaudio, jack or sdl2. To play without sound and without this note, set "
-    "DURORAVE_AUDIO_DRIVER=none. At the table, Options → No Music turns the music off.";
+inline constexpr TextForm kNoAudioOutputText =
+    Zh("Game",
+       "The music is off: no sound output was found (no sound card or sound server).\r\r"
+       "To play it through another output, start Durorave with DURORAVE_AUDIO_DRIVER set to "
+       "alsa, pulseaudio, jack or sdl2. To play without sound and without this note, set "
+       "DURORAVE_AUDIO_DRIVER=none. At the table, Options → No Music turns the music off.");
 
 // The first match of a table starts the music at random, or checks No Music
 // when this run has found no audio output.

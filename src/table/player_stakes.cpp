@@ -19,7 +19,7 @@ namespace {
 // comes by itself.
 void ComputerFollowsStake(TableContext& table) {
   GameState& game = table.Game;
-  table.Display[Control::LabelMessg].Text = "好，我跟";
+  table.Display[Control::LabelMessg].Text = Zh("Game", "好，我跟");
   AddMove(table.History, HandSide::Computer, MoveKind::Follow, game.ToFollow,
           table.Display[Control::LabelMessg].Text);
   MoveToPot(table, game.ComputerMoney, game.ToFollow);
@@ -39,18 +39,18 @@ void PayStake(TableContext& table, int32_t& bankroll, int32_t x) {
 // The computer's raise shown to the player: raised back over a raise, the
 // player may only follow or fold; over a bet, the player may raise once more.
 void ShowRaiseBack(TableDisplay& shown, const std::string& amountText) {
-  shown[Control::LabelMessg].Text = "我大番你 $" + amountText + "\r跟唔跟？";
+  shown[Control::LabelMessg].Text = Zh("Game", "我大番你 $%1\r跟唔跟？").With(amountText);
   shown[Control::BtRaise].Visible = false;
   shown[Control::EdFollowAmount].Visible = false;
-  shown[Control::BtDialogFollow].Text = "跟 $" + amountText;
+  shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(amountText);
   shown[Control::BtRunGame].Visible = true;
 }
 
 void ShowRaiseOfBet(TableDisplay& shown, const std::string& amountText) {
-  shown[Control::LabelMessg].Text = "我大你 $" + amountText + "\r怕未？";
+  shown[Control::LabelMessg].Text = Zh("Game", "我大你 $%1\r怕未？").With(amountText);
   shown[Control::BtDialogFollow].Visible = true;
-  shown[Control::BtDialogFollow].Text = "跟 $" + amountText;
-  OfferStake(shown, "再加 $");
+  shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(amountText);
+  OfferStake(shown, Zh("Game", "再加 $"));
 }
 
 // How the computer's answer to the player's stake moves the exchange on.
@@ -118,7 +118,7 @@ void BtRaiseClick(TableContext& table) {
 void PlayerRaises(TableContext& table) {
   const BetState state = table.Game.BetState;
   if (!PlayerMayStake(state)) return;
-  if (!CheckStake(table, table.Display[Control::EdFollowAmount].Text)) return;
+  if (!CheckStake(table, table.Display[Control::EdFollowAmount].Text.Chinese())) return;
   if (state == BetState::ComputerBet)
     ComputerAnswersStake(table, kRaiseOverBet);
   else if (state == BetState::PlayerHasSay)
@@ -138,15 +138,15 @@ bool CheckStake(TableContext& table, const std::string& text) {
   const int64_t staked = int64_t{x} + game.ToFollow;
   if (staked < game.PlayerMoney && x < game.ComputerMoney) return true;
 
-  std::string question;
+  ShownText question;
   if (staked > game.PlayerMoney)
-    question = "下注超越你所有金錢\r\r是否想一次 Show 晒？";
+    question = Zh("Game", "下注超越你所有金錢\r\r是否想一次 Show 晒？");
   else if (staked == game.PlayerMoney)
-    question = "下注相等於你所有金錢\r\r是否想一次 Show 晒？";
+    question = Zh("Game", "下注相等於你所有金錢\r\r是否想一次 Show 晒？");
   else if (x > game.ComputerMoney)
-    question = "下注超越我所有金錢\r\r是否想一次 Show 晒？";
+    question = Zh("Game", "下注超越我所有金錢\r\r是否想一次 Show 晒？");
   else
-    question = "下注相等於我所有金錢\r\r是否想一次 Show 晒？";
+    question = Zh("Game", "下注相等於我所有金錢\r\r是否想一次 Show 晒？");
 
   // The most both sides can match.
   x = int64_t{game.ComputerMoney} + game.ToFollow > game.PlayerMoney
@@ -158,7 +158,7 @@ bool CheckStake(TableContext& table, const std::string& text) {
   AddMove(table.History, HandSide::Player, MoveKind::AllIn, x);
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action == ComputerAction::Follow) {
-    table.Display[Control::LabelMessg].Text = "好，我跟";
+    table.Display[Control::LabelMessg].Text = Zh("Game", "好，我跟");
     AddMove(table.History, HandSide::Computer, MoveKind::Follow, x,
             table.Display[Control::LabelMessg].Text);
     RepaintAndPause(table, 1500);

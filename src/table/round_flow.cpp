@@ -42,18 +42,18 @@ HandOrder CompareWholeHands(TableContext& table) {
 
 // Both hole cards turned up, the whole hands compared, the winner named and
 // the pot divided. playerWins is what LabelWhoWin says when the player wins.
-void SettleAndAnnounce(TableContext& table, const std::string& playerWins) {
+void SettleAndAnnounce(TableContext& table, const ShownText& playerWins) {
   TableDisplay& shown = table.Display;
   shown.CardAt(1).FaceUp = true;
   shown.CardAt(6).FaceUp = true;
   ShowComputerHole(table.History, table.Game);
   const HandOrder result = CompareWholeHands(table);
   if (result == HandOrder::FirstHigher)
-    shown[Control::LabelWhoWin].Text = "Computer Wins";
+    shown[Control::LabelWhoWin].Text = Zh("Game", "Computer Wins");
   else if (result == HandOrder::SecondHigher)
     shown[Control::LabelWhoWin].Text = playerWins;
   else
-    shown[Control::LabelWhoWin].Text = "和局";
+    shown[Control::LabelWhoWin].Text = Zh("Game", "和局");
   AnnounceResult(table, result);
 }
 
@@ -99,7 +99,7 @@ void StartMatch(TableContext& table) {
   shown[Control::Chip42].Visible = false;
   for (int p = kFirstPosition; p <= kLastPosition; ++p) shown[CardControl(p)].Visible = true;
   shown[Control::BtRunGame].Visible = true;
-  shown[Control::BtRunGame].Text = "開始牌局";
+  shown[Control::BtRunGame].Text = Zh("Game", "開始牌局");
 
   game.ComputerMoney = 10000;
   game.PlayerMoney = 10000;
@@ -127,10 +127,10 @@ void StartMatch(TableContext& table) {
 void ClearTable(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
-  shown[Control::LabelScore1].Text = "";
-  shown[Control::LabelScore2].Text = "";
-  shown[Control::LabelWhoWin].Text = "";
-  shown[Control::LabelMessg].Text = "";
+  shown[Control::LabelScore1].Text = Plain("");
+  shown[Control::LabelScore2].Text = Plain("");
+  shown[Control::LabelWhoWin].Text = Plain("");
+  shown[Control::LabelMessg].Text = Plain("");
 
   for (int p = kFirstPosition; p <= kLastPosition; ++p) {
     shown[CardControl(p)].Visible = false;
@@ -144,8 +144,8 @@ void ClearTable(TableContext& table) {
   shown[Control::BtRaise].Visible = false;
   shown[Control::EdFollowAmount].Visible = false;
   shown[Control::BtRunGame].Visible = true;
-  shown[Control::BtRunGame].Text = "派牌 $5";
-  shown[Control::LbPlayerName].Text = table.Host.PlayerDisplayName();
+  shown[Control::BtRunGame].Text = Zh("Game", "派牌 $5");
+  shown[Control::LbPlayerName].Text = Plain(table.Host.PlayerDisplayName());
 
   game.ComputerMoney += game.ComputerWinnings;
   game.PlayerMoney += game.PlayerWinnings;
@@ -227,15 +227,15 @@ void LeadRule(TableContext& table, HandOrder upCards) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   if (upCards == HandOrder::FirstHigher) {
-    shown[Control::LabelWhoWin].Text = "Computer 話事";
+    shown[Control::LabelWhoWin].Text = Zh("Game", "Computer 話事");
     ComputerBets(table);
   } else if (upCards == HandOrder::SecondHigher) {
-    shown[Control::LabelWhoWin].Text = PlayerName(table) + " 話事";
+    shown[Control::LabelWhoWin].Text = Zh("Game", "%1 話事").With(PlayerName(table));
     PlayerHasSay(table);
   } else {
     // On a tie the dealer has the say: on street 1 the winner of the last
     // decided round, later always the computer.
-    shown[Control::LabelWhoWin].Text = "和，莊話事";
+    shown[Control::LabelWhoWin].Text = Zh("Game", "和，莊話事");
     if (game.Street == 1 && game.LastWinner == Winner::Player)
       PlayerHasSay(table);
     else
@@ -245,7 +245,7 @@ void LeadRule(TableContext& table, HandOrder upCards) {
 
 void Showdown(TableContext& table) {
   table.Display[Control::ImgChip5].Visible = true;
-  SettleAndAnnounce(table, PlayerName(table) + " Wins");
+  SettleAndAnnounce(table, Zh("Game", "%1 Wins").With(PlayerName(table)));
 }
 
 void BtDialogFollowClick(TableContext& table) {
@@ -287,7 +287,7 @@ void ShowAll(TableContext& table, int32_t amount) {
     DealStreet(table.History, game, street);
     RepaintAndPause(table, 500);
   }
-  SettleAndAnnounce(table, "Player Wins");
+  SettleAndAnnounce(table, Zh("Game", "Player Wins"));
 }
 
 void GameFinished(TableContext& table) {
@@ -295,13 +295,13 @@ void GameFinished(TableContext& table) {
   TableDisplay& shown = table.Display;
   PlayerRecord& current = table.Registry.PlayerRecs[kCurrentPlayerSlot];
   shown[Control::LabelPotMoney].Visible = false;
-  std::string message;
+  ShownText message;
   if (game.PlayerMoney <= 0) {
-    message = PlayerName(table) + " 已經破產\r\r是否希望\r\r東山復出，再戰江湖？";
+    message = Zh("Game", "%1 已經破產\r\r是否希望\r\r東山復出，再戰江湖？").With(PlayerName(table));
     current.Loss = OneMore(current.Loss);
     EndMatch(table.History, MatchEnd::PlayerBankrupt);
   } else if (game.ComputerMoney <= 0) {
-    message = "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？";
+    message = Zh("Game", "Computer 已經破產\r\r是否乘勝進擊，接受下一場挑戰？");
     current.Win = OneMore(current.Win);
     EndMatch(table.History, MatchEnd::ComputerBankrupt);
   }

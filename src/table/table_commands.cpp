@@ -49,7 +49,7 @@ void Card6Click(TableContext& table) {
 }
 
 void Exit1Click(TableContext& table) {
-  if (!Ask(table, MessageKind::Warning, "中途離場，棄權當輸\r\r真的要走?")) return;
+  if (!Ask(table, MessageKind::Warning, Zh("Game", "中途離場，棄權當輸\r\r真的要走?"))) return;
   PlayerLoss(table.Registry, kCurrentPlayerSlot);
   CloseTable(table);
 }

@@ -41,13 +41,13 @@ inline void RepaintAndPause(TableContext& table, int ms) {
 }
 
 // A Yes/No question over the table as it now stands; true means Yes.
-inline bool Ask(TableContext& table, MessageKind kind, const std::string& text) {
+inline bool Ask(TableContext& table, MessageKind kind, const ShownText& text) {
   table.Window.Render(table.Display);
   return table.Window.Ask(kind, text);
 }
 
 // A box with an OK button over the table as it now stands.
-inline void Tell(TableContext& table, MessageKind kind, const std::string& text) {
+inline void Tell(TableContext& table, MessageKind kind, const ShownText& text) {
   table.Window.Render(table.Display);
   table.Window.ShowMessage(kind, text);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/card.h"
+#include "core/shown_text.h"
 #include "table/table_controls.h"
 
 namespace durorave {
@@ -14,8 +15,8 @@ inline constexpr int kMenuItemCount = static_cast<int>(MenuItem::AboutDurorave1)
 struct ControlShown {
   bool Visible = true;
   bool Enabled = true;
-  // A label's or button's caption, or the stake box's text.
-  std::string Text;
+  // A label's or button's caption, or the stake box's text (Plain).
+  ShownText Text;
   friend bool operator==(const ControlShown&, const ControlShown&) = default;
 };
 
@@ -28,7 +29,7 @@ struct CardShown {
 struct MenuItemShown {
   bool Enabled = true;
   bool Checked = false;
-  std::string Caption;
+  ShownText Caption;
   friend bool operator==(const MenuItemShown&, const MenuItemShown&) = default;
 };
 

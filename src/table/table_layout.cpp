@@ -4,26 +4,26 @@ namespace durorave {
 
 namespace {
 
-std::string InitialText(Control control) {
+ShownText InitialText(Control control) {
   switch (control) {
     case Control::Label1:
-      return "Computer";
+      return Plain("Computer");
     case Control::LbPlayerName:
-      return "Player";
+      return Plain("Player");
     case Control::LabelComputerMoney:
-      return "10000";
+      return Plain("10000");
     case Control::LabelPotMoney:
-      return "$0";
+      return Plain("$0");
     case Control::LabelPlayerMoney:
-      return "$10000";
+      return Plain("$10000");
     case Control::BtRunGame:
-      return "開始牌局";
+      return Zh("Game", "開始牌局");
     case Control::BtDialogFollow:
-      return "跟 $";
+      return Zh("Game", "跟 $");
     case Control::BtRaise:
-      return "加注 $";
+      return Zh("Game", "加注 $");
     default:
-      return "";
+      return Plain("");
   }
 }
 
@@ -45,33 +45,33 @@ bool InitiallyVisible(Control control) {
   }
 }
 
-std::string InitialMenuCaption(MenuItem item) {
+ShownText InitialMenuCaption(MenuItem item) {
   switch (item) {
     case MenuItem::CutCard:
-      return "&Cut 牌";
+      return Zh("Game", "&Cut 牌");
     case MenuItem::PlayerRec:
-      return "&Player Record";
+      return Zh("Game", "&Player Record");
     case MenuItem::HandHistory1:
-      return "&Hand History";
+      return Zh("Game", "&Hand History");
     case MenuItem::Exit1:
-      return "E&xit";
+      return Zh("Game", "E&xit");
     case MenuItem::Mini1:
-      return "Mi&nimize";
+      return Zh("Game", "Mi&nimize");
     case MenuItem::Max1:
-      return "Ma&ximize";
+      return Zh("Game", "Ma&ximize");
     case MenuItem::Music101:
-      return "Music 1&0";
+      return Plain("Music 1&0");
     case MenuItem::MusicRandom1:
-      return "Music &Random";
+      return Zh("Game", "Music &Random");
     case MenuItem::NoMusic1:
-      return "N&o Music";
+      return Zh("Game", "N&o Music");
     case MenuItem::HowToPlay1:
-      return "&How To Play";
+      return Zh("Game", "&How To Play");
     case MenuItem::AboutDurorave1:
-      return "&About Durorave";
+      return Zh("Game", "&About Durorave");
     default: {
       const int track = static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1;
-      return "Music &" + std::to_string(track);
+      return Plain("Music &" + std::to_string(track));
     }
   }
 }

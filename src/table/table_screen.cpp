@@ -74,7 +74,7 @@ void ClickControl(TableContext& table, Control control) {
 }
 
 void StakeTextEdited(TableContext& table, const std::string& text) {
-  ThenRender(table, [&] { table.Display[Control::EdFollowAmount].Text = text; });
+  ThenRender(table, [&] { table.Display[Control::EdFollowAmount].Text = Plain(text); });
 }
 
 void ChooseMenuItem(TableContext& table, MenuItem item) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "core/shown_text.h"
 #include "platform/message_kind.h"
 #include "records/ranking.h"
 #include "table/hand_history.h"
@@ -24,9 +23,9 @@ class TableWindow {
   // Input that arrives meanwhile is dropped.
   virtual void Pause(int ms) = 0;
   // A modal Yes/No box; true means Yes.
-  virtual bool Ask(MessageKind kind, const std::string& text) = 0;
+  virtual bool Ask(MessageKind kind, const ShownText& text) = 0;
   // A modal box with a single OK button.
-  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+  virtual void ShowMessage(MessageKind kind, const ShownText& text) = 0;
 
   virtual void SetMaximized(bool maximized) = 0;
   virtual void MinimizeApplication() = 0;

@@ -11,7 +11,7 @@ namespace durorave {
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About Durorave"));
+  setWindowTitle(tr("About Durorave"));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -24,14 +24,14 @@ AboutBox::AboutBox(QWidget* parent)
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 
-  auto* version = new QLabel(QStringLiteral("Version v1.03a"), this);
+  auto* version = new QLabel(tr("Version v1.03a"), this);
   version->setObjectName(QStringLiteral("Version"));
   version->setAlignment(Qt::AlignCenter);
   layout->addWidget(version);
 
-  const QString comments = QStringLiteral(
-      "Heads-up five-card stud against the computer, with Hong Kong table "
-      "customs.\n同電腦一對一玩五張沙蟹，港式規矩。");
+  const QString comments =
+      tr("Heads-up five-card stud against the computer, with Hong Kong table "
+         "customs.\n同電腦一對一玩五張沙蟹，港式規矩。");
   // The Chinese a size larger than the Latin text, where both look alike.
   QFont latin = font();
   latin.setFamilies({QStringLiteral("DejaVu Sans"), TableFontFamily()});

@@ -1,5 +1,6 @@
 #include "ui/game_folder_entry.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -54,7 +55,11 @@ Locking TakeLock(QLockFile& lock) {
 }  // namespace
 
 std::string AlreadyRunningText(const fs::path& folder) {
-  return "Durorave is already running in the game folder\r" + folder.string() + "\r\r遊戲已經開咗";
+  return QCoreApplication::translate("GameFolder",
+                                     "Durorave is already running in the game folder\r%1\r\r"
+                                     "遊戲已經開咗")
+      .arg(QString::fromStdString(folder.string()))
+      .toStdString();
 }
 
 GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowEffects& effects,

@@ -1,10 +1,12 @@
 #include "ui/hand_history_lines.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <functional>
 
 #include "rules/hand_description.h"
 #include "ui/card_face.h"
+#include "ui/language.h"
 
 namespace durorave {
 
@@ -49,17 +51,22 @@ HistoryLine Line(const QString& text) { return {text, text, {}}; }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// The lines' own wording, translated in the context HandHistory.
+struct Lines {
+  Q_DECLARE_TR_FUNCTIONS(HandHistory)
+};
+
 QString Money(int32_t amount) { return QStringLiteral("$") + QString::number(amount); }
 
 // The computer's words on one line.
-QString Quoted(const std::string& said) {
-  QString words = Text(said);
+QString Quoted(const ShownText& said) {
+  QString words = GameText(said);
   words.replace(QLatin1Char('\r'), QLatin1Char(' '));
   return QStringLiteral("“") + words + QStringLiteral("”");
 }
 
 QString Who(const HandHistory& history, HandSide side) {
-  return side == HandSide::Computer ? QStringLiteral("Computer") : Text(history.PlayerName);
+  return side == HandSide::Computer ? Lines::tr("Computer") : Text(history.PlayerName);
 }
 
 QString MoveText(const HandHistory& history, const HistoryMove& move) {
@@ -67,22 +74,22 @@ QString MoveText(const HandHistory& history, const HistoryMove& move) {
   QString text;
   switch (move.Kind) {
     case MoveKind::Bet:
-      text = QStringLiteral("%1 bets %2").arg(who, Money(move.Amount));
+      text = Lines::tr("%1 bets %2").arg(who, Money(move.Amount));
       break;
     case MoveKind::Raise:
-      text = QStringLiteral("%1 raises %2").arg(who, Money(move.Amount));
+      text = Lines::tr("%1 raises %2").arg(who, Money(move.Amount));
       break;
     case MoveKind::Follow:
-      text = QStringLiteral("%1 follows %2").arg(who, Money(move.Amount));
+      text = Lines::tr("%1 follows %2").arg(who, Money(move.Amount));
       break;
     case MoveKind::AllIn:
-      text = QStringLiteral("%1 stakes everything: %2").arg(who, Money(move.Amount));
+      text = Lines::tr("%1 stakes everything: %2").arg(who, Money(move.Amount));
       break;
     case MoveKind::Fold:
-      text = QStringLiteral("%1 folds").arg(who);
+      text = Lines::tr("%1 folds").arg(who);
       break;
   }
-  if (!move.Said.empty()) text += QStringLiteral(", saying ") + Quoted(move.Said);
+  if (!move.Said.Form.empty()) text += Lines::tr(", saying ") + Quoted(move.Said);
   return text;
 }
 
@@ -91,58 +98,58 @@ QString Summary(const HandHistory& history, const HistoryRound& round) {
   const QString pot = Money(round.Pot);
   switch (round.Result) {
     case RoundResult::InPlay:
-      return QStringLiteral("in play");
+      return Lines::tr("in play");
     case RoundResult::ComputerWins:
-      return QStringLiteral("Computer wins the pot of %1").arg(pot);
+      return Lines::tr("Computer wins the pot of %1").arg(pot);
     case RoundResult::PlayerWins:
-      return QStringLiteral("%1 wins the pot of %2").arg(player, pot);
+      return Lines::tr("%1 wins the pot of %2").arg(player, pot);
     case RoundResult::Tie:
-      return QStringLiteral("a tie, the pot of %1 split").arg(pot);
+      return Lines::tr("a tie, the pot of %1 split").arg(pot);
     case RoundResult::PlayerFolded:
-      return QStringLiteral("%1 folds, Computer takes %2").arg(player, pot);
+      return Lines::tr("%1 folds, Computer takes %2").arg(player, pot);
     case RoundResult::ComputerFolded:
-      return QStringLiteral("Computer folds, %1 takes %2").arg(player, pot);
+      return Lines::tr("Computer folds, %1 takes %2").arg(player, pot);
   }
   return {};
 }
 
 QString HandText(const ShownHand& hand) {
-  return Text(CategoryName(hand.Category) + " " + RankText(hand.Ranks, 5));
+  return GameText(CategoryName(hand.Category)) + QLatin1Char(' ') + Text(RankText(hand.Ranks, 5));
 }
 
 HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
   const QString player = Text(history.PlayerName);
-  HistoryLine line = Line(QStringLiteral("Match %1, round %2: %3")
+  HistoryLine line = Line(Lines::tr("Match %1, round %2: %3")
                               .arg(round.Match)
                               .arg(round.Number)
                               .arg(Summary(history, round)));
   line.children.push_back(Line([&](CardNamer name) {
     const QString computer =
-        round.ComputerHole ? name(*round.ComputerHole) : QStringLiteral("not shown");
-    return QStringLiteral("Hole cards: %1 %2, Computer %3")
+        round.ComputerHole ? name(*round.ComputerHole) : Lines::tr("not shown");
+    return Lines::tr("Hole cards: %1 %2, Computer %3")
         .arg(player, name(round.PlayerHole), computer);
   }));
   for (const HistoryStreet& street : round.Streets) {
     HistoryLine streetLine = Line([&](CardNamer name) {
-      return QStringLiteral("Street %1: Computer %2, %3 %4")
+      return Lines::tr("Street %1: Computer %2, %3 %4")
           .arg(QString::number(street.Number), name(street.ComputerUp), player,
                name(street.PlayerUp));
     });
     if (street.Number == 1)
-      streetLine.children.push_back(Line(QStringLiteral("Antes: %1 each").arg(Money(round.Ante))));
+      streetLine.children.push_back(Line(Lines::tr("Antes: %1 each").arg(Money(round.Ante))));
     for (const HistoryMove& move : street.Moves)
       streetLine.children.push_back(Line(MoveText(history, move)));
     line.children.push_back(std::move(streetLine));
   }
   if (round.ComputerHand && round.PlayerHand)
     line.children.push_back(
-        Line(QStringLiteral("Hands: Computer %1, %2 %3")
+        Line(Lines::tr("Hands: Computer %1, %2 %3")
                  .arg(HandText(*round.ComputerHand), player, HandText(*round.PlayerHand))));
   if (round.Result != RoundResult::InPlay) {
-    if (!round.Said.empty())
-      line.children.push_back(Line(QStringLiteral("Computer says ") + Quoted(round.Said)));
+    if (!round.Said.Form.empty())
+      line.children.push_back(Line(Lines::tr("Computer says ") + Quoted(round.Said)));
     line.children.push_back(Line(
-        QStringLiteral("Pot %1; after it Computer %2, %3 %4")
+        Lines::tr("Pot %1; after it Computer %2, %3 %4")
             .arg(Money(round.Pot), Money(round.ComputerMoney), player, Money(round.PlayerMoney))));
   }
   return line;
@@ -150,8 +157,8 @@ HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
 
 HistoryLine MatchEndLine(const HandHistory& history, const HistoryMatch& match) {
   const QString bankrupt =
-      match.End == MatchEnd::PlayerBankrupt ? Text(history.PlayerName) : QStringLiteral("Computer");
-  return Line(QStringLiteral("Match %1 over: %2 is bankrupt").arg(match.Number).arg(bankrupt));
+      match.End == MatchEnd::PlayerBankrupt ? Text(history.PlayerName) : Lines::tr("Computer");
+  return Line(Lines::tr("Match %1 over: %2 is bankrupt").arg(match.Number).arg(bankrupt));
 }
 
 void AppendText(QString& out, const HistoryLine& line, int depth) {
@@ -177,8 +184,8 @@ HistoryLine EntryLine(const HandHistory& history, const HistoryEntry& entry) {
 }
 
 QString HistoryText(const HandHistory& history) {
-  QString out = QStringLiteral("Durorave hand history: %1\nNewest round first.\n")
-                    .arg(Text(history.PlayerName));
+  QString out =
+      Lines::tr("Durorave hand history: %1\nNewest round first.\n").arg(Text(history.PlayerName));
   const std::vector<HistoryEntry> entries = HistoryEntries(history);
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     out += QLatin1Char('\n');

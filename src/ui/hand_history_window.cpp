@@ -1,6 +1,7 @@
 #include "ui/hand_history_window.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -47,12 +48,10 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), effects_(effects) {
   setObjectName(QStringLiteral("HandHistoryWindow"));
-  setWindowTitle(QStringLiteral("Hand History"));
   resize(680, 480);
 
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("HistoryTree"));
-  tree_->setAccessibleName(QStringLiteral("Rounds, newest first"));
   tree_->setColumnCount(1);
   tree_->setHeaderHidden(true);
   tree_->setUniformRowHeights(true);
@@ -65,9 +64,11 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
   text.setPixelSize(14);
   tree_->setFont(text);
 
-  auto* save = new QPushButton(QStringLiteral("&Save As…"), this);
+  save_ = new QPushButton(this);
+  auto* save = save_;
   save->setObjectName(QStringLiteral("HistorySave"));
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  close_ = new QPushButton(this);
+  auto* close = close_;
   close->setObjectName(QStringLiteral("HistoryClose"));
   connect(save, &QPushButton::clicked, this, &HandHistoryWindow::Save);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -81,6 +82,25 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tree_);
   layout->addLayout(buttons);
+  TranslateOwnTexts();
+}
+
+void HandHistoryWindow::TranslateOwnTexts() {
+  setWindowTitle(tr("Hand History"));
+  tree_->setAccessibleName(tr("Rounds, newest first"));
+  save_->setText(tr("&Save As…"));
+  close_->setText(tr("&Close"));
+}
+
+void HandHistoryWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  // Every line again in the new language, in place: what the player opened
+  // or closed stays so.
+  TranslateOwnTexts();
+  const std::vector<HistoryEntry> entries = HistoryEntries(history_);
+  for (size_t i = 0; i < entries_.size() && i < entries.size(); ++i)
+    Sync(entries_[i], EntryLine(history_, entries[i]));
 }
 
 void HandHistoryWindow::Open() {
@@ -126,16 +146,15 @@ void HandHistoryWindow::Rebuild() {
 }
 
 void HandHistoryWindow::Save() {
-  const QString path =
-      effects_.SaveFileName(this, QStringLiteral("Save Hand History"),
-                            QDir::home().filePath(QStringLiteral("hand-history.txt")));
+  const QString path = effects_.SaveFileName(
+      this, tr("Save Hand History"), QDir::home().filePath(QStringLiteral("hand-history.txt")));
   if (path.isEmpty()) return;
   QSaveFile file(path);
   const QByteArray text = HistoryText(history_).toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     effects_.ShowMessage(this, MessageKind::Error,
-                         "The hand history could not be saved to " + path.toStdString() + "\r\r" +
-                             file.errorString().toStdString());
+                         tr("The hand history could not be saved to %1").arg(path).toStdString() +
+                             "\r\r" + file.errorString().toStdString());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "table/hand_history.h"
 
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -31,12 +32,19 @@ class HandHistoryWindow : public QWidget {
   // Asks for a file and writes the whole history to it as UTF-8 text.
   void Save();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Rebuild();
+  // The window's own texts in the current language.
+  void TranslateOwnTexts();
 
   const HandHistory& history_;
   WindowEffects& effects_;
   QTreeWidget* tree_;
+  QPushButton* save_;
+  QPushButton* close_;
   // One top-level item per entry, oldest first; the list shows them the
   // other way round.
   std::vector<QTreeWidgetItem*> entries_;

@@ -15,6 +15,7 @@
 #include "platform/platform_error.h"
 #include "ui/fonts.h"
 #include "ui/handler_gate.h"
+#include "ui/language.h"
 #include "ui/lobby_picture.h"
 #include "ui/lobby_ranking_grid.h"
 #include "ui/password_prompt_dialog.h"
@@ -57,8 +58,6 @@ class LobbyPicture : public QWidget {
   LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
       : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
-    // The picture's one text, its calligraphic title.
-    setAccessibleName(QStringLiteral("賭神"));
     // The lobby fills its screen (ShowMaximizedOnScreen).
     const QScreen* screen = parent->screen();
     const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
@@ -149,7 +148,6 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
       effects_(effects),
       gate_(new HandlerGate(this, effects)) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Player Record"));
   setFont(LobbyFont(13));
   resize(423, 307);
   // First, so that every other control lies on it.
@@ -171,11 +169,10 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   label1_->setPalette(yellow);
   label1_->setGeometry(456, 256, 177, 20);
 
-  btStart_ = MakePlacedButton(this, "BtStart", QStringLiteral("&Start Game"), {504, 280, 83, 25});
+  btStart_ = MakePlacedButton(this, "BtStart", QString(), {504, 280, 83, 25});
   btStart_->setDefault(true);
-  btNewPlayer_ =
-      MakePlacedButton(this, "btNewPlayer", QStringLiteral("&New Player"), {14, 193, 219, 24});
-  btEndGame_ = MakePlacedButton(this, "BtEndGame", QStringLiteral("&End Game"), {504, 392, 81, 25});
+  btNewPlayer_ = MakePlacedButton(this, "btNewPlayer", QString(), {14, 193, 219, 24});
+  btEndGame_ = MakePlacedButton(this, "BtEndGame", QString(), {504, 392, 81, 25});
   // A focused button takes Enter itself; elsewhere Enter presses Start.
   for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_}) button->setAutoDefault(true);
   setTabOrder(table_, btStart_);
@@ -191,6 +188,27 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
     connect(button, &QPushButton::clicked, this, [this, control = control] {
       Handle([this, control] { ClickLobbyControl(context_, control); });
     });
+  TranslateOwnTexts();
+}
+
+void LobbyForm::TranslateOwnTexts() {
+  setWindowTitle(tr("Player Record"));
+  // The picture's one text, its calligraphic title.
+  image1_->setAccessibleName(tr("賭神"));
+  btStart_->setText(tr("&Start Game"));
+  btNewPlayer_->setText(tr("&New Player"));
+  btEndGame_->setText(tr("&End Game"));
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_})
+    button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+}
+
+void LobbyForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Another language chosen at the table: the lobby's texts follow.
+  if (event->type() == QEvent::LanguageChange) {
+    TranslateOwnTexts();
+    Render(display_);
+  }
 }
 
 LobbyForm::~LobbyForm() = default;
@@ -205,7 +223,11 @@ void LobbyForm::Open() {
 void LobbyForm::Render(const LobbyDisplay& display) {
   for (int row = 0; row < static_cast<int>(display.Grid.size()); ++row)
     for (int column = 0; column < 3; ++column)
-      table_->SetCellText(column, row, QString::fromStdString(display.Grid[row][column]));
+      // The headers and the titles are the game's fixed texts; the names are the players'.
+      table_->SetCellText(column, row,
+                          row == 0 || column == 0
+                              ? GameText(display.Grid[row][column])
+                              : QString::fromStdString(display.Grid[row][column]));
   label1_->setText(QString::fromStdString(display.ChosenName));
   if (display.SelectedRow >= 1 && display.SelectedRow < table_->rowCount()) {
     if (table_->currentRow() != display.SelectedRow)
@@ -240,18 +262,18 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
   return label1_;
 }
 
-void LobbyForm::ShowMessage(MessageKind kind, const std::string& text) {
+void LobbyForm::ShowMessage(MessageKind kind, const ShownText& text) {
   // Said while the lobby opens (a missing tune): shown over the lobby once
   // it is on the screen, not on an empty screen before it.
   if (!isVisible()) {
     heldMessages_.emplace_back(kind, text);
     return;
   }
-  effects_.ShowMessage(this, kind, text);
+  effects_.ShowMessage(this, kind, GameText(text).toStdString());
 }
 
-bool LobbyForm::Ask(MessageKind kind, const std::string& text) {
-  return effects_.Ask(this, kind, text);
+bool LobbyForm::Ask(MessageKind kind, const ShownText& text) {
+  return effects_.Ask(this, kind, GameText(text).toStdString());
 }
 
 // As a handler of its own, so that no other handler of the lobby runs
@@ -263,7 +285,7 @@ void LobbyForm::ShowHeldMessages() {
   }
   Handle([this] {
     for (const auto& [kind, text] : std::exchange(heldMessages_, {}))
-      effects_.ShowMessage(this, kind, text);
+      effects_.ShowMessage(this, kind, GameText(text).toStdString());
   });
 }
 

@@ -42,8 +42,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
 
   // LobbyWindow
   void Render(const LobbyDisplay& display) override;
-  void ShowMessage(MessageKind kind, const std::string& text) override;
-  bool Ask(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
@@ -58,6 +58,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Runs a handler of the lobby through its gate; one at a time, since a
@@ -67,6 +68,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
   QWidget* ControlOf(LobbyControl control) const;
   void ShowMaximizedOnScreen();
   void ShowHeldMessages();
+  // The window's own texts in the current language.
+  void TranslateOwnTexts();
 
   PlayerRegistry& registry_;
   LobbyState& state_;
@@ -77,7 +80,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   HandlerGate* gate_;
   std::function<void()> tableFactory_;
   // Boxes asked for before the lobby was first shown.
-  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
+  std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
 
   QWidget* image1_;
   LobbyRankingGrid* table_;

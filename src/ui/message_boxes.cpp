@@ -9,24 +9,25 @@
 
 namespace durorave {
 
-QString DisplayText(const std::string& text) {
-  QString shown = QString::fromStdString(text);
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
+QString DisplayText(const std::string& text) { return DisplayText(QString::fromStdString(text)); }
+
+QString DisplayText(QString text) {
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
 }
 
 QString BoxTitle(MessageKind kind) {
   switch (kind) {
     case MessageKind::Warning:
-      return QStringLiteral("Warning");
+      return QCoreApplication::translate("MessageBox", "Warning");
     case MessageKind::Error:
-      return QStringLiteral("Error");
+      return QCoreApplication::translate("MessageBox", "Error");
     case MessageKind::Confirmation:
-      return QStringLiteral("Confirm");
+      return QCoreApplication::translate("MessageBox", "Confirm");
     case MessageKind::Information:
       break;
   }
-  return QStringLiteral("Information");
+  return QCoreApplication::translate("MessageBox", "Information");
 }
 
 QMessageBox::Icon BoxIcon(MessageKind kind) {

@@ -12,6 +12,7 @@ namespace durorave {
 
 // The game's texts break lines with a carriage return; Qt wants a line feed.
 QString DisplayText(const std::string& text);
+QString DisplayText(QString text);
 
 // Title and icon that a box of each kind carries.
 QString BoxTitle(MessageKind kind);

@@ -6,6 +6,7 @@
 
 #include "ui/fonts.h"
 #include "ui/handler_gate.h"
+#include "ui/language.h"
 #include "ui/password_echo.h"
 #include "ui/placed_button.h"
 #include "ui/window_effects.h"
@@ -19,11 +20,11 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
       context_{registry, state, *this, hashing},
       gate_(gate) {
   setObjectName(QStringLiteral("AskPwdForm"));
-  setWindowTitle(QStringLiteral("Password"));
+  setWindowTitle(tr("Password"));
   setFont(LobbyFont(11));
   setFixedSize(209, 115);
 
-  auto* ask = new QLabel(QStringLiteral("請輸入密碼核實身份"), this);
+  auto* ask = new QLabel(tr("請輸入密碼核實身份"), this);
   ask->setObjectName(QStringLiteral("StaticText1"));
   ask->setTextFormat(Qt::PlainText);
   ask->setFont(LobbyFont(16));
@@ -31,16 +32,16 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
 
   edit1_ = new QLineEdit(this);
   edit1_->setObjectName(QStringLiteral("Edit1"));
-  edit1_->setAccessibleName(QStringLiteral("Password"));
+  edit1_->setAccessibleName(tr("Password"));
   MaskWithAsterisks(edit1_);
   QFont bold = LobbyFixedFont(13);
   bold.setBold(true);
   edit1_->setFont(bold);
   edit1_->setGeometry(16, 40, 177, 24);
 
-  btOK_ = MakePlacedButton(this, "btOK", QStringLiteral("OK"), {16, 80, 57, 25});
+  btOK_ = MakePlacedButton(this, "btOK", tr("OK"), {16, 80, 57, 25});
   btOK_->setDefault(true);
-  btCancel_ = MakePlacedButton(this, "btCancel", QStringLiteral("Cancel"), {136, 80, 57, 25});
+  btCancel_ = MakePlacedButton(this, "btCancel", tr("Cancel"), {136, 80, 57, 25});
   setTabOrder(edit1_, btOK_);
   setTabOrder(btOK_, btCancel_);
   edit1_->setFocus();
@@ -52,8 +53,8 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
   connect(btCancel_, &QPushButton::clicked, this, &PasswordPromptDialog::reject);
 }
 
-void PasswordPromptDialog::ShowMessage(MessageKind kind, const std::string& text) {
-  gate_.Effects().ShowMessage(this, kind, text);
+void PasswordPromptDialog::ShowMessage(MessageKind kind, const ShownText& text) {
+  gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
 }
 
 void PasswordPromptDialog::Close() { done(Accepted); }

@@ -22,7 +22,7 @@ class PasswordPromptDialog : public QDialog, public PasswordPromptWindow {
                        HandlerGate& gate, QWidget* parent = nullptr);
 
   // PasswordPromptWindow
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void Close() override;
 
  public slots:

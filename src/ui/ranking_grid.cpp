@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "records/player_registry.h"
+#include "ui/language.h"
 
 namespace durorave {
 
@@ -78,10 +79,10 @@ void RankingGrid::SetCellText(int column, int row, const QString& text) {
 
 void RankingGrid::ShowRanking(const Ranking& rows) {
   for (int column = 0; column < kColumns; ++column)
-    SetCellText(column, 0, QString::fromStdString(RankingHeader(column)));
+    SetCellText(column, 0, GameText(RankingHeader(column)));
   for (int row = 1; row < kRows; ++row) {
     const RankingRow& shown = rows[static_cast<size_t>(row - 1)];
-    SetCellText(0, row, QString::fromStdString(shown.Title));
+    SetCellText(0, row, GameText(shown.Title));
     SetCellText(1, row, QString::fromStdString(shown.Name));
     SetCellText(2, row, QString::fromStdString(shown.Results));
   }

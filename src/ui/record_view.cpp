@@ -13,7 +13,7 @@ namespace durorave {
 RecordView::RecordView(const Ranking& rows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("RecForm"));
-  setWindowTitle(QStringLiteral("Player Record"));
+  setWindowTitle(tr("Player Record"));
   setFixedSize(231, 240);
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -30,7 +30,7 @@ RecordView::RecordView(const Ranking& rows, QWidget* parent)
   grid_->setFocusPolicy(Qt::ClickFocus);
   grid_->ShowRanking(rows);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("btOk"));
   ok->setGeometry(8, 208, 217, 25);
   ok->setDefault(true);

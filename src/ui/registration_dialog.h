@@ -23,7 +23,7 @@ class RegistrationDialog : public QDialog, public RegistrationWindow {
                      const PasswordHashing& hashing, HandlerGate& gate, QWidget* parent = nullptr);
 
   // RegistrationWindow
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void Close() override;
 
  public slots:

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "table/table_layout.h"
@@ -29,6 +30,7 @@
 #include "ui/hand_history_window.h"
 #include "ui/handler_gate.h"
 #include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_resource.h"
 #include "ui/primary_screen.h"
@@ -42,8 +44,6 @@ namespace durorave {
 namespace {
 
 using namespace table_geometry;
-
-QString Caption(const std::string& text) { return QString::fromStdString(text); }
 
 QString NameOf(std::string_view name) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
@@ -81,7 +81,6 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
       context_{game, display_, history_, registry, *this, host, player, clock, PrimaryScreenSize()},
       effects_(effects) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Durorave v1.03a"));
 
   static const bool pictureRoles = [] {
     QAccessible::installFactory(PictureAccessible);
@@ -112,6 +111,7 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   BuildMenu();
   area_->RecordLayout(cardFocus_);
   connect(area_, &ScalingTableArea::ScaleChanged, cardFocus_, &CardFocusFrame::SetScale);
+  TranslateOwnTexts();
   Render(display_);
 
   for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -180,7 +180,6 @@ void TableForm::BuildTable() {
     picture->setObjectName(name);
     const QImage& image = CachedPicture(name.toUpper());
     picture->setGeometry(QRect(kPotPictures[i], image.size()));
-    picture->setAccessibleName(QStringLiteral("chips in the pot"));
     widgets_[static_cast<size_t>(Control::ImgChip1) + static_cast<size_t>(i)] = picture;
   }
 }
@@ -221,20 +220,17 @@ void TableForm::BuildButtons() {
   edFollowAmount_->setFont(TableFont(16));
   SetColours(edFollowAmount_, QPalette::Base, kWhite);
   SetColours(edFollowAmount_, QPalette::Text, kBlack);
-  edFollowAmount_->setToolTip(QStringLiteral("Input your stake"));
-  edFollowAmount_->setAccessibleName(QStringLiteral("Stake"));
   widgets_[static_cast<size_t>(Control::EdFollowAmount)] = edFollowAmount_;
   connect(edFollowAmount_, &QLineEdit::textEdited, this, [this](const QString& text) {
     Handle([this, typed = text.toStdString()] { StakeTextEdited(context_, typed); });
   });
 
-  auto* staticText = new QLabel(QStringLiteral("現有籌碼 $"), surface);
-  staticText->setObjectName(QStringLiteral("StaticText1"));
-  staticText->setGeometry(kMoneyCaption);
-  staticText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  staticText->setFont(TableFont(15));
-  SetColours(staticText, QPalette::WindowText, kBlack);
-  staticText->setAccessibleName(staticText->text());
+  moneyCaption_ = new QLabel(surface);
+  moneyCaption_->setObjectName(QStringLiteral("StaticText1"));
+  moneyCaption_->setGeometry(kMoneyCaption);
+  moneyCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  moneyCaption_->setFont(TableFont(15));
+  SetColours(moneyCaption_, QPalette::WindowText, kBlack);
 
   cardFocus_ = new CardFocusFrame(surface);
   cardFocus_->setObjectName(QStringLiteral("CardFocus"));
@@ -258,7 +254,7 @@ void TableForm::BuildMenu() {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
   };
 
-  QMenu* game = addMenu(QStringLiteral("&Game"), "Game1");
+  QMenu* game = gameMenu_ = addMenu(QString(), "Game1");
   AddMenuItem(game, MenuItem::CutCard);
   addSeparator(game, "N1");
   AddMenuItem(game, MenuItem::PlayerRec);
@@ -266,7 +262,7 @@ void TableForm::BuildMenu() {
   addSeparator(game, "N2");
   AddMenuItem(game, MenuItem::Exit1);
 
-  QMenu* options = addMenu(QStringLiteral("&Options"), "Game2");
+  QMenu* options = optionsMenu_ = addMenu(QString(), "Game2");
   AddMenuItem(options, MenuItem::Mini1);
   AddMenuItem(options, MenuItem::Max1);
   addSeparator(options, "N4");
@@ -277,7 +273,28 @@ void TableForm::BuildMenu() {
     musicGroup->addAction(action);
   }
 
-  QMenu* help = addMenu(QStringLiteral("&Help"), "Help1");
+  // The language is the window's own: it changes no game state. Each name
+  // is in its own language, so a player who reads only one finds it.
+  addSeparator(options, "N5");
+  QMenu* languages = options->addMenu(QStringLiteral("&Language / 語言"));
+  languages->setObjectName(QStringLiteral("Language1"));
+  languages->menuAction()->setObjectName(QStringLiteral("Language1"));
+  auto* languageGroup = new QActionGroup(this);
+  for (const auto& [language, name, caption] :
+       {std::tuple{Language::Chinese, "Chinese1", "繁體中文"},
+        std::tuple{Language::English, "English1", "English"}}) {
+    QAction* action = languages->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    languageGroup->addAction(action);
+    languageItems_.emplace_back(language, action);
+    connect(action, &QAction::triggered, this, [chosen = language] {
+      UseLanguage(chosen);
+      RememberLanguage(chosen);
+    });
+  }
+
+  QMenu* help = helpMenu_ = addMenu(QString(), "Help1");
   AddMenuItem(help, MenuItem::HowToPlay1);
   addSeparator(help, "N3");
   AddMenuItem(help, MenuItem::AboutDurorave1);
@@ -294,6 +311,22 @@ QAction* TableForm::AddMenuItem(QMenu* menu, MenuItem item) {
   return action;
 }
 
+void TableForm::TranslateOwnTexts() {
+  setWindowTitle(tr("Durorave v1.03a"));
+  gameMenu_->setTitle(tr("&Game"));
+  optionsMenu_->setTitle(tr("&Options"));
+  helpMenu_->setTitle(tr("&Help"));
+  moneyCaption_->setText(tr("現有籌碼 $"));
+  moneyCaption_->setAccessibleName(moneyCaption_->text());
+  edFollowAmount_->setToolTip(tr("Input your stake"));
+  edFollowAmount_->setAccessibleName(tr("Stake"));
+  for (int i = 0; i < 5; ++i)
+    widgets_[static_cast<size_t>(Control::ImgChip1) + static_cast<size_t>(i)]->setAccessibleName(
+        tr("chips in the pot"));
+  for (const auto& [language, item] : languageItems_)
+    item->setChecked(language == CurrentLanguage());
+}
+
 void TableForm::Render(const TableDisplay& display) {
   const bool stakeBoxWasHidden = edFollowAmount_->isHidden();
   for (size_t i = 0; i < widgets_.size(); ++i) {
@@ -302,16 +335,18 @@ void TableForm::Render(const TableDisplay& display) {
     widget->setVisible(shown.Visible);
     widget->setEnabled(shown.Enabled);
     if (auto* label = qobject_cast<TableLabel*>(widget)) {
-      if (label->text() != DisplayText(shown.Text)) label->SetCaption(Caption(shown.Text));
+      const QString caption = GameText(shown.Text);
+      if (label->text() != DisplayText(caption)) label->SetCaption(caption);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      if (button->text() != Caption(shown.Text)) {
-        button->setText(Caption(shown.Text));
+      const QString caption = GameText(shown.Text);
+      if (button->text() != caption) {
+        button->setText(caption);
         button->setAccessibleName(WithoutAccelerator(button->text()));
       }
     } else if (widget == edFollowAmount_) {
       // Setting the same text would move the cursor the player is typing at.
-      if (edFollowAmount_->text() != Caption(shown.Text))
-        edFollowAmount_->setText(Caption(shown.Text));
+      const QString typed = GameText(shown.Text);
+      if (edFollowAmount_->text() != typed) edFollowAmount_->setText(typed);
     }
   }
   for (int p = kFirstPosition; p <= kLastPosition; ++p)
@@ -323,7 +358,7 @@ void TableForm::Render(const TableDisplay& display) {
     const MenuItemShown& shown = display.Menu[i];
     actions_[i]->setEnabled(shown.Enabled);
     actions_[i]->setChecked(shown.Checked);
-    actions_[i]->setText(Caption(shown.Caption));
+    actions_[i]->setText(GameText(shown.Caption));
   }
   if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->Follow();
 }
@@ -446,6 +481,11 @@ void TableForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Restored by the window manager as by the menu: back to the table's size.
   if (event->type() == QEvent::WindowStateChange) KeepTableSizeSoon();
+  // Another language chosen: every text drawn again in it.
+  if (event->type() == QEvent::LanguageChange && gameMenu_) {
+    TranslateOwnTexts();
+    Render(display_);
+  }
 }
 
 void TableForm::resizeEvent(QResizeEvent* event) {
@@ -476,8 +516,8 @@ void TableForm::Pause(int ms) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool TableForm::Ask(MessageKind kind, const std::string& text) {
-  return effects_.Ask(this, kind, text);
+bool TableForm::Ask(MessageKind kind, const ShownText& text) {
+  return effects_.Ask(this, kind, GameText(text).toStdString());
 }
 
 // As a handler of its own, so that the music's tick waits for the box.
@@ -488,17 +528,17 @@ void TableForm::ShowHeldMessages() {
   }
   Handle([this] {
     for (const auto& [kind, text] : std::exchange(heldMessages_, {}))
-      effects_.ShowMessage(this, kind, text);
+      effects_.ShowMessage(this, kind, GameText(text).toStdString());
   });
 }
 
-void TableForm::ShowMessage(MessageKind kind, const std::string& text) {
+void TableForm::ShowMessage(MessageKind kind, const ShownText& text) {
   // Said while the table opens: shown over the table once it is on the screen.
   if (!isVisible()) {
     heldMessages_.emplace_back(kind, text);
     return;
   }
-  effects_.ShowMessage(this, kind, text);
+  effects_.ShowMessage(this, kind, GameText(text).toStdString());
 }
 
 void TableForm::SetMaximized(bool maximized) {

@@ -10,9 +10,11 @@
 #include "table/table_context.h"
 #include "table/table_display.h"
 #include "table/table_window.h"
+#include "ui/language.h"
 #include "ui/window_effects.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -56,8 +58,8 @@ class TableForm : public QWidget, public TableWindow {
   // TableWindow
   void Render(const TableDisplay& display) override;
   void Pause(int ms) override;
-  bool Ask(MessageKind kind, const std::string& text) override;
-  void ShowMessage(MessageKind kind, const std::string& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override;
+  void ShowMessage(MessageKind kind, const ShownText& text) override;
   void SetMaximized(bool maximized) override;
   void MinimizeApplication() override;
   void ShowHelpContents() override;
@@ -83,6 +85,8 @@ class TableForm : public QWidget, public TableWindow {
   void BuildButtons();
   void BuildMenu();
   QAction* AddMenuItem(QMenu* menu, MenuItem item);
+  // The window's own texts in the current language; the logic's come with Render.
+  void TranslateOwnTexts();
   void PressEnter();
   // Runs a handler through the gate.
   void Handle(const std::function<void()>& handler);
@@ -106,6 +110,12 @@ class TableForm : public QWidget, public TableWindow {
   QTimer* timer1_ = nullptr;
   HelpWindow* help_ = nullptr;
   HandHistoryWindow* historyWindow_ = nullptr;
+  QMenu* gameMenu_ = nullptr;
+  QMenu* optionsMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QLabel* moneyCaption_ = nullptr;
+  // Options → Language's items, each with its language.
+  std::vector<std::pair<Language, QAction*>> languageItems_;
   QPushButton* btRunGame_ = nullptr;
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;
@@ -125,7 +135,7 @@ class TableForm : public QWidget, public TableWindow {
   static constexpr int kSettleMs = 300;
   QTimer* keepSize_ = nullptr;
   // Boxes the match start asked for before the window was shown.
-  std::vector<std::pair<MessageKind, std::string>> heldMessages_;
+  std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
 };
 
 }  // namespace durorave

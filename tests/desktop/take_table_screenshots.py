@@ -5,8 +5,9 @@ documentation, taken on the X server of run_desktop.sh with a full-HD screen:
         tests/desktop/run_desktop.sh build tests/desktop/take_table_screenshots.py docs
 
 table-hidpi.png is the table window at a device pixel ratio of 2
-(QT_SCALE_FACTOR=2), taken by durorave-table-demo, and so is help.png, the
-help window open at its contents. lobby-fullhd.png is the lobby filling the
+(QT_SCALE_FACTOR=2), taken by durorave-table-demo, and so are help.png, the
+help window open at its contents, and table-english.png, the table in English
+after the computer has bet. lobby-fullhd.png is the lobby filling the
 full-HD screen. table-maximized.png is the whole screen with the game's table
 maximized through its menu. The X server has no window manager, so this
 script makes the move and resize to the whole screen that a window manager
@@ -32,6 +33,7 @@ def main():
     out = os.path.abspath(sys.argv[1])
     hidpi(os.path.join(out, "table-hidpi.png"))
     help_contents(os.path.join(out, "help.png"))
+    english(os.path.join(out, "table-english.png"))
     folder = tempfile.mkdtemp(prefix="durorave-shots-")
     write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5, "ann")])
     try:
@@ -54,6 +56,13 @@ def help_contents(path):
     demo = os.path.join(os.path.dirname(os.environ["DURORAVE_BINARY"]), "durorave-table-demo")
     subprocess.run([demo, "--seed", SEED, "--name", "ANN", "--mute",
                     "--do", "menu HowToPlay1", "--screenshot", path], check=True, timeout=60)
+
+
+def english(path):
+    demo = os.path.join(os.path.dirname(os.environ["DURORAVE_BINARY"]), "durorave-table-demo")
+    subprocess.run([demo, "--seed", SEED, "--name", "Ann Lee", "--mute", "--english",
+                    "--do", "click BtRunGame", "--do", "click BtRunGame",
+                    "--screenshot", path], check=True, timeout=60)
 
 
 def screen_size():

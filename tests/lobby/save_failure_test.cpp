@@ -135,7 +135,7 @@ TEST_P(EndGameAfterAFailedSave, SavesAgainOrAsksBeforeTheResultsGo) {
       if (c.freedFirst) disk.Free();
       run.EndGame(c.quit);
       const std::string question =
-          UnsavedResultsQuestion(CannotWrite("DV.SAV", "No space left on device"));
+          UnsavedResultsQuestion(CannotWrite("DV.SAV", "No space left on device")).Chinese();
       if (c.freedFirst) {
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{});
       } else {
@@ -157,8 +157,9 @@ TEST_P(EndGameAfterAFailedSave, SavesAgainOrAsksBeforeTheResultsGo) {
     EXPECT_EQ(Results(RecordsOnDisk(), c.annSlot), c.annOnDisk);
     ProgramRun again;
     again.Open();
-    EXPECT_EQ(again.Boxes(), c.toldNextStart ? std::vector<std::string>{UnfinishedMatchText("ANN")}
-                                             : std::vector<std::string>{});
+    EXPECT_EQ(again.Boxes(), c.toldNextStart
+                                 ? std::vector<std::string>{UnfinishedMatchText("ANN").Chinese()}
+                                 : std::vector<std::string>{});
     EXPECT_EQ(Results(RecordsOnDisk(), 2), c.annNextStart);
     EXPECT_EQ(again.errors, std::vector<std::string>{});
     EXPECT_FALSE(fs::exists("DV.VISIT"));
@@ -222,8 +223,10 @@ TEST_P(ReadOnlyFolder, IsReportedAsSuchWithTheFilesPath) {
     EXPECT_EQ(run.errors, expected);
     if (c.readOnlyAt == ReadOnlyCase::DuringTheVisit) {
       run.EndGame(false);
-      EXPECT_EQ(run.Boxes(), std::vector<std::string>{UnsavedResultsQuestion(
-                                 CannotWrite("DV.SAV", "the folder is read-only"))});
+      EXPECT_EQ(
+          run.Boxes(),
+          std::vector<std::string>{
+              UnsavedResultsQuestion(CannotWrite("DV.SAV", "the folder is read-only")).Chinese()});
       EXPECT_FALSE(run.window.closed);
     } else {
       EXPECT_EQ(ReadBytes("DV.SAV"), before) << "nothing written";
@@ -275,7 +278,7 @@ TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
   }
   ProgramRun again;
   again.Open();
-  EXPECT_EQ(again.Boxes(), std::vector<std::string>{UnfinishedMatchText("ANN")});
+  EXPECT_EQ(again.Boxes(), std::vector<std::string>{UnfinishedMatchText("ANN").Chinese()});
   const PlayerRegistry onDisk = RecordsOnDisk();
   EXPECT_EQ(Results(onDisk, 1), "BOB 3:1");
   EXPECT_EQ(Results(onDisk, 2), "ANN 2:2");

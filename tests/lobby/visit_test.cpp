@@ -113,7 +113,7 @@ void UntilKilled(const std::function<void()>& part) {
   }
 }
 
-const std::string kAnnLeftAMatch = UnfinishedMatchText("ANN");
+const std::string kAnnLeftAMatch = UnfinishedMatchText("ANN").Chinese();
 
 // What the folder holds once the program has been started again and has
 // opened its lobby: ANN's results, her password still hers, no marker and

@@ -20,7 +20,7 @@ void PrintTo(const HistoryMove& move, std::ostream* out) {
   static const char* const kKinds[] = {"Bet", "Raise", "Follow", "AllIn", "Fold"};
   *out << (move.Side == HandSide::Computer ? "Computer " : "Player ")
        << kKinds[static_cast<int>(move.Kind)] << " " << move.Amount;
-  if (!move.Said.empty()) *out << " \"" << move.Said << "\"";
+  if (!move.Said.Form.empty()) *out << " \"" << move.Said.Chinese() << "\"";
 }
 
 namespace test {
@@ -39,28 +39,28 @@ enum class Act {
 std::string Dollars(int32_t amount) { return std::to_string(amount); }
 
 HistoryMove ComputerBets(int32_t a) {
-  return {HandSide::Computer, MoveKind::Bet, a, "我下注 $" + Dollars(a) + "\r輪到你"};
+  return {HandSide::Computer, MoveKind::Bet, a, {"我下注 $%1\r輪到你", {Dollars(a)}}};
 }
 // Over the player's raise of its bet.
 HistoryMove ComputerRaisesBack(int32_t b) {
-  return {HandSide::Computer, MoveKind::Raise, b, "我大番你 $" + Dollars(b) + "\r跟唔跟？"};
+  return {HandSide::Computer, MoveKind::Raise, b, {"我大番你 $%1\r跟唔跟？", {Dollars(b)}}};
 }
 // Over the player's bet with the say.
 HistoryMove ComputerRaisesBet(int32_t b) {
-  return {HandSide::Computer, MoveKind::Raise, b, "我大你 $" + Dollars(b) + "\r怕未？"};
+  return {HandSide::Computer, MoveKind::Raise, b, {"我大你 $%1\r怕未？", {Dollars(b)}}};
 }
 HistoryMove ComputerFollows(int32_t a) {
-  return {HandSide::Computer, MoveKind::Follow, a, "好，我跟"};
+  return {HandSide::Computer, MoveKind::Follow, a, {"好，我跟", {}}};
 }
 HistoryMove ComputerStakesAll(int32_t a) {
-  return {HandSide::Computer, MoveKind::AllIn, a, "一次 Show 晒\r有冇膽跟？"};
+  return {HandSide::Computer, MoveKind::AllIn, a, {"一次 Show 晒\r有冇膽跟？", {}}};
 }
-HistoryMove ComputerFolds() { return {HandSide::Computer, MoveKind::Fold, 0, ""}; }
-HistoryMove PlayerBets(int32_t x) { return {HandSide::Player, MoveKind::Bet, x, ""}; }
-HistoryMove PlayerRaises(int32_t x) { return {HandSide::Player, MoveKind::Raise, x, ""}; }
-HistoryMove PlayerFollows(int32_t a) { return {HandSide::Player, MoveKind::Follow, a, ""}; }
-HistoryMove PlayerStakesAll(int32_t x) { return {HandSide::Player, MoveKind::AllIn, x, ""}; }
-HistoryMove PlayerFolds() { return {HandSide::Player, MoveKind::Fold, 0, ""}; }
+HistoryMove ComputerFolds() { return {HandSide::Computer, MoveKind::Fold, 0, {}}; }
+HistoryMove PlayerBets(int32_t x) { return {HandSide::Player, MoveKind::Bet, x, {}}; }
+HistoryMove PlayerRaises(int32_t x) { return {HandSide::Player, MoveKind::Raise, x, {}}; }
+HistoryMove PlayerFollows(int32_t a) { return {HandSide::Player, MoveKind::Follow, a, {}}; }
+HistoryMove PlayerStakesAll(int32_t x) { return {HandSide::Player, MoveKind::AllIn, x, {}}; }
+HistoryMove PlayerFolds() { return {HandSide::Player, MoveKind::Fold, 0, {}}; }
 
 using Moves = std::vector<HistoryMove>;
 
@@ -265,7 +265,7 @@ class HandHistoryTest : public TableTest {
       EXPECT_EQ(round.ComputerHole, cards[1]);
     else
       EXPECT_EQ(round.ComputerHole, std::nullopt);
-    EXPECT_EQ(round.Said, t.Text(Control::LabelMessg));
+    EXPECT_EQ(round.Said, t.display[Control::LabelMessg].Text);
     EXPECT_EQ(round.Pot, t.game.PotMoney);
     EXPECT_EQ(round.ComputerMoney, t.game.ComputerMoney + t.game.ComputerWinnings);
     EXPECT_EQ(round.PlayerMoney, t.game.PlayerMoney + t.game.PlayerWinnings);

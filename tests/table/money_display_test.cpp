@@ -41,7 +41,7 @@ TEST_P(ChipPiles, ShowThePlayersMoney) {
   EXPECT_EQ(PileHeight(shown, 32, 40), c.thousands);
   EXPECT_EQ(shown[Control::Chip41].Visible, c.chip41);
   EXPECT_EQ(shown[Control::Chip42].Visible, c.chip42);
-  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$" + std::to_string(c.money));
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text.Chinese(), "$" + std::to_string(c.money));
   // The chips add up to the money.
   EXPECT_EQ(
       c.ones + 10 * c.tens + 100 * c.hundreds + 1000 * c.thousands + 5000 * (c.chip41 + c.chip42),
@@ -66,9 +66,9 @@ TEST(MoneyLabels, ComputerWithoutDollarSignPotAndPlayerWithIt) {
   game.PotMoney = 10;
   TableDisplay shown;
   ShowMoney(game, shown);
-  EXPECT_EQ(shown[Control::LabelComputerMoney].Text, "10000");
-  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$9990");
-  EXPECT_EQ(shown[Control::LabelPotMoney].Text, "$10");
+  EXPECT_EQ(shown[Control::LabelComputerMoney].Text.Chinese(), "10000");
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text.Chinese(), "$9990");
+  EXPECT_EQ(shown[Control::LabelPotMoney].Text.Chinese(), "$10");
 }
 
 // Only an ante can take the money below 0: the ones digit is then negative
@@ -80,7 +80,7 @@ TEST(ChipPiles, ANegativeBankrollKeepsTheOnesPile) {
   ShowMoney(game, shown);
   game.PlayerMoney = -2;
   ShowMoney(game, shown);
-  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text, "$-2");
+  EXPECT_EQ(shown[Control::LabelPlayerMoney].Text.Chinese(), "$-2");
   EXPECT_EQ(PileHeight(shown, 1, 10), 3);
   EXPECT_EQ(PileHeight(shown, 12, 20), 0);
   EXPECT_FALSE(shown[Control::Chip41].Visible || shown[Control::Chip42].Visible);

@@ -112,7 +112,7 @@ class MusicMenu : public ::testing::Test {
   std::vector<int> Marked() const {
     std::vector<int> marked;
     for (int track = 1; track <= 10; ++track)
-      if (shown_[MusicItem(track)].Caption.ends_with(" *")) marked.push_back(track);
+      if (shown_[MusicItem(track)].Caption.Chinese().ends_with(" *")) marked.push_back(track);
     return marked;
   }
 
@@ -143,7 +143,7 @@ TEST_F(MusicMenu, TableOpensPlayingTrackOneMarkedWithoutADraw) {
   OpenTable();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 01.MID"});
   EXPECT_EQ(player_.FileName(), (dir_.path() / "01.MID").string());
-  EXPECT_EQ(shown_[MenuItem::Music11].Caption, "Music &1 *");
+  EXPECT_EQ(shown_[MenuItem::Music11].Caption.Chinese(), "Music &1 *");
   EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
   EXPECT_EQ(game_.MusicTrack, 0);
   EXPECT_EQ(game_.Random.State, 12345u) << "the first track is not drawn";
@@ -165,7 +165,7 @@ TEST_F(MusicMenu, RandomFollowUpRedrawsTheTrackJustPlayed) {
   TrackEndsAndTimerTicks();
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{"play 07.MID"});
   EXPECT_EQ(Marked(), std::vector{7});
-  EXPECT_EQ(shown_[MenuItem::Music11].Caption, "Music &1");
+  EXPECT_EQ(shown_[MenuItem::Music11].Caption.Chinese(), "Music &1");
   EXPECT_EQ(game_.MusicTrack, 6);
   EXPECT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
 }
@@ -234,7 +234,7 @@ TEST_F(MusicMenu, NoMusicRemovesTheMarkOfItemSeven) {
   ASSERT_EQ(Marked(), std::vector{7});
   NoMusic1Click(table_);
   EXPECT_TRUE(Marked().empty());
-  EXPECT_EQ(shown_[MenuItem::Music71].Caption, "Music &7");
+  EXPECT_EQ(shown_[MenuItem::Music71].Caption.Chinese(), "Music &7");
 }
 
 TEST_F(MusicMenu, ManualChoiceRemovesTheRandomMark) {
@@ -277,13 +277,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomChoice,
 
 TEST_F(MusicMenu, ItemTenReadsMusicAmpersandTenOnceUnmarked) {
   OpenTable();
-  ASSERT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0");
+  ASSERT_EQ(shown_[MenuItem::Music101].Caption.Chinese(), "Music 1&0");
   game_.Random = SourceDrawing({9});
   TrackEndsAndTimerTicks();
-  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0 *");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption.Chinese(), "Music 1&0 *");
   game_.Random = SourceDrawing({2});
   TrackEndsAndTimerTicks();
-  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music &10");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption.Chinese(), "Music &10");
 }
 
 // Choosing item 10 by hand leaves its caption; leaving it for another item
@@ -291,9 +291,9 @@ TEST_F(MusicMenu, ItemTenReadsMusicAmpersandTenOnceUnmarked) {
 TEST_F(MusicMenu, ItemTenChosenByHandIsRecaptionedWhenLeft) {
   OpenTable();
   MusicItemClick(table_, 10);
-  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music 1&0");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption.Chinese(), "Music 1&0");
   MusicItemClick(table_, 2);
-  EXPECT_EQ(shown_[MenuItem::Music101].Caption, "Music &10");
+  EXPECT_EQ(shown_[MenuItem::Music101].Caption.Chinese(), "Music &10");
 }
 
 TEST_F(MusicMenu, MissingTuneKeepsTheCheckAndTheTrackAndSilencesTheTimer) {
@@ -378,7 +378,7 @@ class NoAudioOutput : public MusicMenu, public ::testing::WithParamInterface<NoO
   // The boxes the table has shown since the last look.
   std::vector<Event> TakeBoxes() { return std::exchange(window_.events, {}); }
 
-  const std::vector<Event> notice_ = {BoxEvent(MessageKind::Information, kNoAudioOutputText)};
+  const std::vector<Event> notice_ = {BoxEvent(MessageKind::Information, kNoAudioOutputText.Form)};
 };
 
 TEST_P(NoAudioOutput, TheFirstTableSaysSoOnceAndTurnsTheMusicOff) {
@@ -472,7 +472,7 @@ class MarkCaptionCase : public MusicMenu, public ::testing::WithParamInterface<C
 // Item 3 carries the mark before each case.
 TEST_P(MarkCaptionCase, MarksItemsOneToTenOnlyThenUnmarksTheTrack) {
   const CaptionCase& c = GetParam();
-  shown_[MenuItem::Music31].Caption = "Music &3 *";
+  shown_[MenuItem::Music31].Caption = Plain("Music &3 *");
   game_.MusicTrack = c.musicTrack;
   MarkCaption(table_, c.argument);
   EXPECT_EQ(Marked(), c.marked);
@@ -485,7 +485,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkCaptionCase,
                                            CaptionCase{-1, 10, {3, 10}}));
 
 TEST_F(MusicMenu, UnmarkIgnoresValuesOutsideTheTracks) {
-  for (int track = 1; track <= 10; ++track) shown_[MusicItem(track)].Caption += " *";
+  for (int track = 1; track <= 10; ++track)
+    shown_[MusicItem(track)].Caption = Plain("Music &" + std::to_string(track) + " *");
   for (int value : {-1, 10, 100}) UnMarkCaption(table_, value);
   EXPECT_EQ(Marked().size(), 10u);
 }

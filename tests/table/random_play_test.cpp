@@ -132,7 +132,7 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
       } else if (pick < 16) {
         if (t.Visible(Control::BtRaise)) {
           if (t.Visible(Control::EdFollowAmount))
-            t.display[Control::EdFollowAmount].Text = kStakes[chance(16)];
+            t.display[Control::EdFollowAmount].Text = Plain(kStakes[chance(16)]);
           t.Do(BtRaiseClick);
         }
       } else if (pick == 16) {

@@ -20,7 +20,7 @@ TEST_P(DescribeExamples, NamesTheCategoryOverTheRanksInTieBreakOrder) {
   const int n = static_cast<int>((std::string_view(GetParam().hand).size() + 1) / 3);
   TableDisplay shown;
   DescribeHand(shown, hand.Category, hand.Ranks, n, HandSide::Player);
-  EXPECT_EQ(shown[Control::LabelScore2].Text, GetParam().caption);
+  EXPECT_EQ(shown[Control::LabelScore2].Text.Chinese(), GetParam().caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, DescribeExamples,
@@ -38,15 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Hands, DescribeExamples,
 TEST(DescribeHand, WritesTheComputerSideIntoTheUpperLabel) {
   TableDisplay shown;
   DescribeHand(shown, HandCategory::Pair, RankList{7, 7}, 2, HandSide::Computer);
-  EXPECT_EQ(shown[Control::LabelScore1].Text, "Pair\r7 7");
-  EXPECT_EQ(shown[Control::LabelScore2].Text, "");
+  EXPECT_EQ(shown[Control::LabelScore1].Text.Chinese(), "Pair\r7 7");
+  EXPECT_EQ(shown[Control::LabelScore2].Text.Chinese(), "");
 }
 
 TEST(DescribeHand, UnknownCategoryKeepsTheCaptionAndUnknownRanksAreSkipped) {
   TableDisplay shown;
-  shown[Control::LabelScore2].Text = "Old";
+  shown[Control::LabelScore2].Text = Plain("Old");
   DescribeHand(shown, static_cast<HandCategory>(0), RankList{15, 3, 0}, 3, HandSide::Player);
-  EXPECT_EQ(shown[Control::LabelScore2].Text, "Old\r3");
+  EXPECT_EQ(shown[Control::LabelScore2].Text.Chinese(), "Old\r3");
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(TableCommands, ThePlayersHoleCardTurnsFromTheFirstRoundOn) {
 
 TEST_F(TableCommands, ExitAnsweredNoLeavesTheExchangeAsItWas) {
   ToComputersBet();
-  t.display[Control::EdFollowAmount].Text = "12";
+  t.display[Control::EdFollowAmount].Text = Plain("12");
   const GameState game = t.game;
   const TableDisplay table = t.display;
   const PlayerRegistry registry = t.registry;
@@ -231,7 +231,7 @@ TEST_P(HandlersOutOfTurn, ChangeNothing) {
     t.Do(BtRunGameClick);
     if (i == 0) t.SetCards(m.computer, m.player);
   }
-  t.display[Control::EdFollowAmount].Text = "50";
+  t.display[Control::EdFollowAmount].Text = Plain("50");
   const GameState game = t.game;
   const TableDisplay table = t.display;
   ASSERT_FALSE(t.Visible(Control::BtRaise) && t.Visible(Control::BtDialogFollow));

@@ -12,7 +12,7 @@
 namespace durorave::test {
 
 void Table::Stake(const std::string& text) {
-  display[Control::EdFollowAmount].Text = text;
+  display[Control::EdFollowAmount].Text = Plain(text);
   Do(BtRaiseClick);
 }
 

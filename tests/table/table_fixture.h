@@ -68,7 +68,7 @@ struct Table {
                    const std::function<bool(const Table&)>& wanted);
 
   int Visible(Control control) const { return display[control].Visible; }
-  std::string Text(Control control) const { return display[control].Text; }
+  std::string Text(Control control) const { return display[control].Text.Chinese(); }
   int32_t MoneyOnTable() const { return game.ComputerMoney + game.PlayerMoney + game.PotMoney; }
 };
 

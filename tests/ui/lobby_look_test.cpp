@@ -4,16 +4,23 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include "lobby/lobby_state.h"
 #include "lobby_dialogs.h"
 #include "lobby_program_fixture.h"
+#include "records/player_registry.h"
+#include "ui/language.h"
 #include "ui/password_prompt_dialog.h"
+#include "ui/record_view.h"
 #include "ui/registration_dialog.h"
 
 namespace durorave {
@@ -87,6 +94,50 @@ TEST(ControlNames, DialogControlsBearTheirNamesAndReadWhatTheyAsk) {
                                   {"btOK", "OK"},
                                   {"btCancel", "Cancel"}});
   EXPECT_EQ(dialogs.prompt.windowTitle(), "Password");
+}
+
+// Each label's and button's text within its place, and each fixed cell's
+// within its column, in both languages.
+void ExpectTextsFit(QWidget& window) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, label->width(), 1000), label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+    EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+  }
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    const QString caption = button->text().remove(QLatin1Char('&'));
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption) + 8, button->width())
+        << caption.toStdString();
+  }
+}
+
+void ExpectFixedCellsFit(QTableWidget& grid) {
+  const QFontMetrics metrics(grid.font());
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      if (row != 0 && column != 0) continue;
+      EXPECT_LE(metrics.horizontalAdvance(grid.item(row, column)->text()), grid.columnWidth(column))
+          << grid.item(row, column)->text().toStdString();
+    }
+  }
+}
+
+TEST(LobbyLook, TextsFitTheirPlacesInBothLanguages) {
+  for (Language language : {Language::English, Language::Chinese}) {
+    UseLanguage(language);
+    LobbyDialogs dialogs;
+    ExpectTextsFit(dialogs.registration);
+    ExpectTextsFit(dialogs.prompt);
+    LobbyProgram p;
+    p.lobby.Open();
+    ExpectTextsFit(p.lobby);
+    ExpectFixedCellsFit(*p.Grid());
+    RecordView view(RecordViewRanking(p.registry));
+    ExpectTextsFit(view);
+    ExpectFixedCellsFit(*view.findChild<QTableWidget*>());
+  }
 }
 
 TEST(ControlNames, DefaultButtonsAndAccelerators) {

@@ -10,6 +10,7 @@
 #include "lobby_modal_steps.h"
 #include "lobby_program_fixture.h"
 #include "lobby_typing.h"
+#include "ui/language.h"
 #include "ui/message_boxes.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/registration_dialog.h"
@@ -138,6 +139,29 @@ TEST(LobbyProgramTest, AListedPlayerIsChosenByClickAndGetsInWithTheRightPassword
   EXPECT_EQ(onDisk.PlayerRecs[2].Name.Bytes(), "") << "the player's row is emptied for the visit";
 }
 
+// The language chosen at a table: the lobby's titles, headers, buttons and
+// boxes follow it, the players' names and results stay as they are.
+TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"ANN", 5, 1, ""}});
+  p.lobby.Open();
+  UseLanguage(Language::English);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(p.Row(0), RowOf("Rank", "Name", "W:L"));
+  EXPECT_EQ(p.Row(1), RowOf("God", "ANN", "5:1"));
+  EXPECT_EQ(p.Row(9), RowOf("Bum", "", "0:0"));
+  EXPECT_EQ(p.Button("BtStart")->text(), "&Start Game");
+  p.ClickCell(2, 1);  // an empty row: no player chosen
+  ModalSteps()
+      .ThenBox(QMessageBox::Information, "Information", "Name is empty\n\nPlease choose a name")
+      .Run([&] { p.Click("BtStart"); });
+
+  UseLanguage(Language::Chinese);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(p.Row(0), RowOf("級別", "名字", "勝:負"));
+  EXPECT_EQ(p.Row(1), RowOf("賭神", "ANN", "5:1"));
+}
+
 TEST(LobbyProgramTest, APlayerWithoutAPasswordConfirmsWithAnEmptyEntry) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}});
@@ -236,7 +260,7 @@ TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo
         QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
       })
       .Run([&] { p.Click("BtEndGame"); });
-  EXPECT_EQ(question, DisplayText(UnsavedResultsQuestion(failure.toStdString())));
+  EXPECT_EQ(question, DisplayText(UnsavedResultsQuestion(failure.toStdString()).Chinese()));
   EXPECT_EQ(closed.count(), 0) << "No keeps the lobby";
   EXPECT_TRUE(p.lobby.isVisible());
 

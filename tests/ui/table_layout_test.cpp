@@ -399,6 +399,8 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
   expected.push_back({"Game2", "Music101", "Music 1&0", true, true});
   expected.push_back({"Game2", "MusicRandom1", "Music &Random", true, true});
   expected.push_back({"Game2", "NoMusic1", "N&o Music", true, true});
+  expected.push_back({"Game2", "N5", ""});
+  expected.push_back({"Game2", "Language1", "&Language / 語言"});
   expected.push_back({"Help1", "HowToPlay1", "&How To Play"});
   expected.push_back({"Help1", "N3", ""});
   expected.push_back({"Help1", "AboutDurorave1", "&About Durorave"});

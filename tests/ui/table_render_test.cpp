@@ -26,9 +26,9 @@ class TableRenderTest : public TableWindowTest {
       if (qobject_cast<CardWidget*>(widget) || ControlName(control).starts_with("Chip") ||
           ControlName(control).starts_with("ImgChip"))
         continue;
-      EXPECT_EQ(Text(control), shown.Text) << ControlName(control);
+      EXPECT_EQ(Text(control), shown.Text.Chinese()) << ControlName(control);
       if (control != Control::EdFollowAmount) {
-        EXPECT_EQ(widget->accessibleName(), QString::fromStdString(shown.Text)
+        EXPECT_EQ(widget->accessibleName(), QString::fromStdString(shown.Text.Chinese())
                                                 .replace(QLatin1Char('\r'), QLatin1Char(' '))
                                                 .remove(QLatin1Char('&'))
                                                 .simplified())
@@ -50,7 +50,7 @@ class TableRenderTest : public TableWindowTest {
       const MenuItemShown& shown = display[item];
       EXPECT_EQ(Action(item)->isEnabled(), shown.Enabled) << MenuItemName(item);
       EXPECT_EQ(Action(item)->isChecked(), shown.Checked) << MenuItemName(item);
-      EXPECT_EQ(Action(item)->text().toStdString(), shown.Caption) << MenuItemName(item);
+      EXPECT_EQ(Action(item)->text().toStdString(), shown.Caption.Chinese()) << MenuItemName(item);
     }
   }
 

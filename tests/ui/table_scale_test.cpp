@@ -188,7 +188,7 @@ TEST_F(TableScaleTest, TheFocusFrameAndNewCaptionsFollowTheScale) {
   // A caption set while enlarged sizes its label in the enlarged font, and
   // back at the table's own size in the font of that size.
   TableDisplay renamed = form->Shown();
-  renamed[Control::LbPlayerName].Text = "A longer name";
+  renamed[Control::LbPlayerName].Text = Plain("A longer name");
   form->Render(renamed);
   QWidget* label = Widget(Control::LbPlayerName);
   EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance("A longer name"));
