@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, then the logic, the driver and their
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test, then the logic, the driver, the music
+# player and their tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
@@ -15,8 +16,9 @@ ctest --test-dir build-check --output-on-failure --no-tests=error -j"$(nproc)"
 
 # Any finding ends the test that made it (see DURORAVE_SANITIZE); leaks too.
 # The windows are left out: Qt's own allocations would swamp the leak report.
-cmake -S . -B build-check-asan "${options[@]}" -DDURORAVE_SANITIZE=ON \
-  -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
+# clang++ builds it, so that the fuzz targets come with it.
+cmake -S . -B build-check-asan "${options[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  -DDURORAVE_SANITIZE=ON -DDURORAVE_FUZZ=ON -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
 cmake --build build-check-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$(nproc)"
+  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$(nproc)" -LE render

@@ -20,7 +20,7 @@ struct LobbyControlShown {
 // it; the window only draws it. Texts are UTF-8.
 struct LobbyDisplay {
   // The ranking grid by row and column: row 0 the headers, column 0 the titles.
-  std::array<std::array<std::string, 3>, 10> Grid{};
+  std::array<std::array<std::string, 3>, 10> Grid;
   // Label1: the chosen player's name.
   std::string ChosenName;
   // The ranking row shown chosen, 1..9; 0 when the chosen player is no

@@ -5,9 +5,9 @@
 #include "lobby/registration_screen.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "records/registry_fixture.h"
 #include "sim/recording_password_prompt_window.h"
 #include "sim/recording_registration_window.h"
+#include "support/registry_fixture.h"
 #include "table/music.h"
 #include "table/table_screen.h"
 

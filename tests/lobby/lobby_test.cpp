@@ -13,7 +13,7 @@
 #include "records/password_storage.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "records/registry_fixture.h"
+#include "support/registry_fixture.h"
 #include "table/table_screen.h"
 
 namespace durorave {

@@ -5,9 +5,9 @@
 
 #include "lobby/password_prompt_screen.h"
 #include "lobby/registration_screen.h"
-#include "records/registry_fixture.h"
 #include "sim/recording_password_prompt_window.h"
 #include "sim/recording_registration_window.h"
+#include "support/registry_fixture.h"
 
 namespace durorave {
 namespace {

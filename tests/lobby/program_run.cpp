@@ -4,8 +4,8 @@
 #include "lobby/password_prompt_screen.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "records/registry_fixture.h"
 #include "sim/recording_password_prompt_window.h"
+#include "support/registry_fixture.h"
 #include "support/temporary_directory.h"
 #include "table/round_flow.h"
 #include "table/table_layout.h"
@@ -46,7 +46,8 @@ LobbyContext ProgramRun::Lobby() {
 }
 
 TableContext ProgramRun::Table() {
-  return {game, tableShown, history, registry, tableWindow, host, player, clock, {1024, 768}, files};
+  return {game, tableShown, history, registry,    tableWindow,
+          host, player,     clock,   {1024, 768}, files};
 }
 
 void ProgramRun::Open() {

@@ -4,9 +4,9 @@
 
 #include "lobby/registration_screen.h"
 #include "records/big5_text.h"
-#include "records/registry_fixture.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_registration_window.h"
+#include "support/registry_fixture.h"
 
 namespace durorave {
 namespace {

@@ -15,8 +15,8 @@
 #include "lobby/program_run.h"
 #include "records/password_storage.h"
 #include "records/player_registry.h"
-#include "records/registry_fixture.h"
 #include "records/visit_marker.h"
+#include "support/registry_fixture.h"
 #include "support/temporary_directory.h"
 
 namespace durorave {

@@ -15,7 +15,8 @@
 namespace durorave::tunes {
 namespace {
 
-constexpr int kMelody = 0, kChords = 1, kBass = 2, kSecond = 3, kHeld = 4, kPercussion = 9;
+// The arranger's channels for the melody, its chords, the bass and the held chords.
+constexpr int kMelody = 0, kChords = 1, kBass = 2, kHeld = 4;
 
 TuneScore Score(int track) { return ReadScore(test::ReadBuiltTune(track)); }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "records/record_file.h"
-#include "records/registry_fixture.h"
 #include "records/typed_text.h"
+#include "support/registry_fixture.h"
 
 namespace durorave {
 namespace {

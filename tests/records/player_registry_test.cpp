@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "records/registry_fixture.h"
+#include "support/registry_fixture.h"
 
 namespace durorave {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/registry_fixture.h"
 #include "sim/json_line.h"
+#include "support/registry_fixture.h"
 
 namespace durorave {
 namespace {

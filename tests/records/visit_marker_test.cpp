@@ -8,7 +8,7 @@
 #include "platform/platform_error.h"
 #include "records/password_storage.h"
 #include "records/player_registry.h"
-#include "records/registry_fixture.h"
+#include "support/registry_fixture.h"
 #include "support/temporary_directory.h"
 
 namespace durorave {

@@ -23,18 +23,20 @@ TEST_P(SplitActionCases, SplitsVerbNameAndTypedText) {
   EXPECT_EQ(words.text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SplitActionCases,
-                         ::testing::Values(SplitCase{"click BtRunGame", "click", "BtRunGame", ""},
-                                           SplitCase{"  click   BtRunGame", "click", "BtRunGame", ""},
-                                           SplitCase{"type EdFollowAmount 100", "type", "EdFollowAmount", "100"},
-                                           SplitCase{"type EdFollowAmount", "type", "EdFollowAmount", ""},
-                                           SplitCase{"type EdFollowAmount ", "type", "EdFollowAmount", ""},
-                                           SplitCase{"type EdName  Ann  ", "type", "EdName", " Ann  "},
-                                           SplitCase{"tick", "tick", "", ""},
-                                           SplitCase{"answer  yes", "answer", "yes", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitActionCases,
+    ::testing::Values(SplitCase{"click BtRunGame", "click", "BtRunGame", ""},
+                      SplitCase{"  click   BtRunGame", "click", "BtRunGame", ""},
+                      SplitCase{"type EdFollowAmount 100", "type", "EdFollowAmount", "100"},
+                      SplitCase{"type EdFollowAmount", "type", "EdFollowAmount", ""},
+                      SplitCase{"type EdFollowAmount ", "type", "EdFollowAmount", ""},
+                      SplitCase{"type EdName  Ann  ", "type", "EdName", " Ann  "},
+                      SplitCase{"tick", "tick", "", ""},
+                      SplitCase{"answer  yes", "answer", "yes", ""}));
 
 TEST(ScriptReader, SkipsBlankAndCommentLinesAndTakesOnlyAnswers) {
-  std::istringstream in("# a story\n\nclick BtStart\r\n   # indented comment\nanswer yes\n\nclick BtOk\n");
+  std::istringstream in(
+      "# a story\n\nclick BtStart\r\n   # indented comment\nanswer yes\n\nclick BtOk\n");
   ScriptReader script(in);
   EXPECT_EQ(script.Next(), "click BtStart");
   EXPECT_EQ(script.TakeAnswer(), "yes");

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "records/record_file.h"
-#include "records/registry_fixture.h"
+#include "support/registry_fixture.h"
 #include "ui/message_boxes.h"
 
 namespace durorave {

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardFaces,
                                            FaceCase{{10, 2}, {Ten, Clubs}, "Ten of Clubs"},
                                            FaceCase{{11, 1}, {Jack, Diamonds}, "Jack of Diamonds"},
                                            FaceCase{{12, 3}, {Queen, Hearts}, "Queen of Hearts"},
-                                           FaceCase{{13, 1}, {King, Diamonds}, "King of Diamonds"}));
+                                           FaceCase{
+                                               {13, 1}, {King, Diamonds}, "King of Diamonds"}));
 
 }  // namespace
 }  // namespace durorave

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "table_surface.h"
-#include "ui/picture_resource.h"
 #include "ui/fonts.h"
+#include "ui/picture_resource.h"
 
 namespace durorave {
 namespace {

@@ -15,8 +15,8 @@
 #include "table_surface.h"
 #include "ui/card_widget.h"
 #include "ui/chip_widget.h"
-#include "ui/picture_resource.h"
 #include "ui/fonts.h"
+#include "ui/picture_resource.h"
 
 namespace durorave {
 namespace {

@@ -1033,7 +1033,10 @@ void Arranger::Perform() {
   std::map<Channel, std::pair<double, int>> behind = {
       {kLeadChannel, {0.0, 2}}, {kSecondChannel, {4.0, 3}}, {kChordChannel, {9.0, 3}},
       {kPadChannel, {12.0, 3}}, {kBassChannel, {7.0, 3}},   {kDrumChannel, {3.0, 2}}};
-  for (auto& [channel, notes] : notes_) {
+  for (auto& entry : notes_) {
+    // Named, not bound: a lambda below uses it.
+    const Channel channel = entry.first;
+    std::vector<PlacedNote>& notes = entry.second;
     const auto [delay, spread] = behind.at(channel);
     std::map<uint32_t, int> struck;  // notes of a chord already placed at a tick
     std::vector<size_t> order(notes.size());

@@ -1,4 +1,4 @@
-#include "records/registry_fixture.h"
+#include "support/registry_fixture.h"
 
 #include <algorithm>
 #include <numeric>

@@ -12,7 +12,7 @@ set(allowed_table opponent records rules core platform)
 set(allowed_lobby table opponent records rules core platform)
 set(allowed_audio platform)
 set(allowed_sim lobby table opponent records rules core platform)
-set(allowed_ui lobby table opponent records rules core platform audio)
+set(allowed_ui lobby table opponent records rules core platform)
 set(allowed_app ui sim lobby table opponent records rules core platform audio)
 
 set(layers platform core rules opponent records table lobby audio sim ui app)
