@@ -12,25 +12,11 @@
 
 #include "platform/game_files.h"
 #include "platform/platform_error.h"
+#include "records/file_descriptor.h"
 
 namespace durorave {
 
 namespace {
-
-// Closes fd on every way out of a scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 

@@ -10,28 +10,10 @@
 #include <string>
 
 #include "platform/game_files.h"
+#include "records/file_descriptor.h"
 #include "records/player_registry.h"
 
 namespace durorave {
-
-namespace {
-
-// Closes fd on every way out of a scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 std::array<uint8_t, kRecordFileBytes> RecordFileBytes(const PlayerRegistry& registry) {
   std::array<uint8_t, kRecordFileBytes> bytes{};

@@ -13,6 +13,23 @@
 
 namespace durorave {
 
+void AnswerPasswordPrompt(PlayerRegistry& registry, LobbyState& state,
+                          const PasswordHashing& hashing, RecordingLobbyWindow& window,
+                          std::deque<std::string>& entries) {
+  RecordingPasswordPromptWindow prompt;
+  prompt.onEvent = [&window](Event e) { window.events.push_back(std::move(e)); };
+  PasswordPromptContext context{registry, state, prompt, hashing};
+  while (!prompt.closed) {
+    if (entries.empty()) {
+      CancelPasswordPrompt(context);
+    } else {
+      const std::string entry = entries.front();
+      entries.pop_front();
+      ConfirmPassword(context, entry);
+    }
+  }
+}
+
 LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
   if (withMusic) WriteMusicFiles(".");
 
@@ -29,18 +46,7 @@ LobbyHarness::LobbyHarness(bool withMusic) : hashing(QuickHashing()) {
   };
   window.onPasswordPrompt = [this] {
     ++prompts;
-    RecordingPasswordPromptWindow prompt;
-    prompt.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
-    PasswordPromptContext context{registry, state, prompt, hashing};
-    while (!prompt.closed) {
-      if (entries.empty()) {
-        CancelPasswordPrompt(context);
-      } else {
-        const std::string entry = entries.front();
-        entries.pop_front();
-        ConfirmPassword(context, entry);
-      }
-    }
+    AnswerPasswordPrompt(registry, state, hashing, window, entries);
   };
   window.onCreateTableWindow = [this] {
     ++tablesOpened;

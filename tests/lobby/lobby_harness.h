@@ -11,6 +11,12 @@
 
 namespace durorave {
 
+// Runs a password prompt to its close: the entries typed in turn, then
+// Cancel; its boxes go to the lobby window's events.
+void AnswerPasswordPrompt(PlayerRegistry& registry, LobbyState& state,
+                          const PasswordHashing& hashing, RecordingLobbyWindow& window,
+                          std::deque<std::string>& entries);
+
 // The lobby in a fresh working directory with its ten music files, its
 // dialogs answered from queues as a user would answer them.
 class LobbyHarness {

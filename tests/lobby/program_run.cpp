@@ -1,10 +1,9 @@
 #include "lobby/program_run.h"
 
 #include "lobby/lobby.h"
-#include "lobby/password_prompt_screen.h"
+#include "lobby/lobby_harness.h"
 #include "records/player_registry.h"
 #include "records/record_file.h"
-#include "sim/recording_password_prompt_window.h"
 #include "support/registry_fixture.h"
 #include "support/temporary_directory.h"
 #include "table/round_flow.h"
@@ -19,18 +18,7 @@ ProgramRun::ProgramRun(RecordFileWriter& files)
       files(files),
       host(state, shown, window, files) {
   window.onPasswordPrompt = [this] {
-    RecordingPasswordPromptWindow prompt;
-    prompt.onEvent = [this](Event e) { window.events.push_back(std::move(e)); };
-    PasswordPromptContext context{registry, state, prompt, hashing};
-    while (!prompt.closed) {
-      if (entries.empty()) {
-        CancelPasswordPrompt(context);
-      } else {
-        const std::string entry = entries.front();
-        entries.pop_front();
-        ConfirmPassword(context, entry);
-      }
-    }
+    AnswerPasswordPrompt(registry, state, hashing, window, entries);
   };
   window.onCreateTableWindow = [this] {
     tableOpen = true;
