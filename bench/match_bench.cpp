@@ -37,7 +37,7 @@ class ScriptedMatches {
     window_.onEvent = [](Event) {};
     lobby_.onEvent = [](Event) {};
     player_.onEvent = [](Event) {};
-    window_.answerer = [this](MessageKind, const std::string&) { return true; };
+    window_.answerer = [](MessageKind, const std::string&) { return true; };
     lobbyState_.ChosenName = "BENCH";
     // The music starts at a table's first match only; the bench keeps it
     // out of every match.

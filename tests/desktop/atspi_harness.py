@@ -8,8 +8,10 @@ than half a second is reported."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+import traceback
 
 import gi
 from Xlib import display as xdisplay
@@ -163,6 +165,26 @@ def matches(obj, role, name):
     if name is None:
         return True
     return name(obj.get_name()) if callable(name) else obj.get_name() == name
+
+
+def run_steps(game, steps, failure_shot):
+    """Runs each step on the game in turn; on the first that fails, prints
+    why, keeps a screenshot named failure_shot and returns False."""
+    for number, step in enumerate(steps, 1):
+        began = time.monotonic()
+        try:
+            step(game)
+        except Exception:
+            traceback.print_exc()
+            shot = os.path.abspath(failure_shot)
+            try:
+                game.screenshot(shot)
+                print(f"the screen at the failure: {shot}", file=sys.stderr)
+            except Exception:
+                pass
+            return False
+        print(f"step {number} done in {time.monotonic() - began:.1f} s")
+    return True
 
 
 class Program:

@@ -8,12 +8,10 @@ import os
 import shutil
 import sys
 import tempfile
-import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import (Program, StepFailed, descendants, expect, has_state,  # noqa: E402
+from atspi_harness import (Program, StepFailed, descendants, expect, has_state, run_steps,  # noqa: E402
                            text, wait_for)
 from gi.repository import Atspi  # noqa: E402
 from record_file import record, write_file  # noqa: E402
@@ -154,20 +152,8 @@ def main():
     ]
     try:
         with Program(args=("--seed", SEED), folder=folder) as game:
-            for number, step in enumerate(steps, 1):
-                began = time.monotonic()
-                try:
-                    step(game)
-                except Exception:
-                    traceback.print_exc()
-                    shot = os.path.abspath("hand_history_desktop_failure.png")
-                    try:
-                        game.screenshot(shot)
-                        print(f"the screen at the failure: {shot}", file=sys.stderr)
-                    except Exception:
-                        pass
-                    return 1
-                print(f"step {number} done in {time.monotonic() - began:.1f} s")
+            if not run_steps(game, steps, "hand_history_desktop_failure.png"):
+                return 1
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print("passed")

@@ -7,12 +7,10 @@ the registration dialog and the password prompt as they are filled in."""
 
 import os
 import sys
-import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, text, wait_for  # noqa: E402
+from atspi_harness import Program, expect, run_steps, text, wait_for  # noqa: E402
 from record_file import read_slots  # noqa: E402
 
 NAME = "陳大文"
@@ -197,20 +195,8 @@ def main():
     ]
     # A fixed time of day, so that every run deals the same cards.
     with Program(args=("--seed", "45296789")) as game:
-        for number, step in enumerate(steps, 1):
-            began = time.monotonic()
-            try:
-                step(game)
-            except Exception:
-                traceback.print_exc()
-                shot = os.path.abspath("lobby_desktop_failure.png")
-                try:
-                    game.screenshot(shot)
-                    print(f"the screen at the failure: {shot}", file=sys.stderr)
-                except Exception:
-                    pass
-                return 1
-            print(f"step {number} done in {time.monotonic() - began:.1f} s")
+        if not run_steps(game, steps, "lobby_desktop_failure.png"):
+            return 1
     print("passed")
     return 0
 

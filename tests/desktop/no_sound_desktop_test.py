@@ -8,11 +8,10 @@ the same run is silent without a box. Run by run_desktop.sh."""
 import os
 import sys
 import tempfile
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, has_state, wait_for  # noqa: E402
+from atspi_harness import Program, expect, has_state, run_steps, wait_for  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 NAME = "QUIET"
@@ -94,19 +93,8 @@ def second_table(game):
 
 def main():
     with Program(environment=no_sound_output()) as game:
-        for step in (first_table, second_table):
-            try:
-                step(game)
-            except Exception:
-                traceback.print_exc()
-                shot = os.path.abspath("no_sound_desktop_failure.png")
-                try:
-                    game.screenshot(shot)
-                    print(f"the screen at the failure: {shot}", file=sys.stderr)
-                except Exception:
-                    pass
-                return 1
-            print(f"{step.__name__} done")
+        if not run_steps(game, (first_table, second_table), "no_sound_desktop_failure.png"):
+            return 1
         game.click(game.find("push button", "End Game"))
         expect("the exit status", game.wait_exit, 0)
     print("passed")

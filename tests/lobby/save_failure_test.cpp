@@ -126,7 +126,8 @@ class EndGameAfterAFailedSave : public ::testing::TestWithParam<std::tuple<EndGa
 };
 
 TEST_P(EndGameAfterAFailedSave, SavesAgainOrAsksBeforeTheResultsGo) {
-  const auto& [c, kind] = GetParam();
+  const auto& c = std::get<0>(GetParam());
+  const auto kind = std::get<1>(GetParam());
   OnDisk(kind, [&](Disk& disk) {
     WriteStartingFolder();
     {
@@ -194,7 +195,8 @@ void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
 class ReadOnlyFolder : public ::testing::TestWithParam<std::tuple<ReadOnlyCase, DiskKind>> {};
 
 TEST_P(ReadOnlyFolder, IsReportedAsSuchWithTheFilesPath) {
-  const auto& [c, kind] = GetParam();
+  const auto& c = std::get<0>(GetParam());
+  const auto kind = std::get<1>(GetParam());
   OnDisk(kind, [&](Disk& disk) {
     if (c.readOnlyAt == ReadOnlyCase::BeforeTheFirstStart) {
       WriteMusicFiles(".");

@@ -229,15 +229,15 @@ TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
       {.Number = 1,
        .ComputerUp = {10, 1},
        .PlayerUp = {12, 2},
-       .Moves = {{HandSide::Player, MoveKind::Bet, 100, ""},
-                 {HandSide::Computer, MoveKind::Raise, 50, "我大你 $50\r怕未？"},
-                 {HandSide::Player, MoveKind::Raise, 20, ""},
-                 {HandSide::Computer, MoveKind::Follow, 20, "好，我跟"}}});
+       .Moves = {{HandSide::Player, MoveKind::Bet, 100, {""}},
+                 {HandSide::Computer, MoveKind::Raise, 50, {"我大你 $50\r怕未？"}},
+                 {HandSide::Player, MoveKind::Raise, 20, {""}},
+                 {HandSide::Computer, MoveKind::Follow, 20, {"好，我跟"}}}});
   round.Streets.push_back({.Number = 2,
                            .ComputerUp = {2, 3},
                            .PlayerUp = {11, 4},
-                           .Moves = {{HandSide::Player, MoveKind::AllIn, 9735, ""},
-                                     {HandSide::Computer, MoveKind::Fold, 0, ""}}});
+                           .Moves = {{HandSide::Player, MoveKind::AllIn, 9735, {""}},
+                                     {HandSide::Computer, MoveKind::Fold, 0, {""}}}});
   for (const auto& [result, summary] : std::vector<std::pair<RoundResult, QString>>{
            {RoundResult::InPlay, "in play"},
            {RoundResult::ComputerWins, "Computer wins the pot of $265"},

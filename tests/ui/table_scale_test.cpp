@@ -104,7 +104,6 @@ class TableScaleTest : public TableWindowTest {
 };
 
 const QRect kBtRunGame(456, 224, 145, 25);
-const QRect kBtRaise(456, 184, 89, 25);
 const QRect kEdFollowAmount(544, 184, 57, 24);
 const QRect kCard6(213, 280, 71, 96);
 
