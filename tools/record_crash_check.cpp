@@ -7,12 +7,11 @@
 //
 //   durorave-record-crash-check [--kills N] [--seed S] [--dir DIR]
 //
-// The saving process stops itself at the step planned for the kill and says
-// so through a pipe; only then is it killed. So where a kill lands never
-// depends on how fast the machine is. The seed shuffles the order of the
-// steps. Without --dir it works in a fresh directory under $TMPDIR, removed at
-// the end. Exit status 0 when every kill passed, 1 otherwise, 2 for a bad
-// command line.
+// The saving process halts at the step chosen for the kill and writes a byte
+// to a pipe; only then is it killed, so a busy machine moves no kill. The
+// seed picks the order in which the steps are tried. Without --dir it works
+// in a fresh directory under $TMPDIR, removed at the end. Exit status 0
+// when every kill passed, 1 otherwise, 2 for a bad command line.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
