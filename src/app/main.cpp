@@ -1,5 +1,6 @@
 // durorave: the game. The lobby is the main window; the program ends when it closes.
 #include <QApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <filesystem>
 #include <functional>
@@ -14,10 +15,12 @@
 #include "audio/player_loader.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_table_host.h"
+#include "lobby/start_save.h"
 #include "platform/fixed_clock.h"
 #include "platform/game_files.h"
 #include "platform/platform_error.h"
 #include "platform/system_clock.h"
+#include "records/game_file.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
 #include "table/game_state.h"
@@ -90,11 +93,23 @@ int main(int argc, char* argv[]) {
   LobbyState lobbyState;
   LobbyDisplay lobbyDisplay;
   const PasswordHashing hashing;
+  QPointer<TableForm> openTable;
+  // The Start's save runs while the table paints; the table's timer handler
+  // shows its failure as soon as it has ended.
+  SaveOnThread startSave([&app, &openTable] {
+    QMetaObject::invokeMethod(
+        &app,
+        [&openTable] {
+          if (openTable) openTable->FireTimer1();
+        },
+        Qt::QueuedConnection);
+  });
 
-  LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing);
-  LobbyTableHost host(lobbyState, lobbyDisplay, lobby);
+  LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing, startSave);
+  LobbyTableHost host(lobbyState, lobbyDisplay, lobby, SystemFiles(), startSave);
   lobby.SetTableFactory([&] {
     auto* table = new TableForm(game, registry, host, *clock, player);
+    openTable = table;
     QObject::connect(table, &TableForm::Released, table, &QObject::deleteLater);
     table->StartMatch();
     table->show();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "lobby/lobby_texts.h"
 #include "platform/game_files.h"
@@ -45,31 +46,35 @@ std::optional<VisitMarker> TakeVisitCutShort(LobbyContext& lobby) {
 
 void SaveClosedVisit(LobbyContext& lobby) {
   WriteRec(lobby.Registry, lobby.Files);
-  lobby.State.Visit.reset();
-  RemoveVisitMarker(lobby.Files);
+  VisitSaved(lobby.State, lobby.Files);
 }
 
-// Marks the visit, then saves its start. When the save fails, DV.SAV is as
-// it was, and so is put back the marker that went with it.
+// Marks the visit, then saves its start, while the table opens. When the
+// save fails, DV.SAV is as it was, and so is put back the marker that went
+// with it; the visit goes on in memory and its close saves it.
 void SaveVisitStart(LobbyContext& lobby) {
+  CheckCanSave(kVisitMarkerName);
+  CheckCanSave(kRecordFileName);
   const std::optional<VisitMarker> previous = lobby.State.Visit;
   const VisitMarker marker = MarkerForVisit(lobby.Registry);
-  WriteVisitMarker(marker, lobby.Files);
-  try {
-    WriteRec(lobby.Registry, lobby.Files);
-  } catch (const PlatformError&) {
+  lobby.State.VisitBeingSaved = marker;
+  lobby.StartSave.Begin([previous, marker, registry = lobby.Registry, &files = lobby.Files] {
+    WriteVisitMarker(marker, files);
     try {
-      if (previous)
-        WriteVisitMarker(*previous, lobby.Files);
-      else
-        RemoveVisitMarker(lobby.Files);
+      WriteRec(registry, files);
     } catch (const PlatformError&) {
-      // The save's error is the one to show; the marker left differs from
-      // DV.SAV unless the visit started from exactly what DV.SAV holds.
+      try {
+        if (previous)
+          WriteVisitMarker(*previous, files);
+        else
+          RemoveVisitMarker(files);
+      } catch (const PlatformError&) {
+        // The save's error is the one to show; the marker left differs from
+        // DV.SAV unless the visit started from exactly what DV.SAV holds.
+      }
+      throw;
     }
-    throw;
-  }
-  lobby.State.Visit = marker;
+  });
 }
 
 void OpenTable(LobbyContext& lobby) {
@@ -80,6 +85,27 @@ void OpenTable(LobbyContext& lobby) {
 }
 
 }  // namespace
+
+void FinishStartSave(LobbyState& state, StartSaveRunner& runner) {
+  if (!state.VisitBeingSaved) return;
+  const VisitMarker marker = *std::exchange(state.VisitBeingSaved, std::nullopt);
+  try {
+    runner.Finish();
+  } catch (const PlatformError&) {
+    state.VisitStartUnsaved = true;
+    throw;
+  }
+  state.Visit = marker;
+  state.VisitStartUnsaved = false;
+}
+
+bool HasUnsavedVisit(const LobbyState& state) { return state.Visit || state.VisitStartUnsaved; }
+
+void VisitSaved(LobbyState& state, RecordFileWriter& files) {
+  state.Visit.reset();
+  state.VisitStartUnsaved = false;
+  RemoveVisitMarker(files);
+}
 
 void ShowRankingTitles(LobbyDisplay& shown) {
   for (int column = 0; column < 3; ++column) shown.Grid[0][column] = RankingHeader(column);
@@ -172,6 +198,9 @@ void tableSelectCell(LobbyContext& lobby, int /*column*/, int row) {
 }
 
 void BtStartClick(LobbyContext& lobby) {
+  // Ended by now, unless the last table closed before any handler of it
+  // waited for it.
+  FinishStartSave(lobby.State, lobby.StartSave);
   LobbyState& state = lobby.State;
   auto& recs = lobby.Registry.PlayerRecs;
   if (state.ChosenName.empty()) {
@@ -192,7 +221,7 @@ void BtStartClick(LobbyContext& lobby) {
     lobby.Window.RunPasswordPrompt();
   if (!state.PasswordOK) return;
 
-  // The player moves to slot 10 for the visit; if that cannot be saved, the
+  // The player moves to slot 10 for the visit; if the save is refused, the
   // move is undone, so that choosing another row cannot drop the player.
   const PlayerRegistry before = lobby.Registry;
   recs[kCurrentPlayerSlot] = recs[rank];
@@ -210,7 +239,8 @@ void BtStartClick(LobbyContext& lobby) {
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
 void BtEndGameClick(LobbyContext& lobby) {
-  if (lobby.State.Visit) {
+  FinishStartSave(lobby.State, lobby.StartSave);
+  if (HasUnsavedVisit(lobby.State)) {
     // The table closed without saving: one more try before the results go.
     try {
       WriteRec(lobby.Registry, lobby.Files);
@@ -221,9 +251,8 @@ void BtEndGameClick(LobbyContext& lobby) {
       lobby.Window.Close();
       return;
     }
-    lobby.State.Visit.reset();
     try {
-      RemoveVisitMarker(lobby.Files);
+      VisitSaved(lobby.State, lobby.Files);
     } catch (const PlatformError&) {
       // DV.SAV has gone past it now: the next start removes it.
     }

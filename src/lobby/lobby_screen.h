@@ -3,6 +3,7 @@
 #include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
+#include "lobby/start_save.h"
 #include "platform/screen_size.h"
 #include "records/game_file.h"
 #include "records/player_record.h"
@@ -20,6 +21,9 @@ struct LobbyContext {
   ScreenSize Screen;
   // What changes the game's files; tests stop the program midway through it.
   RecordFileWriter& Files = SystemFiles();
+  // Where the Start's save runs while the table opens; the table's host
+  // finishes it (LobbyTableHost).
+  StartSaveRunner& StartSave = SavesAtOnce();
 };
 
 // Everything the lobby window may ask of the game. Each ends with the lobby
@@ -34,7 +38,10 @@ void OpenLobby(LobbyContext& lobby);
 // Row 1..9 of the ranking chosen: that player becomes slot 10 and the name label.
 void tableSelectCell(LobbyContext& lobby, int column, int row);
 // Opens the table for the chosen player once the password rule allows it.
-// A failed save (PlatformError) leaves the registry as it was.
+// What refuses the save at once (a read-only folder or file) leaves the
+// registry as it was and opens no table. The save itself runs while the table
+// opens (StartSave); when it fails, the table's next handler shows the error,
+// and the records stay right in memory for the table's closing save.
 void BtStartClick(LobbyContext& lobby);
 void btNewPlayerClick(LobbyContext& lobby);
 // Ends the program. Results the table could not save are saved first; when

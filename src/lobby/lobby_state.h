@@ -26,6 +26,13 @@ struct LobbyState {
   // stands beside DV.SAV: from the visit's first save until a save after its
   // close succeeds. Set while the lobby shows, the last close could not save.
   std::optional<VisitMarker> Visit;
+  // The marker of the visit whose start is being saved while its table opens;
+  // it becomes Visit once that save has ended well (FinishStartSave).
+  std::optional<VisitMarker> VisitBeingSaved;
+  // The visit's start could not be saved: DV.SAV and the marker beside it
+  // (Visit) are as they were before it, so no marker is written for this
+  // visit, and its results wait for the save of its close.
+  bool VisitStartUnsaved = false;
 };
 
 }  // namespace durorave

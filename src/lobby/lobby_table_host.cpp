@@ -9,9 +9,13 @@ namespace durorave {
 
 std::string LobbyTableHost::PlayerDisplayName() const { return Big5ToUtf8(state_.ChosenName); }
 
+void LobbyTableHost::FinishOpeningSave() { FinishStartSave(state_, startSave_); }
+
 void LobbyTableHost::KeepVisit(const PlayerRecord& current, bool matchRunning) {
-  // A table opened without the lobby's Start has no visit to keep.
-  if (!state_.Visit) return;
+  // A table opened without the lobby's Start has no visit to keep, nor one
+  // whose start could not be saved: its marker would not match DV.SAV, and
+  // would replace the one that does.
+  if (!state_.Visit || state_.VisitStartUnsaved) return;
   VisitMarker marker = *state_.Visit;
   marker.Player = current;
   marker.MatchRunning = matchRunning;
@@ -32,10 +36,9 @@ void LobbyTableHost::TableClosed(const Ranking& ranking, bool saved) {
     break;
   }
   display_.Shown = true;
-  if (saved && state_.Visit) {
-    state_.Visit.reset();
+  if (saved && HasUnsavedVisit(state_)) {
     try {
-      RemoveVisitMarker(files_);
+      VisitSaved(state_, files_);
     } catch (const PlatformError&) {
       // DV.SAV holds the visit's close now, so the marker no longer matches
       // it: the next start only removes it.

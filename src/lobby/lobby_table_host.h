@@ -3,6 +3,7 @@
 #include "lobby/lobby_display.h"
 #include "lobby/lobby_state.h"
 #include "lobby/lobby_window.h"
+#include "lobby/start_save.h"
 #include "records/game_file.h"
 #include "table/table_host.h"
 
@@ -13,9 +14,11 @@ namespace durorave {
 class LobbyTableHost : public TableHost {
  public:
   LobbyTableHost(LobbyState& state, LobbyDisplay& display, LobbyWindow& window,
-                 RecordFileWriter& files = SystemFiles())
-      : state_(state), display_(display), window_(window), files_(files) {}
+                 RecordFileWriter& files = SystemFiles(),
+                 StartSaveRunner& startSave = SavesAtOnce())
+      : state_(state), display_(display), window_(window), files_(files), startSave_(startSave) {}
   std::string PlayerDisplayName() const override;
+  void FinishOpeningSave() override;
   void KeepVisit(const PlayerRecord& current, bool matchRunning) override;
   void TableClosed(const Ranking& ranking, bool saved) override;
 
@@ -24,6 +27,7 @@ class LobbyTableHost : public TableHost {
   LobbyDisplay& display_;
   LobbyWindow& window_;
   RecordFileWriter& files_;
+  StartSaveRunner& startSave_;
 };
 
 }  // namespace durorave

@@ -93,11 +93,11 @@ bool IsReadOnlyFolder(const std::string& folder) {
   return access(folder.c_str(), W_OK) != 0 && MeansReadOnly(errno);
 }
 
-void SaveWholeFile(const std::string& name, std::span<const uint8_t> bytes,
-                   RecordFileWriter& writer) {
-  const std::string directory = WorkingDirectory();
-  const std::string path = directory + "/" + name;
+namespace {
 
+// What a save of path must refuse before writing anything; the mode the
+// saved file gets.
+mode_t ModeForSave(const std::string& path, const std::string& directory) {
   mode_t mode = NewFileMode();
   struct stat status {};
   if (stat(path.c_str(), &status) == 0) {
@@ -114,6 +114,21 @@ void SaveWholeFile(const std::string& name, std::span<const uint8_t> bytes,
   } else if (IsReadOnlyFolder(directory)) {
     FailOn("write", path, "the folder is read-only");
   }
+  return mode;
+}
+
+}  // namespace
+
+void CheckCanSave(const std::string& name) {
+  const std::string directory = WorkingDirectory();
+  ModeForSave(directory + "/" + name, directory);
+}
+
+void SaveWholeFile(const std::string& name, std::span<const uint8_t> bytes,
+                   RecordFileWriter& writer) {
+  const std::string directory = WorkingDirectory();
+  const std::string path = directory + "/" + name;
+  const mode_t mode = ModeForSave(path, directory);
 
   std::string temporary;
   // Stays open, and so locked, until the file has been replaced.

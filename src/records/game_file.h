@@ -47,6 +47,12 @@ bool IsReadOnlyFolder(const std::string& folder);
 void SaveWholeFile(const std::string& name, std::span<const uint8_t> bytes,
                    RecordFileWriter& writer);
 
+// Throws what SaveWholeFile would throw before it writes anything: a
+// read-only folder or file, or something other than a regular file there.
+// Cheap (no write, no sync), so that a save can be refused before it is run
+// elsewhere.
+void CheckCanSave(const std::string& name);
+
 // Removes the file `name`; a file already gone is no failure.
 void RemoveGameFile(const std::string& name, RecordFileWriter& writer);
 

@@ -55,7 +55,7 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
 SimSession::~SimSession() = default;
 
 LobbyContext SimSession::Lobby() {
-  return {game_, registry_, lobbyState_, lobbyDisplay_, lobby_, kScreen};
+  return {game_, registry_, lobbyState_, lobbyDisplay_, lobby_, kScreen, SystemFiles(), startSave_};
 }
 
 void SimSession::Run() {

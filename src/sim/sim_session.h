@@ -67,7 +67,8 @@ class SimSession : private ErrorBox {
   LobbyDisplay lobbyDisplay_;
   PasswordHashing hashing_;
   RecordingLobbyWindow lobby_;
-  LobbyTableHost tableHost_{lobbyState_, lobbyDisplay_, lobby_};
+  SaveAtOnce startSave_;
+  LobbyTableHost tableHost_{lobbyState_, lobbyDisplay_, lobby_, SystemFiles(), startSave_};
   RecordingMediaPlayer player_;
   std::unique_ptr<TableDisplay> tableDisplay_;
   std::unique_ptr<HandHistory> tableHistory_;

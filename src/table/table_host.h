@@ -13,6 +13,9 @@ class TableHost {
   virtual ~TableHost() = default;
   // The chosen player's name as the host shows it.
   virtual std::string PlayerDisplayName() const = 0;
+  // Waits for the save that opened the table, if it still runs; throws its
+  // PlatformError once when it failed.
+  virtual void FinishOpeningSave() = 0;
   // A match has ended, its result counted in the current player's record, or
   // the next one starts: the visit so far is kept where a start after a
   // crash finds it. Throws PlatformError when it cannot be kept.

@@ -1,5 +1,9 @@
 #include "table/table_screen.h"
 
+#include <exception>
+
+#include "platform/platform_error.h"
+
 namespace durorave {
 
 namespace {
@@ -14,6 +18,23 @@ void ThenRender(TableContext& table, Handler&& handler) {
     throw;
   }
   table.Window.Render(table.Display);
+}
+
+// A handler that may save starts once the save that opened the table has
+// ended, so that no two saves interleave. That save's failure is shown once
+// the handler has run: the player's move is not lost to it.
+template <typename Handler>
+void AfterOpeningSave(TableContext& table, Handler&& handler) {
+  ThenRender(table, [&] {
+    std::exception_ptr unsaved;
+    try {
+      table.Host.FinishOpeningSave();
+    } catch (const PlatformError&) {
+      unsaved = std::current_exception();
+    }
+    handler();
+    if (unsaved) std::rethrow_exception(unsaved);
+  });
 }
 
 void Click(TableContext& table, Control control) {
@@ -70,7 +91,7 @@ void TableWindowOpened(TableContext& table) {
 }
 
 void ClickControl(TableContext& table, Control control) {
-  ThenRender(table, [&] { Click(table, control); });
+  AfterOpeningSave(table, [&] { Click(table, control); });
 }
 
 void StakeTextEdited(TableContext& table, const std::string& text) {
@@ -78,11 +99,11 @@ void StakeTextEdited(TableContext& table, const std::string& text) {
 }
 
 void ChooseMenuItem(TableContext& table, MenuItem item) {
-  ThenRender(table, [&] { Choose(table, item); });
+  AfterOpeningSave(table, [&] { Choose(table, item); });
 }
 
 void TimerTick(TableContext& table) {
-  ThenRender(table, [&] { MusicTimerTick(table); });
+  AfterOpeningSave(table, [&] { MusicTimerTick(table); });
 }
 
 bool IsClickable(Control control) {

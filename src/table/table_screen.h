@@ -9,7 +9,9 @@ namespace durorave {
 
 // What a table window calls: its creation, a control clicked, the stake
 // typed, a menu item chosen, the timer. Each ends with the table rendered,
-// also when an error ended it. Run each through RunHandler.
+// also when an error ended it. Run each through RunHandler. A click, a menu
+// item and the timer first wait for the save that opened the table
+// (TableHost::FinishOpeningSave); if it failed, they end with its error.
 void TableWindowOpened(TableContext& table);
 void ClickControl(TableContext& table, Control control);
 void StakeTextEdited(TableContext& table, const std::string& text);

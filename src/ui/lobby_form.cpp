@@ -137,14 +137,15 @@ class LobbyPicture : public QWidget {
 }  // namespace
 
 LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
-                     LobbyDisplay& display, const PasswordHashing& hashing, WindowEffects& effects,
-                     QWidget* parent)
+                     LobbyDisplay& display, const PasswordHashing& hashing,
+                     StartSaveRunner& startSave, WindowEffects& effects, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       registry_(registry),
       state_(state),
       display_(display),
       hashing_(hashing),
-      context_{game, registry, state, display, *this, PrimaryScreenSize()},
+      context_{game,          registry, state, display, *this, PrimaryScreenSize(),
+               SystemFiles(), startSave},
       effects_(effects),
       gate_(new HandlerGate(this, effects)) {
   setObjectName(QStringLiteral("Form2"));

@@ -47,7 +47,8 @@ class LobbyHarness {
   LobbyDisplay shown;
   RecordingLobbyWindow window;
   PasswordHashing hashing;
-  LobbyContext lobby{game, registry, state, shown, window, {1024, 768}};
+  SaveAtOnce saves;
+  LobbyContext lobby{game, registry, state, shown, window, {1024, 768}, SystemFiles(), saves};
 
   std::deque<Registration> registrations;
   std::deque<std::string> entries;

@@ -16,7 +16,7 @@ ProgramRun::ProgramRun(RecordFileWriter& files)
     : tableShown(TableAsLoaded()),
       hashing(QuickHashing()),
       files(files),
-      host(state, shown, window, files) {
+      host(state, shown, window, files, saves) {
   window.onPasswordPrompt = [this] {
     AnswerPasswordPrompt(registry, state, hashing, window, entries);
   };
@@ -30,7 +30,7 @@ ProgramRun::ProgramRun(RecordFileWriter& files)
 }
 
 LobbyContext ProgramRun::Lobby() {
-  return {game, registry, state, shown, window, {1024, 768}, files};
+  return {game, registry, state, shown, window, {1024, 768}, files, saves};
 }
 
 TableContext ProgramRun::Table() {

@@ -59,6 +59,7 @@ class ProgramRun : private ErrorBox {
   FixedClock clock{45296789};
   PasswordHashing hashing;
   RecordFileWriter& files;
+  SaveAtOnce saves;
   LobbyTableHost host;
   std::deque<std::string> entries;
   bool tableOpen = false;

@@ -259,9 +259,11 @@ class RecordFileStuck : public RecordFileWriter {
   bool failing = false;
 };
 
-// ANN's close could not be saved; then BOB's Start cannot be saved either,
-// and the program is killed. The marker of ANN's visit, which BOB's Start
-// had replaced, is put back, so that the next start still closes her visit.
+// ANN's close could not be saved; then BOB's Start cannot be saved either.
+// His table opens all the same, the failure is shown after his first move,
+// and his match's result marks nothing. Then the program is killed: the
+// marker of ANN's visit, which BOB's Start had replaced, is back, so that
+// the next start still closes her visit.
 TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
   TemporaryWorkingDirectory directory;
   WriteStartingFolder();
@@ -274,8 +276,11 @@ TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
     files.failing = true;
     run.Leave();
     run.StartAs(1, {""});
-    EXPECT_FALSE(run.tableOpen);
+    EXPECT_TRUE(run.tableOpen);
     const std::string failure = "Cannot write " + InFolder("DV.SAV") + ": Input/output error";
+    EXPECT_EQ(run.errors, std::vector<std::string>{failure});
+    run.WinMatch(true);
+    EXPECT_TRUE(run.tableOpen);
     EXPECT_EQ(run.errors, (std::vector<std::string>{failure, failure}));
   }
   ProgramRun again;
@@ -284,6 +289,37 @@ TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
   const PlayerRegistry onDisk = RecordsOnDisk();
   EXPECT_EQ(Results(onDisk, 1), "BOB 3:1");
   EXPECT_EQ(Results(onDisk, 2), "ANN 2:2");
+}
+
+// BOB's Start cannot be saved, the disk being full; his visit goes on in
+// memory and the save of its close keeps it, or End Game's when that fails
+// too.
+TEST(StartNotSaved, TheVisitIsSavedWithItsClose) {
+  for (const bool closeSaved : {true, false}) {
+    SCOPED_TRACE(closeSaved ? "the close saved" : "saved by End Game");
+    OnDisk(DiskKind::Injected, [&](Disk& disk) {
+      WriteStartingFolder();
+      ProgramRun run(disk.Files());
+      run.Open();
+      disk.Fill();
+      run.StartAs(1, {""});
+      ASSERT_TRUE(run.tableOpen);
+      run.WinMatch(true);
+      EXPECT_EQ(run.errors,
+                std::vector<std::string>{CannotWrite("DV.VISIT", "No space left on device")});
+      if (closeSaved) disk.Free();
+      run.Leave();
+      ASSERT_FALSE(run.tableOpen);
+      if (!closeSaved) {
+        EXPECT_EQ(run.errors.size(), 2u) << "the close could not be saved either";
+        disk.Free();
+      }
+      run.EndGame();
+      EXPECT_TRUE(run.window.closed);
+      EXPECT_EQ(Results(RecordsOnDisk(), 1), "BOB 4:2") << "a match won, one left";
+      EXPECT_FALSE(fs::exists("DV.VISIT"));
+    });
+  }
 }
 
 }  // namespace
