@@ -54,9 +54,9 @@ int main(int argc, char* argv[]) {
   }
 
   // The game finds its record file and tunes in its working directory, and
-  // holds that folder against other copies for as long as it runs.
-  const GameFolderEntry folder = EnterGameFolder(line->Dir, WindowEffects::Real());
-  if (folder.exitStatus) return *folder.exitStatus;
+  // holds that folder against other copies for as long as it runs. The lock
+  // is taken while the lobby is built; nothing before Wait touches the folder.
+  GameFolderEntering entering(line->Dir);
 
   std::unique_ptr<Clock> clock;
   if (line->SeedMs)
@@ -121,6 +121,8 @@ int main(int argc, char* argv[]) {
     StartupMark("first-paint");
     player.Start();
   });
+  const GameFolderEntry folder = entering.Wait(WindowEffects::Real());
+  if (folder.exitStatus) return *folder.exitStatus;
   lobby.Open();
   StartupMark("lobby-built");
   return QApplication::exec();

@@ -15,24 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Said in a box over no window, and on standard error for whoever started
-// the program from a terminal.
-void Tell(WindowEffects& effects, MessageKind kind, const std::string& text) {
-  std::string line = text;
-  for (char& c : line)
-    if (c == '\r') c = ' ';
-  std::cerr << "durorave: " << line << "\n";
-  effects.ShowMessage(nullptr, kind, text);
-}
-
-GameFolderEntry Ending(WindowEffects& effects, MessageKind kind, const std::string& text,
-                       int status) {
-  Tell(effects, kind, text);
-  GameFolderEntry entry;
-  entry.exitStatus = status;
-  return entry;
-}
-
 enum class Locking { Taken, HeldByAnotherCopy, Failed };
 
 // Qt counts a lock file stale when the process it names is gone (or is
@@ -62,9 +44,56 @@ std::string AlreadyRunningText(const fs::path& folder) {
       .toStdString();
 }
 
-GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowEffects& effects,
-                                const EnvironmentLookup& environment) {
-  fs::path folder;
+namespace {
+
+using Outcome = GameFolderEntering::Outcome;
+
+Outcome Ending(const std::string& text, int status) {
+  Outcome outcome;
+  outcome.exitStatus = status;
+  outcome.text = text;
+  return outcome;
+}
+
+Outcome LockAndFill(const fs::path& folder, bool copyTunes) {
+  Outcome outcome;
+  if (!IsReadOnlyFolder(folder.string())) {
+    const fs::path lockPath = folder / kGameLockName;
+    outcome.lock = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
+    errno = 0;
+    switch (TakeLock(*outcome.lock)) {
+      case Locking::Taken:
+        break;
+      case Locking::HeldByAnotherCopy:
+        outcome.lock.reset();
+        outcome.exitStatus = 0;
+        outcome.kind = MessageKind::Information;
+        outcome.heldByAnotherCopy = folder;
+        return outcome;
+      case Locking::Failed:
+        if (outcome.lock->error() == QLockFile::PermissionError) {
+          // Nothing can be made there: no copy can change a file either.
+          outcome.lock.reset();
+          break;
+        }
+        return Ending("Cannot make " + lockPath.string() + ": " +
+                          (errno != 0 ? std::strerror(errno) : "unknown error"),
+                      1);
+    }
+  }
+
+  if (copyTunes) {
+    try {
+      CopyInstalledTunes(folder, InstalledTuneFolder(ExecutablePath()));
+    } catch (const PlatformError& failure) {
+      return Ending(failure.what(), 1);
+    }
+  }
+  return outcome;
+}
+
+Outcome EnterNow(const std::optional<std::string>& given, const EnvironmentLookup& environment,
+                 fs::path& folder) {
   try {
     if (given) {
       folder = *given;
@@ -73,48 +102,57 @@ GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowE
       MakeGameFolder(folder);
     }
   } catch (const PlatformError& failure) {
-    return Ending(effects, MessageKind::Error, failure.what(), 1);
+    return Ending(failure.what(), 1);
   }
 
   std::error_code error;
   fs::current_path(folder, error);
   if (error)
-    return Ending(effects, MessageKind::Error,
-                  "Cannot enter the game folder " + folder.string() + ": " + error.message(), 1);
+    return Ending("Cannot enter the game folder " + folder.string() + ": " + error.message(), 1);
   // From here on the folder is named as the system has it.
   folder = fs::current_path(error);
+  return {};
+}
 
+}  // namespace
+
+GameFolderEntering::GameFolderEntering(const std::optional<std::string>& given,
+                                       const EnvironmentLookup& environment) {
+  fs::path folder;
+  Outcome entered = EnterNow(given, environment, folder);
+  if (entered.exitStatus) {
+    entered_ = std::make_unique<Outcome>(std::move(entered));
+    return;
+  }
+  locking_ = std::async(std::launch::async, LockAndFill, folder, !given.has_value());
+}
+
+GameFolderEntering::~GameFolderEntering() {
+  if (locking_.valid()) locking_.wait();
+}
+
+GameFolderEntry GameFolderEntering::Wait(WindowEffects& effects) {
+  Outcome outcome = entered_ ? std::move(*entered_) : locking_.get();
   GameFolderEntry entry;
-  if (!IsReadOnlyFolder(folder.string())) {
-    const fs::path lockPath = folder / kGameLockName;
-    entry.lock = std::make_unique<QLockFile>(QString::fromStdString(lockPath.string()));
-    errno = 0;
-    switch (TakeLock(*entry.lock)) {
-      case Locking::Taken:
-        break;
-      case Locking::HeldByAnotherCopy:
-        return Ending(effects, MessageKind::Information, AlreadyRunningText(folder), 0);
-      case Locking::Failed:
-        if (entry.lock->error() == QLockFile::PermissionError) {
-          // Nothing can be made there: no copy can change a file either.
-          entry.lock.reset();
-          break;
-        }
-        return Ending(effects, MessageKind::Error,
-                      "Cannot make " + lockPath.string() + ": " +
-                          (errno != 0 ? std::strerror(errno) : "unknown error"),
-                      1);
-    }
-  }
+  entry.exitStatus = outcome.exitStatus;
+  entry.lock = std::move(outcome.lock);
+  if (!outcome.exitStatus) return entry;
 
-  if (!given) {
-    try {
-      CopyInstalledTunes(folder, InstalledTuneFolder(ExecutablePath()));
-    } catch (const PlatformError& failure) {
-      return Ending(effects, MessageKind::Error, failure.what(), 1);
-    }
-  }
+  std::string text =
+      outcome.heldByAnotherCopy ? AlreadyRunningText(*outcome.heldByAnotherCopy) : outcome.text;
+  // Said in a box over no window, and on standard error for whoever started
+  // the program from a terminal.
+  std::string line = text;
+  for (char& c : line)
+    if (c == '\r') c = ' ';
+  std::cerr << "durorave: " << line << "\n";
+  effects.ShowMessage(nullptr, outcome.kind, text);
   return entry;
+}
+
+GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowEffects& effects,
+                                const EnvironmentLookup& environment) {
+  return GameFolderEntering(given, environment).Wait(effects);
 }
 
 }  // namespace durorave

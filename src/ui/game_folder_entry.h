@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,38 @@ struct GameFolderEntry {
 // entered, or locked for another reason than another copy, is shown in an
 // error box (exit status 1); a folder another copy plays in is said in an
 // information box (exit status 0), and no file is touched then.
+//
+// The folder is entered at once; the lock is taken and the tunes copied on a
+// thread of their own until Wait, since writing the lock file waits for the
+// disk, and the window can be built meanwhile.
+class GameFolderEntering {
+ public:
+  explicit GameFolderEntering(const std::optional<std::string>& given,
+                              const EnvironmentLookup& environment = ProcessEnvironment);
+  ~GameFolderEntering();
+  GameFolderEntering(const GameFolderEntering&) = delete;
+  GameFolderEntering& operator=(const GameFolderEntering&) = delete;
+
+  // Once only. Shows the box of a program that must end.
+  GameFolderEntry Wait(WindowEffects& effects);
+
+  // What entering found, told on the window's thread.
+  struct Outcome {
+    std::optional<int> exitStatus;
+    MessageKind kind = MessageKind::Error;
+    std::string text;
+    // A second copy's box is made on the window's thread, where the
+    // translations are.
+    std::optional<std::filesystem::path> heldByAnotherCopy;
+    std::unique_ptr<QLockFile> lock;
+  };
+
+ private:
+  std::future<Outcome> locking_;
+  std::unique_ptr<Outcome> entered_;
+};
+
+// The same in one go.
 GameFolderEntry EnterGameFolder(const std::optional<std::string>& given, WindowEffects& effects,
                                 const EnvironmentLookup& environment = ProcessEnvironment);
 
