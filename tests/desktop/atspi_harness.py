@@ -193,10 +193,10 @@ class Program:
     folder given, so it prepares its own game folder, which `folder` then
     names; `environment` is added to the program's. With given_folder
     false, the built program too finds its folder as the installed one
-    does."""
+    does. `preexec` runs in the child before the program starts."""
 
     def __init__(self, args=(), folder=None, with_tunes=True, installed=None,
-                 environment=None, given_folder=True):
+                 environment=None, given_folder=True, preexec=None):
         self.binary = installed or os.environ["DURORAVE_BINARY"]
         self._own_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="durorave-game-")
@@ -208,7 +208,8 @@ class Program:
         given = given_folder and not installed
         command = [self.binary, "--dir", self.folder, *args] if given else [self.binary, *args]
         self.started = time.monotonic()
-        self.process = subprocess.Popen(command, env={**os.environ, **(environment or {})})
+        self.process = subprocess.Popen(command, env={**os.environ, **(environment or {})},
+                                        preexec_fn=preexec)
         self.app = wait_for("the program on the accessibility bus", self._find_app)
 
     def _find_app(self):

@@ -4,7 +4,9 @@ and started again; a second copy started on a folder in use; a game folder
 that cannot be made; a read-only game folder. Run by run_desktop.sh."""
 
 import os
+import resource
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -189,9 +191,51 @@ def read_only_folder(work):
         os.chmod(folder, 0o755)
 
 
+def files_of_512_bytes_at_most():
+    """The system refuses to make a file longer (EFBIG, "File too large"),
+    as a full disk refuses: DV.VISIT and DV.SAV cannot be saved, the lock
+    file can."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (512, 512))
+
+
+def start_not_saved(work):
+    """The Start's save runs while the table opens; when it fails, the table
+    is open all the same and says why; the close cannot save either, and End
+    Game asks before the results go. The folder is left as it was."""
+    folder = os.path.join(work, "start-not-saved")
+    os.mkdir(folder)
+    for name in os.listdir(os.environ["DURORAVE_MUSIC_DIR"]):
+        if name.endswith(".MID"):
+            shutil.copy(os.path.join(os.environ["DURORAVE_MUSIC_DIR"], name), folder)
+    write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5)])
+    before = snapshot(folder)
+    too_large = "Cannot write {}: File too large"
+    with Program(args=SEED, folder=folder, with_tunes=False,
+                 preexec=files_of_512_bytes_at_most) as game:
+        game.click(button(game, "Start Game"))
+        prompt = game.window("dialog", "Password")
+        game.click(button(game, "OK", within=prompt))
+        game.wait_gone(prompt, "the password prompt")
+        game.find("push button", "開始牌局")
+        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.VISIT")))
+        game.click(game.find("menu item", "Game"))
+        game.click(game.find("menu item", "Exit"))
+        answer_box(game, LEAVE_QUESTION, answer="Yes")
+        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")))
+        expect("the ranking", lambda: ranking(game)[0], ["賭神", "Ann Lee", "7:6"])
+        game.click(button(game, "End Game"))
+        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")) +
+                   "\n\nThe results are not saved: quit and lose them?\n\n成績未能儲存，真的要走?",
+                   answer="Yes")
+        expect("the exit status", game.wait_exit, 0)
+    expect("the folder", lambda: snapshot(folder), before)
+
+
 def main():
     work = tempfile.mkdtemp(prefix="durorave-safety-")
-    steps = [killed_during_a_visit, two_copies, folder_that_cannot_be_made, read_only_folder]
+    steps = [killed_during_a_visit, two_copies, folder_that_cannot_be_made, read_only_folder,
+             start_not_saved]
     for step in steps:
         began = time.monotonic()
         try:
