@@ -127,10 +127,6 @@ GameFolderEntering::GameFolderEntering(const std::optional<std::string>& given,
   locking_ = std::async(std::launch::async, LockAndFill, folder, !given.has_value());
 }
 
-GameFolderEntering::~GameFolderEntering() {
-  if (locking_.valid()) locking_.wait();
-}
-
 GameFolderEntry GameFolderEntering::Wait(WindowEffects& effects) {
   Outcome outcome = entered_ ? std::move(*entered_) : locking_.get();
   GameFolderEntry entry;

@@ -40,7 +40,6 @@ class GameFolderEntering {
  public:
   explicit GameFolderEntering(const std::optional<std::string>& given,
                               const EnvironmentLookup& environment = ProcessEnvironment);
-  ~GameFolderEntering();
   GameFolderEntering(const GameFolderEntering&) = delete;
   GameFolderEntering& operator=(const GameFolderEntering&) = delete;
 
@@ -59,6 +58,7 @@ class GameFolderEntering {
   };
 
  private:
+  // From std::async, so a program that ends before Wait still waits for it.
   std::future<Outcome> locking_;
   std::unique_ptr<Outcome> entered_;
 };
