@@ -163,14 +163,20 @@ def folder_that_cannot_be_made(work):
         expect("the exit status", game.wait_exit, 1)
 
 
+def folder_of_ann_lee(work, name):
+    """A new game folder with the tunes and Ann Lee, 7:5, alone in DV.SAV."""
+    folder = os.path.join(work, name)
+    os.mkdir(folder)
+    for tune in os.listdir(os.environ["DURORAVE_MUSIC_DIR"]):
+        if tune.endswith(".MID"):
+            shutil.copy(os.path.join(os.environ["DURORAVE_MUSIC_DIR"], tune), folder)
+    write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5)])
+    return folder
+
+
 def read_only_folder(work):
     """The records are shown; Start says that the folder is read-only."""
-    folder = os.path.join(work, "read-only")
-    os.mkdir(folder)
-    for name in os.listdir(os.environ["DURORAVE_MUSIC_DIR"]):
-        if name.endswith(".MID"):
-            shutil.copy(os.path.join(os.environ["DURORAVE_MUSIC_DIR"], name), folder)
-    write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5)])
+    folder = folder_of_ann_lee(work, "read-only")
     os.chmod(folder, 0o555)
     try:
         before = snapshot(folder)
@@ -203,12 +209,7 @@ def start_not_saved(work):
     """The Start's save runs while the table opens; when it fails, the table
     is open all the same and says why; the close cannot save either, and End
     Game asks before the results go. The folder is left as it was."""
-    folder = os.path.join(work, "start-not-saved")
-    os.mkdir(folder)
-    for name in os.listdir(os.environ["DURORAVE_MUSIC_DIR"]):
-        if name.endswith(".MID"):
-            shutil.copy(os.path.join(os.environ["DURORAVE_MUSIC_DIR"], name), folder)
-    write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5)])
+    folder = folder_of_ann_lee(work, "start-not-saved")
     before = snapshot(folder)
     too_large = "Cannot write {}: File too large"
     with Program(args=SEED, folder=folder, with_tunes=False,
