@@ -6,9 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
 # Build folders of its own, so that switching to ./play.sh (build/) rebuilds nothing here.
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 [ "${CI:-}" = true ] && options+=(-DDURORAVE_WERROR=ON)
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# A folder an earlier check.sh made with Makefiles starts afresh.
+for dir in build-check build-check-asan; do
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+done
 
 cmake -S . -B build-check "${options[@]}"
 cmake --build build-check -j"$(nproc)"
