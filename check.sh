@@ -16,7 +16,9 @@ for dir in build-check build-check-asan; do
   fi
 done
 
-cmake -S . -B build-check "${options[@]}"
+# Line tables are all a failing test's stack trace needs; full debug info
+# would cost a third of the compile time.
+cmake -S . -B build-check "${options[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build-check -j"$(nproc)"
 ctest --test-dir build-check --output-on-failure --no-tests=error -j"$(nproc)"
 
@@ -24,6 +26,7 @@ ctest --test-dir build-check --output-on-failure --no-tests=error -j"$(nproc)"
 # The windows are left out: Qt's own allocations would swamp the leak report.
 # clang++ builds it, so that the fuzz targets come with it.
 cmake -S . -B build-check-asan "${options[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DDURORAVE_SANITIZE=ON -DDURORAVE_FUZZ=ON -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
 cmake --build build-check-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
