@@ -6,19 +6,42 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
 # Build folders of its own, so that switching to ./play.sh (build/) rebuilds nothing here.
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+jobs="$(nproc)"
+options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURORAVE_UNITY_TESTS=ON)
 [ "${CI:-}" = true ] && options+=(-DDURORAVE_WERROR=ON)
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# A folder an earlier check.sh made with Makefiles starts afresh.
+for dir in build-check build-check-asan; do
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+done
 
-cmake -S . -B build-check "${options[@]}"
-cmake --build build-check -j"$(nproc)"
-ctest --test-dir build-check --output-on-failure --no-tests=error -j"$(nproc)"
-
+# Line tables are all a failing test's stack trace needs; full debug info
+# would cost a third of the compile time.
+cmake -S . -B build-check "${options[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 # Any finding ends the test that made it (see DURORAVE_SANITIZE); leaks too.
 # The windows are left out: Qt's own allocations would swamp the leak report.
 # clang++ builds it, so that the fuzz targets come with it.
 cmake -S . -B build-check-asan "${options[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DDURORAVE_SANITIZE=ON -DDURORAVE_FUZZ=ON -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
-cmake --build build-check-asan -j"$(nproc)"
+
+# The sanitizer build runs beside the normal build and its tests at the
+# lowest priority: it takes only the processor time they leave, so they run
+# as they would alone. Its output follows theirs. (Ninja itself, not through
+# cmake --build: stopped, it stops the compilers it started.)
+nice -n 19 ninja -C build-check-asan -j"$jobs" >build-check-asan/build.log 2>&1 &
+asan_build=$!
+trap 'kill "$asan_build" 2>/dev/null || true' EXIT
+
+cmake --build build-check -j"$jobs"
+ctest --test-dir build-check --output-on-failure --no-tests=error -j"$jobs"
+
+asan_status=0
+wait "$asan_build" || asan_status=$?
+trap - EXIT
+cat build-check-asan/build.log
+[ "$asan_status" -eq 0 ] || exit "$asan_status"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$(nproc)" -LE render
+  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$jobs" -LE render
