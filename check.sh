@@ -22,9 +22,11 @@ done
 cmake -S . -B build-check "${options[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 # Any finding ends the test that made it (see DURORAVE_SANITIZE); leaks too.
 # The windows are left out: Qt's own allocations would swamp the leak report.
-# clang++ builds it, so that the fuzz targets come with it.
+# clang++ builds it, so that the fuzz targets come with it. Every target
+# is built in batches of sources here; the build above compiles the game's
+# sources one by one, as ./play.sh does.
 cmake -S . -B build-check-asan "${options[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
   -DDURORAVE_SANITIZE=ON -DDURORAVE_FUZZ=ON -DDURORAVE_WITH_QT=OFF -DDURORAVE_WITH_BENCHMARKS=OFF
 
 # The sanitizer build runs beside the normal build and its tests at the
