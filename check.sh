@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 ./setup.sh
 # Build folders of its own, so that switching to ./play.sh (build/) rebuilds nothing here.
 jobs="$(nproc)"
-options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURORAVE_UNITY_TESTS=ON)
+options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURORAVE_QUICK_TEST_BUILD=ON)
 [ "${CI:-}" = true ] && options+=(-DDURORAVE_WERROR=ON)
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # A folder an earlier check.sh made with Makefiles starts afresh.
