@@ -1,12 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "lobby/lobby_window.h"
-#include "sim/event.h"
+#include "sim/question_recorder.h"
 
 namespace durorave {
 
@@ -14,20 +12,15 @@ namespace durorave {
 // Yes/No questions from a queue. The dialogs and the table are opened
 // through callbacks the owner sets; what the lobby shows is the logic's own
 // display.
-class RecordingLobbyWindow : public LobbyWindow, public EventRecorder {
+class RecordingLobbyWindow : public LobbyWindow, public QuestionRecorder {
  public:
   void Render(const LobbyDisplay& display) override { rendered = display; }
   void ShowMessage(MessageKind kind, const ShownText& text) override;
-  bool Ask(MessageKind kind, const ShownText& text) override;
+  bool Ask(MessageKind kind, const ShownText& text) override { return AnswerAndRecord(kind, text); }
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
   void Close() override { closed = true; }
-
-  // Answers for Ask, taken from the front; an empty queue answers No.
-  std::deque<bool> answers;
-  // When set, asked instead of the queue.
-  std::function<bool(MessageKind, const std::string&)> answerer;
 
   // The display last rendered: what a window would now show.
   std::optional<LobbyDisplay> rendered;

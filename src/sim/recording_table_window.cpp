@@ -4,19 +4,6 @@ namespace durorave {
 
 void RecordingTableWindow::Pause(int ms) { Record({{"pause", ms}}); }
 
-bool RecordingTableWindow::Ask(MessageKind kind, const ShownText& said) {
-  const std::string text = said.Chinese();
-  bool yes = false;
-  if (answerer) {
-    yes = answerer(kind, text);
-  } else if (!answers.empty()) {
-    yes = answers.front();
-    answers.pop_front();
-  }
-  Record({{"box", MessageKindName(kind)}, {"text", text}, {"answer", yes ? "yes" : "no"}});
-  return yes;
-}
-
 void RecordingTableWindow::ShowMessage(MessageKind kind, const ShownText& text) {
   Record(BoxEvent(kind, text.Chinese()));
 }
