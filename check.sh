@@ -48,7 +48,5 @@ wait "$asan_build" || asan_status=$?
 trap - EXIT
 cat build-check-asan/build.log
 [ "$asan_status" -eq 0 ] || exit "$asan_status"
-# One test more than there are cores: some music tests wait for sound played
-# in real time, and nothing else runs beside these tests any more.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$((jobs + 1))" -LE render
+  ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$jobs" -LE render
