@@ -43,10 +43,13 @@ trap 'kill "$asan_build" 2>/dev/null || true' EXIT
 cmake --build build-check -j"$jobs"
 ctest --test-dir build-check --output-on-failure --no-tests=error -j"$jobs"
 
-asan_status=0
-wait "$asan_build" || asan_status=$?
+# What is left of the sanitizer build goes on at the normal priority: at
+# nice 19, any other work on the machine would starve it. Ninja redoes the
+# compiles it was stopped in; a failure shows again there.
+kill "$asan_build" 2>/dev/null || true
+wait "$asan_build" 2>/dev/null || true
 trap - EXIT
 cat build-check-asan/build.log
-[ "$asan_status" -eq 0 ] || exit "$asan_status"
+ninja -C build-check-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$jobs" -LE render
