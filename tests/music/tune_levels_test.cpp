@@ -77,8 +77,7 @@ TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
     const auto& channels = sections[s].Channels;
     for (int channel : PartsNearTheMelody(channels, 3.0))
       ADD_FAILURE() << r.Markers[s].Text << ": channel " << channel + 1 << " at "
-                    << channels.at(channel) << " LUFS, the melody at "
-                    << channels.at(kLeadChannel);
+                    << channels.at(channel) << " LUFS, the melody at " << channels.at(kLeadChannel);
   }
 
   // The whole stays within 2 LU from pass to pass.

@@ -536,7 +536,10 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
     // Where the melody sits low the chord thins out rather than go below the floor.
     std::erase_if(voicing, [&](int pitch) { return pitch < floor; });
     if (voicing.empty()) continue;
-    while (voicing.size() < 3) voicing.push_back(voicing.back());
+    // A broken chord's figure wants three notes: a thinned one repeats its
+    // top note in turn; a struck chord never doubles a note in unison.
+    std::vector<int> figure = voicing;
+    while (figure.size() < 3) figure.push_back(figure.back());
     auto add = [&](uint32_t tick, uint32_t length, int pitch, int velocity) {
       Add(kChordChannel, tick, length, pitch, velocity, v.Program, part);
     };
@@ -556,7 +559,7 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
             add(from, runTo - from - 20, pitch, v.Velocity + MetricAccent(from) + Jitter(2));
         break;
       case ChordStyle::Arpeggio: {
-        std::vector<int> tones = voicing;
+        std::vector<int> tones = figure;
         const int root =
             voicing.front() - 1 - PitchClass(voicing.front() - 1 - (home_ + step.Harmony.Root));
         if (root >= std::max(range.Low, kLowestAccompaniment))
@@ -621,7 +624,7 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
         const int* order = phrase % 2 == 1 ? kRising : kOrders[0];
         for (uint32_t tick = from; tick < to; tick += kEighth) {
           const int index = order[((tick - from) / kEighth) % 4];
-          add(tick, kEighth - 10, voicing[size_t(index)],
+          add(tick, kEighth - 10, figure[size_t(index)],
               v.Velocity + MetricAccent(tick) - 1 + Jitter(2));
         }
         break;

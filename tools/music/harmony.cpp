@@ -179,7 +179,7 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
     if (cadenceKey >= 0) {
       for (int s = slot; s < count && s * chordTicks < n.Start + n.Length; ++s)
         tonicBonus[size_t(s)] = s == slot ? 2.0 : 1.0;
-      if (slot > 0) dominantBonus[size_t(slot - 1)] = 1.5;
+      if (slot > 0) dominantBonus[size_t(slot - 1)] = 2.5;
     }
     phraseStart = n.Start + n.Length;
   }
