@@ -1159,6 +1159,7 @@ void Arranger::Perform() {
 void Arranger::Mix() {
   const MeasuredFont* fonts[] = {&fonts_.TimGM6mb, &fonts_.FluidR3};
   constexpr double kOtherFontBelow = 5.5;
+  constexpr double kEndingBelow = 8.0;
   LoudnessModel models[2];
   for (const auto& [channel, notes] : notes_)
     for (const PlacedNote& n : notes) {
@@ -1269,6 +1270,10 @@ void Arranger::Mix() {
   const std::array<double, 2> first = place(0);
   const double toMixed = kTuneLoudness - first[0], toOther = kOtherFontLoudness - first[1];
   place(std::clamp((toMixed + toOther) / 2, toMixed - 0.3, toMixed + 0.3));
+  // The ending's parts under the melody's last note, which only fades while
+  // they strike their chord again: 8 dB below their last pass.
+  for (auto& [channel, gain] : gains[parts - 1])
+    if (channel != kLeadChannel) gain -= kEndingBelow;
   volumes_.assign(parts, {});
   for (size_t part = 0; part < parts; ++part)
     for (const auto& [channel, gain] : gains[part])
@@ -1294,7 +1299,9 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
   };
   conductor.Meta(0, 0x59, signature(tonics_.front()));
   for (size_t s = 0; s < starts_.size(); ++s) {
-    conductor.Text(starts_[s], 0x06, "Pass " + std::to_string(s + 1));
+    // A pass begins with its melody's pickup.
+    conductor.Text(starts_[s] - uint32_t(melodies_[s].PickupTicks), 0x06,
+                   "Pass " + std::to_string(s + 1));
     if (s > 0 && tonics_[s] != tonics_[s - 1])
       conductor.Meta(starts_[s], 0x59, signature(tonics_[s]));
   }
