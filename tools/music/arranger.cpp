@@ -983,9 +983,9 @@ void Arranger::Ending() {
 }
 
 // No accompaniment note a semitone (or a major seventh, a minor ninth) from
-// a melody note of a beat or more sounds with it for long: it waits for the
-// melody note to pass, or stops when it comes, or is left out. The note the
-// melody falls onto by step stays, as under a suspension.
+// a melody note of a dotted eighth or more sounds with it for long: it waits for the
+// melody note to pass, or stops when it comes, or is left out: under a
+// suspension the chord sounds its resolution only when the melody does.
 void Arranger::ClearRubs() {
   std::vector<const PlacedNote*> melody;
   for (const PlacedNote& m : notes_[kLeadChannel]) melody.push_back(&m);
@@ -995,14 +995,12 @@ void Arranger::ClearRubs() {
     std::vector<PlacedNote>& notes = notes_[channel];
     for (size_t i = 0; i < melody.size(); ++i) {
       const PlacedNote& m = *melody[i];
-      if (m.Length + 30 < uint32_t(kBeat)) continue;
-      const int falls = i + 1 < melody.size() ? m.Pitch - melody[i + 1]->Pitch : 0;
+      if (m.Length + 30 < uint32_t(kBeat) * 3 / 4) continue;
       // The melody note's written end, on the grid of eighths.
       const uint32_t mEnd = (m.Tick + m.Length + kEighth - 1) / kEighth * kEighth;
       for (PlacedNote& n : notes) {
         const int apart = PitchClass(m.Pitch - n.Pitch);
         if ((apart != 1 && apart != 11) || n.Length == 0) continue;
-        if ((falls == 1 || falls == 2) && PitchClass(melody[i + 1]->Pitch - n.Pitch) == 0) continue;
         const uint32_t nEnd = n.Tick + n.Length;
         if (n.Tick >= mEnd || nEnd <= m.Tick) continue;
         const uint32_t overlap = std::min(nEnd, mEnd) - std::max(n.Tick, m.Tick);

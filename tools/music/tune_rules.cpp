@@ -76,15 +76,15 @@ std::vector<RuleBreak> HeldRubs(const TuneScore& score) {
     if (n.Channel == kMelody) melody.push_back(&n);
   for (size_t i = 0; i < melody.size(); ++i) {
     const ScoreNote& m = *melody[i];
-    // Played a little short of its written length.
-    if (m.Off - m.On + 30 < beat) continue;
+    // A dotted eighth or more, played a little short of its written length.
+    if (m.Off - m.On + 30 < beat * 3 / 4) continue;
     const ScoreNote* next = nullptr;
     for (size_t j = i + 1; j < melody.size() && !next; ++j)
       if (melody[j]->On + 30 >= m.Off) next = melody[j];
     const bool fallsByStep = next && m.Pitch - next->Pitch >= 1 && m.Pitch - next->Pitch <= 2;
     for (int step : {1, 11}) {
       const int pc = PitchClass(m.Pitch + step);
-      if (Sounding(score, pc, m.On, m.Off) < half) continue;
+      if (Sounding(score, pc, m.On, m.Off) < half / 2) continue;
       // Prepared: held a beat or more before the rub began, or sounded in
       // the accompaniment in the beat before the melody took it, the rub not.
       uint32_t rubFrom = m.Off;

@@ -20,9 +20,10 @@ struct RuleBreak {
 
 std::string Describe(const RuleBreak& place);
 
-// Melody notes of a beat or more against which an accompaniment note (the
-// chords, the bass or the held chords) sounds a minor second, major seventh
-// or minor ninth, or their octaves, for half a beat or more. A prepared
+// Melody notes of three quarters of a beat or more against which an
+// accompaniment note (the chords, the bass or the held chords) sounds a
+// minor second, major seventh or minor ninth, or their octaves, for a
+// quarter of a beat or more. A prepared
 // suspension is no fault: the melody held its note a beat before the rub
 // began, or the note sounded in the accompaniment in the beat before the
 // melody took it and the rubbing note did not; and it resolves down a step.
