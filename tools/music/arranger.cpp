@@ -987,14 +987,9 @@ void Arranger::Ending() {
 // melody note to pass, or stops when it comes, or is left out: under a
 // suspension the chord sounds its resolution only when the melody does.
 void Arranger::ClearRubs() {
-  std::vector<const PlacedNote*> melody;
-  for (const PlacedNote& m : notes_[kLeadChannel]) melody.push_back(&m);
-  std::sort(melody.begin(), melody.end(),
-            [](const PlacedNote* a, const PlacedNote* b) { return a->Tick < b->Tick; });
   for (Channel channel : {kChordChannel, kPadChannel, kBassChannel}) {
     std::vector<PlacedNote>& notes = notes_[channel];
-    for (size_t i = 0; i < melody.size(); ++i) {
-      const PlacedNote& m = *melody[i];
+    for (const PlacedNote& m : notes_[kLeadChannel]) {
       if (m.Length + 30 < uint32_t(kBeat) * 3 / 4) continue;
       // The melody note's written end, on the grid of eighths.
       const uint32_t mEnd = (m.Tick + m.Length + kEighth - 1) / kEighth * kEighth;
@@ -1003,8 +998,7 @@ void Arranger::ClearRubs() {
         if ((apart != 1 && apart != 11) || n.Length == 0) continue;
         const uint32_t nEnd = n.Tick + n.Length;
         if (n.Tick >= mEnd || nEnd <= m.Tick) continue;
-        const uint32_t overlap = std::min(nEnd, mEnd) - std::max(n.Tick, m.Tick);
-        if (2 * overlap < uint32_t(kBeat) / 2) continue;
+        if (std::min(nEnd, mEnd) - std::max(n.Tick, m.Tick) < uint32_t(kBeat) / 4) continue;
         if (n.Tick >= m.Tick) {
           n.Length = nEnd > mEnd + kEighth ? nEnd - mEnd : 0;
           n.Tick = mEnd;
