@@ -53,6 +53,23 @@ TEST_P(GeneratedTune, PlaysMelodyChordsAndBassWithEveryNoteReleased) {
   EXPECT_TRUE(sounding.empty()) << sounding.size() << " keys never released";
 }
 
+// A chord thinned under a low melody never strikes one of its notes twice
+// at once: a unison on one channel only sounds louder.
+TEST_P(GeneratedTune, NeverDoublesANoteInUnison) {
+  const MidiFile file = ParseStandardMidiFile(test::ReadBuiltTune(GetParam()));
+  for (const MidiTrack& track : file.Tracks) {
+    std::map<std::pair<int, int>, uint32_t> struck;  // (channel, key): last note-on
+    for (const MidiEvent& e : track.Events) {
+      const int channel = e.Status & 0x0F;
+      if ((e.Status & 0xF0) != 0x90 || e.Data[1] == 0 || channel == 9) continue;
+      const auto [at, first] = struck.insert({{channel, e.Data[0]}, e.Tick});
+      EXPECT_TRUE(first || e.Tick >= at->second + 40)
+          << "channel " << channel + 1 << " strikes " << int(e.Data[0]) << " twice at " << e.Tick;
+      at->second = e.Tick;
+    }
+  }
+}
+
 // Chords and held chords start below the melody note sounding with them.
 TEST_P(GeneratedTune, VoicesChordsBelowTheMelody) {
   const MidiFile file = ParseStandardMidiFile(test::ReadBuiltTune(GetParam()));

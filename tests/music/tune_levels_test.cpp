@@ -9,6 +9,7 @@
 #include "built_tune.h"
 #include "music/arranger.h"
 #include "music/offline_render.h"
+#include "music/tune_rules.h"
 
 namespace durorave::tunes {
 namespace {
@@ -54,8 +55,8 @@ Rendered Render(int track, const Font& font) {
 
 class RenderedTune : public ::testing::TestWithParam<std::tuple<Font, int>> {};
 
-// One rendering serves every rule; the introduction and the ending are no
-// passes: one leads in without the melody, the other fades by design.
+// One rendering serves every rule; the passes hold their level, the
+// introduction and the ending fade in or out by design.
 TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
   const auto& [font, track] = GetParam();
   if (!std::filesystem::exists(font.path)) {
@@ -68,16 +69,15 @@ TEST_P(RenderedTune, MelodyLeadsLevelsHoldAndTheEndDiesAway) {
   ASSERT_FALSE(r.Passes.empty()) << "no passes marked";
   const auto& sections = r.Loudness.Sections;
 
-  // In every pass the melody is at least 3 LU above each other part.
-  for (size_t s : r.Passes) {
+  // In every pass, and in an introduction or ending where the melody plays,
+  // the melody is at least 3 LU above each other part.
+  for (size_t s : r.Passes)
+    ASSERT_TRUE(sections[s].Channels.count(kLeadChannel)) << r.Markers[s].Text;
+  for (size_t s = 0; s < r.Markers.size(); ++s) {
     const auto& channels = sections[s].Channels;
-    ASSERT_TRUE(channels.count(kLeadChannel)) << r.Markers[s].Text;
-    const double melody = channels.at(kLeadChannel);
-    for (const auto& [channel, lufs] : channels) {
-      if (channel == kLeadChannel || !std::isfinite(lufs)) continue;
-      EXPECT_GE(melody - lufs, 3.0) << r.Markers[s].Text << ": channel " << channel + 1 << " at "
-                                    << lufs << " LUFS, the melody at " << melody;
-    }
+    for (int channel : PartsNearTheMelody(channels, 3.0))
+      ADD_FAILURE() << r.Markers[s].Text << ": channel " << channel + 1 << " at "
+                    << channels.at(channel) << " LUFS, the melody at " << channels.at(kLeadChannel);
   }
 
   // The whole stays within 2 LU from pass to pass.

@@ -218,6 +218,7 @@ class Arranger {
   void PlaceDouble(size_t s, const Voice& voice);
   void PlaceCounter(size_t s, const Voice& voice);
   int Ceiling(uint32_t from, uint32_t to);
+  int SoundingAt(Channel channel, uint32_t tick) const;
   std::vector<int> VoiceChord(const Chord& chord, int ceiling, int floor, size_t size,
                               const std::vector<int>& previous) const;
   void Accompany(const Section& section, size_t part, const std::vector<HarmonyStep>& steps,
@@ -227,6 +228,7 @@ class Arranger {
   void PlayDrums(DrumStyle style, size_t part, uint32_t start, int bars);
   void Glissando(const Section& section, uint32_t from, uint32_t to, int ceiling);
   void Ending();
+  void ClearRubs();
   void Tempo();
   void Shape();
   void Perform();
@@ -270,8 +272,8 @@ int Arranger::MetricAccent(uint32_t tick) const {
 }
 
 // Passing notes between the notes of a third, where the melody's own scale
-// has one and the first note lasts a beat or more: a player's variation on
-// a melody heard before.
+// has one and the first note lasts a whole beat or two: a player's variation
+// on a melody heard before. A dotted note keeps its rhythm, the tune's own.
 void Arranger::Ornament(Melody& melody, int tonic) const {
   std::set<int> scale;
   for (const MelodyNote& n : melody.Notes) scale.insert(PitchClass(n.Pitch - tonic));
@@ -279,8 +281,9 @@ void Arranger::Ornament(Melody& melody, int tonic) const {
   for (size_t i = 0; i < melody.Notes.size(); ++i) {
     MelodyNote n = melody.Notes[i];
     const MelodyNote* next = i + 1 < melody.Notes.size() ? &melody.Notes[i + 1] : nullptr;
-    if (next && n.Length >= kBeat && n.Length <= 2 * kBeat && next->Start == n.Start + n.Length &&
-        std::abs(next->Pitch - n.Pitch) >= 3 && std::abs(next->Pitch - n.Pitch) <= 4) {
+    if (next && n.Length % kBeat == 0 && n.Length <= 2 * kBeat &&
+        next->Start == n.Start + n.Length && std::abs(next->Pitch - n.Pitch) >= 3 &&
+        std::abs(next->Pitch - n.Pitch) <= 4) {
       const int direction = next->Pitch > n.Pitch ? 1 : -1;
       for (int step = 1; step <= 2; ++step) {
         const int passing = n.Pitch + direction * step;
@@ -392,6 +395,19 @@ int Arranger::Ceiling(uint32_t from, uint32_t to) {
     if (n.Tick < to && n.Tick + n.Length + 24 > from) lowest = std::min(lowest, n.Pitch);
   if (lowest < 1000) lastCeiling_ = lowest;
   return lastCeiling_;
+}
+
+// The note of a channel sounding at a tick, the highest of the melody's and
+// the lowest of the others'; -1 if none.
+int Arranger::SoundingAt(Channel channel, uint32_t tick) const {
+  const auto notes = notes_.find(channel);
+  if (notes == notes_.end()) return -1;
+  int found = -1;
+  for (const PlacedNote& n : notes->second)
+    if (n.Tick <= tick && n.Tick + n.Length > tick &&
+        (found < 0 || (channel == kLeadChannel ? n.Pitch > found : n.Pitch < found)))
+      found = n.Pitch;
+  return found;
 }
 
 // A line of our own under the melody: the chords' thirds and sevenths where
@@ -520,7 +536,10 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
     // Where the melody sits low the chord thins out rather than go below the floor.
     std::erase_if(voicing, [&](int pitch) { return pitch < floor; });
     if (voicing.empty()) continue;
-    while (voicing.size() < 3) voicing.push_back(voicing.back());
+    // A broken chord's figure wants three notes: a thinned one repeats its
+    // top note in turn; a struck chord never doubles a note in unison.
+    std::vector<int> figure = voicing;
+    while (figure.size() < 3) figure.push_back(figure.back());
     auto add = [&](uint32_t tick, uint32_t length, int pitch, int velocity) {
       Add(kChordChannel, tick, length, pitch, velocity, v.Program, part);
     };
@@ -540,7 +559,7 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
             add(from, runTo - from - 20, pitch, v.Velocity + MetricAccent(from) + Jitter(2));
         break;
       case ChordStyle::Arpeggio: {
-        std::vector<int> tones = voicing;
+        std::vector<int> tones = figure;
         const int root =
             voicing.front() - 1 - PitchClass(voicing.front() - 1 - (home_ + step.Harmony.Root));
         if (root >= std::max(range.Low, kLowestAccompaniment))
@@ -605,7 +624,7 @@ void Arranger::Accompany(const Section& section, size_t part, const std::vector<
         const int* order = phrase % 2 == 1 ? kRising : kOrders[0];
         for (uint32_t tick = from; tick < to; tick += kEighth) {
           const int index = order[((tick - from) / kEighth) % 4];
-          add(tick, kEighth - 10, voicing[size_t(index)],
+          add(tick, kEighth - 10, figure[size_t(index)],
               v.Velocity + MetricAccent(tick) - 1 + Jitter(2));
         }
         break;
@@ -646,6 +665,29 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
     Add(kBassChannel, tick, length, pitch, velocity, v.Program, part);
     lastBass_ = pitch;
   };
+  // Fifths or octaves with the melody from the strong beat before, both moving.
+  const uint32_t strong = uint32_t(tune_.BeatsPerBar == 4 ? 2 * kBeat : barTicks_);
+  auto parallel = [&](uint32_t tick, int pitch) {
+    if (tick % strong != 0 || tick < strong) return false;
+    const int m0 = SoundingAt(kLeadChannel, tick - strong), m1 = SoundingAt(kLeadChannel, tick);
+    const int b0 = SoundingAt(kBassChannel, tick - strong);
+    if (m0 < 0 || m1 < 0 || b0 < 0 || m0 == m1 || b0 == pitch) return false;
+    const int interval = PitchClass(m1 - pitch);
+    return (interval == 0 || interval == 7) && PitchClass(m0 - b0) == interval;
+  };
+  // The wanted note, or where it would move in fifths or octaves with the
+  // melody, the chord's third or fifth; a pass's last chord keeps its root.
+  auto bassOf = [&](uint32_t tick, const HarmonyStep& step, int pc) {
+    const int wanted = nearest(pc);
+    if (&step == &steps.back() || !parallel(tick, wanted)) return wanted;
+    const std::vector<int> tones = step.Harmony.Tones();
+    const int melody = SoundingAt(kLeadChannel, tick);
+    for (size_t t : {size_t(1), size_t(2)}) {
+      const int other = nearest(home_ + tones[t]);
+      if (PitchClass(other) != PitchClass(melody) && !parallel(tick, other)) return other;
+    }
+    return wanted;
+  };
   auto chordAt = [&](uint32_t tick) -> const HarmonyStep& {
     for (const HarmonyStep& step : steps)
       if (tick < start + uint32_t(step.Start + step.Length)) return step;
@@ -661,7 +703,8 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
         while (runEnd < steps.size() && steps[runEnd].Harmony == steps[k].Harmony) ++runEnd;
         const uint32_t from = start + uint32_t(steps[k].Start);
         const uint32_t to = start + uint32_t(steps[runEnd - 1].Start + steps[runEnd - 1].Length);
-        add(from, to - from - 20, nearest(home_ + steps[k].Harmony.Root), v.Velocity + Jitter(2));
+        add(from, to - from - 20, bassOf(from, steps[k], home_ + steps[k].Harmony.Root),
+            v.Velocity + Jitter(2));
       }
       return;
     case BassStyle::RootFifth:
@@ -674,14 +717,14 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
           const HarmonyStep& step = chordAt(tick);
           const bool sameChord = h > 0 && chordAt(bar).Harmony == step.Harmony;
           const int pc = home_ + step.Harmony.Root + (sameChord ? 7 : 0);
-          add(tick, half - 30, nearest(pc), v.Velocity - (h ? 6 : 0) + Jitter(2));
+          add(tick, half - 30, bassOf(tick, step, pc), v.Velocity - (h ? 6 : 0) + Jitter(2));
         }
       }
       return;
     case BassStyle::Waltz:
       for (uint32_t bar = start; bar < end; bar += uint32_t(barTicks_))
-        add(bar, uint32_t(2 * kBeat - 30), nearest(home_ + chordAt(bar).Harmony.Root),
-            v.Velocity + Jitter(2));
+        add(bar, uint32_t(2 * kBeat - 30),
+            bassOf(bar, chordAt(bar), home_ + chordAt(bar).Harmony.Root), v.Velocity + Jitter(2));
       return;
     case BassStyle::Walking:
       for (size_t k = 0; k < steps.size(); ++k) {
@@ -692,7 +735,7 @@ void Arranger::PlayBass(const Section& section, BassStyle style, size_t part,
         for (int b = 0; b < beats; ++b) {
           int pitch;
           if (b == 0) {
-            pitch = nearest(home_ + tones[0]);
+            pitch = bassOf(from, steps[k], home_ + tones[0]);
           } else if (b == beats - 1 && nextRoot >= 0) {
             // A step into the next root, from above or below in the scale.
             const int target = nearest(nextRoot);
@@ -899,13 +942,29 @@ void Arranger::Ending() {
     int shift = closing.Lead.Transpose + 12;
     for (const MelodyNote& n : tail)
       if (n.Pitch + shift > lead.High) shift = closing.Lead.Transpose;
-    const uint32_t from = codaStart_ + 2 * kBeat;
+    // It rests on the last chord: a note outside it stays only as a quick
+    // step into the next note, and the chord's note before it holds on.
+    std::vector<MelodyNote> echoed;
     for (size_t i = 0; i < tail.size(); ++i) {
-      const uint32_t tick = from + uint32_t(tail[i].Start - tail.front().Start);
+      MelodyNote n = tail[i];
+      const bool inChord = last.count(PitchClass(n.Pitch));
+      if (!inChord && i + 1 < tail.size() && std::abs(tail[i + 1].Pitch - n.Pitch) <= 2) {
+        const int end = n.Start + n.Length;
+        n.Length = std::min(n.Length, kEighth);
+        n.Start = end - n.Length;
+      } else if (!inChord) {
+        continue;
+      }
+      if (!echoed.empty()) echoed.back().Length = n.Start - echoed.back().Start;
+      echoed.push_back(n);
+    }
+    const uint32_t from = codaStart_ + 2 * kBeat;
+    for (size_t i = 0; i < echoed.size(); ++i) {
+      const uint32_t tick = from + uint32_t(echoed[i].Start - echoed.front().Start);
       const uint32_t length =
-          i + 1 == tail.size() ? release - tick : uint32_t(std::max(60, tail[i].Length - 24));
-      Add(kLeadChannel, tick, length, tail[i].Pitch + shift, closing.Lead.Velocity - 14 + Jitter(2),
-          closing.Lead.Program, part);
+          i + 1 == echoed.size() ? release - tick : uint32_t(std::max(60, echoed[i].Length - 24));
+      Add(kLeadChannel, tick, length, echoed[i].Pitch + shift,
+          closing.Lead.Velocity - 14 + Jitter(2), closing.Lead.Program, part);
     }
   }
   const Range bassRange = RangeOf(closing.Bass.Program);
@@ -921,6 +980,35 @@ void Arranger::Ending() {
   Add(kBassChannel, finalChord, codaEnd_ - finalChord, bassNote(home_), closing.Bass.Velocity,
       closing.Bass.Program, part);
   if (closing.Drums == DrumStyle::Triangle) PlayDrums(DrumStyle::Triangle, part, codaStart_, 1);
+}
+
+// No accompaniment note a semitone (or a major seventh, a minor ninth) from
+// a melody note of a dotted eighth or more sounds with it for long: it waits for the
+// melody note to pass, or stops when it comes, or is left out: under a
+// suspension the chord sounds its resolution only when the melody does.
+void Arranger::ClearRubs() {
+  for (Channel channel : {kChordChannel, kPadChannel, kBassChannel}) {
+    std::vector<PlacedNote>& notes = notes_[channel];
+    for (const PlacedNote& m : notes_[kLeadChannel]) {
+      if (m.Length + 30 < uint32_t(kBeat) * 3 / 4) continue;
+      // The melody note's written end, on the grid of eighths.
+      const uint32_t mEnd = (m.Tick + m.Length + kEighth - 1) / kEighth * kEighth;
+      for (PlacedNote& n : notes) {
+        const int apart = PitchClass(m.Pitch - n.Pitch);
+        if ((apart != 1 && apart != 11) || n.Length == 0) continue;
+        const uint32_t nEnd = n.Tick + n.Length;
+        if (n.Tick >= mEnd || nEnd <= m.Tick) continue;
+        if (std::min(nEnd, mEnd) - std::max(n.Tick, m.Tick) < uint32_t(kBeat) / 4) continue;
+        if (n.Tick >= m.Tick) {
+          n.Length = nEnd > mEnd + kEighth ? nEnd - mEnd : 0;
+          n.Tick = mEnd;
+        } else {
+          n.Length = m.Tick > n.Tick + kEighth ? m.Tick - n.Tick : 0;
+        }
+      }
+    }
+    std::erase_if(notes, [](const PlacedNote& n) { return n.Length == 0; });
+  }
 }
 
 // The introduction, in the first pass's key: its melody, if it has one, or
@@ -1063,6 +1151,7 @@ void Arranger::Perform() {
 void Arranger::Mix() {
   const MeasuredFont* fonts[] = {&fonts_.TimGM6mb, &fonts_.FluidR3};
   constexpr double kOtherFontBelow = 5.5;
+  constexpr double kEndingBelow = 8.0;
   LoudnessModel models[2];
   for (const auto& [channel, notes] : notes_)
     for (const PlacedNote& n : notes) {
@@ -1079,11 +1168,16 @@ void Arranger::Mix() {
     std::map<Channel, double> Gains;
     double Reached[2];  // the whole pass, in each font
   };
-  auto balance = [&](size_t s, double target) {
+  // A pass, or an introduction that plays the melody, balanced with the
+  // first pass's parts.
+  auto balance = [&](size_t part, double target) {
+    const size_t s = part == 0 ? 0 : part - 1;
     const Section& section = tune_.Sections[s];
-    const int key = int(PassPart(s)) * 16;
-    const double from = tempo_.Seconds(starts_[s]);
-    const double to = tempo_.Seconds(s + 1 < starts_.size() ? starts_[s + 1] : codaStart_);
+    const int key = int(part) * 16;
+    const double from = part == 0 ? 0.0 : tempo_.Seconds(starts_[s]);
+    const double to = tempo_.Seconds(part == 0                ? starts_[0]
+                                     : s + 1 < starts_.size() ? starts_[s + 1]
+                                                              : codaStart_);
     // Each part alone at full volume, in each font.
     std::map<Channel, std::array<double, 2>> alone;
     for (const auto& [channel, notes] : notes_) {
@@ -1116,7 +1210,7 @@ void Arranger::Mix() {
       lead += target - models[0].Loudness(all, from, to);
     }
     for (int f = 0; f < 2; ++f) b.Reached[f] = models[f].Loudness(all, from, to);
-    if (b.Reached[0] < target - 0.5)
+    if (part > 0 && b.Reached[0] < target - 0.5)
       throw std::logic_error(tune_.FileName + ": pass " + std::to_string(s + 1) + " reaches only " +
                              std::to_string(b.Reached[0]) + " LUFS");
     return b;
@@ -1129,7 +1223,7 @@ void Arranger::Mix() {
   std::vector<double> targets(passes), offsets(passes);
   for (size_t s = 0; s < passes; ++s) {
     targets[s] = kTuneLoudness + tune_.Sections[s].Level;
-    const Balance b = balance(s, targets[s]);
+    const Balance b = balance(PassPart(s), targets[s]);
     offsets[s] = b.Reached[1] - b.Reached[0];
   }
   double mean = 0;
@@ -1148,14 +1242,15 @@ void Arranger::Mix() {
     if (widest <= 1.2) break;
   }
 
-  // The whole tune's loudness as predicted in each font, the introduction
-  // and the ending with the levels of the pass they join, the ending's fade
+  // The whole tune's loudness as predicted in each font, an introduction
+  // without the melody and the ending with the levels of the pass they join, the ending's fade
   // about 8 dB; placed between the two fonts' targets.
   const size_t parts = passes + 2;
   std::vector<std::map<Channel, double>> gains(parts);
   auto place = [&](double shift) {
-    for (size_t s = 0; s < passes; ++s) gains[PassPart(s)] = balance(s, eased[s] + shift).Gains;
-    gains[0] = gains[1];
+    for (size_t s = 0; s < passes; ++s)
+      gains[PassPart(s)] = balance(PassPart(s), eased[s] + shift).Gains;
+    gains[0] = tune_.Intro == IntroStyle::Phrase ? balance(0, eased[0] + shift).Gains : gains[1];
     gains[parts - 1] = gains[parts - 2];
     std::map<int, double> all;
     for (size_t part = 0; part < parts; ++part)
@@ -1167,6 +1262,10 @@ void Arranger::Mix() {
   const std::array<double, 2> first = place(0);
   const double toMixed = kTuneLoudness - first[0], toOther = kOtherFontLoudness - first[1];
   place(std::clamp((toMixed + toOther) / 2, toMixed - 0.3, toMixed + 0.3));
+  // The ending's parts under the melody's last note, which only fades while
+  // they strike their chord again: 8 dB below their last pass.
+  for (auto& [channel, gain] : gains[parts - 1])
+    if (channel != kLeadChannel) gain -= kEndingBelow;
   volumes_.assign(parts, {});
   for (size_t part = 0; part < parts; ++part)
     for (const auto& [channel, gain] : gains[part])
@@ -1192,7 +1291,9 @@ std::vector<uint8_t> Arranger::Write(uint32_t trackEnd) {
   };
   conductor.Meta(0, 0x59, signature(tonics_.front()));
   for (size_t s = 0; s < starts_.size(); ++s) {
-    conductor.Text(starts_[s], 0x06, "Pass " + std::to_string(s + 1));
+    // A pass begins with its melody's pickup.
+    conductor.Text(starts_[s] - uint32_t(melodies_[s].PickupTicks), 0x06,
+                   "Pass " + std::to_string(s + 1));
     if (s > 0 && tonics_[s] != tonics_[s - 1])
       conductor.Meta(starts_[s], 0x59, signature(tonics_[s]));
   }
@@ -1309,6 +1410,7 @@ ArrangedTune Arranger::Build() {
     PlayDrums(section.Drums, PassPart(s), starts_[s], melodies_[s].Bars);
   }
   Ending();
+  ClearRubs();
   Tempo();
   Shape();
   Perform();

@@ -104,6 +104,8 @@ std::vector<int> Colours(ChordQuality quality) {
 }
 
 constexpr double kImpossible = -1e9;
+// What a held melody note a semitone from a chord tone costs, a beat of it.
+constexpr double kRub = 2.0;
 
 }  // namespace
 
@@ -141,7 +143,8 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
 
   // Where phrases come to rest, and in which key.
   std::vector<int> key(size_t(count), 0);
-  std::vector<double> tonicBonus(size_t(count), 0), dominantBonus(size_t(count), 0);
+  std::vector<double> tonicBonus(size_t(count), 0), dominantBonus(size_t(count), 0),
+      halfCadenceBonus(size_t(count), 0);
   // A note rests a phrase when it lasts three beats or a bar, or two beats
   // before a rest, at the end, or up to the end of an even bar.
   auto rests = [&](size_t i) {
@@ -170,10 +173,13 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
         break;
       }
     }
+    // Resting on the fifth at the end of four bars is a half cadence: on the dominant.
+    if (cadenceKey < 0 && pc == 7 && (n.Start + n.Length) % (4 * barTicks) == 0)
+      halfCadenceBonus[size_t(slot)] = 1.0;
     if (cadenceKey >= 0) {
       for (int s = slot; s < count && s * chordTicks < n.Start + n.Length; ++s)
         tonicBonus[size_t(s)] = s == slot ? 2.0 : 1.0;
-      if (slot > 0) dominantBonus[size_t(slot - 1)] = 1.5;
+      if (slot > 0) dominantBonus[size_t(slot - 1)] = 2.5;
     }
     phraseStart = n.Start + n.Length;
   }
@@ -236,8 +242,24 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
           if (n.Start == slotStart && overlap >= kBeat) score -= 0.4;
         }
       }
+      // A held note a semitone from a chord tone rubs; only a suspension,
+      // come with the chord, prepared by the chord before and falling a
+      // step, may.
+      std::vector<std::pair<int, double>> suspensions;  // pitch class, what it costs
+      for (size_t i = 0; i < notes.size(); ++i) {
+        const MelodyNote& n = notes[i];
+        const int overlap = std::min(slotEnd, n.Start + n.Length) - std::max(slotStart, n.Start);
+        if (n.Length < kBeat || 2 * overlap < kBeat) continue;
+        const int pc = PitchClass(n.Pitch - home);
+        if (!Contains(tones, PitchClass(pc + 1)) && !Contains(tones, PitchClass(pc - 1))) continue;
+        const double cost = kRub * double(overlap) / kBeat;
+        score -= cost;
+        const int fall = i + 1 < notes.size() ? n.Pitch - notes[i + 1].Pitch : 0;
+        if ((fall == 1 || fall == 2) && n.Start <= slotStart) suspensions.push_back({pc, cost});
+      }
       if (f == kI) score += tonicBonus[size_t(k)];
       if (f == kV || f == kV7) score += dominantBonus[size_t(k)];
+      if (f == kV && PitchClass(key[size_t(k)]) == 0) score += halfCadenceBonus[size_t(k)];
       if (k == 0) {
         best[0][c] = score + (f == kI ? 1.0 : 0);
         continue;
@@ -246,6 +268,8 @@ std::vector<HarmonyStep> Harmonize(const Melody& melody, int tonic, const Harmon
         if (best[size_t(k - 1)][p] <= kImpossible / 2) continue;
         const Chord previous = chordAt(k - 1, p);
         double step = Progression(FunctionIn(previous, K, rules.Tonality), f, rules.Tonality);
+        for (const auto& [pc, cost] : suspensions)
+          if (Contains(previous.Tones(), pc)) step += cost;
         // Chords change on the bar more readily than within it.
         if (!(previous == chord) && slotStart % barTicks != 0) step -= 0.2;
         const double total = best[size_t(k - 1)][p] + score + step;

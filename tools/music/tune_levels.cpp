@@ -1,6 +1,6 @@
 // Renders the tunes of a folder and prints their loudness, section by section
-// and channel by channel, each pass's low-register crowding and the final
-// cadence:
+// and channel by channel, each pass's low-register crowding, the final
+// cadence and the places that break the arranger's rules:
 //   durorave-tune-levels [--font FILE.sf2] [--rate HZ] [--gain G] DIR [01.MID ...]
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "offline_render.h"
+#include "tune_rules.h"
 #include "tune_score.h"
 
 namespace {
@@ -105,6 +106,20 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
       "  low-register crowding at most %.0f %% of a pass, final cadence %s, %zu notes "
       "outside the last chord\n",
       smallestMargin, largestChange, 100 * crowding, last.Cadence.c_str(), last.Outside.size());
+  // The introduction's and the ending's margins, where the melody plays.
+  for (size_t s = 0; s < l.Sections.size() && s < markers.size(); ++s) {
+    if (markers[s].Text.rfind("Pass", 0) == 0 || !l.Sections[s].Channels.count(0)) continue;
+    double margin = 1e9;
+    for (const auto& [channel, lufs] : l.Sections[s].Channels)
+      if (channel != 0 && std::isfinite(lufs))
+        margin = std::min(margin, l.Sections[s].Channels.at(0) - lufs);
+    if (std::isfinite(l.Sections[s].Channels.at(0)))
+      std::printf("  %s: melody +%.1f LU over every other part\n", markers[s].Text.c_str(), margin);
+  }
+  std::printf(
+      "  held rubs %zu, fifths or octaves with the bass %zu, notes after the last chord %zu\n",
+      HeldRubs(score).size(), ParallelsWithBass(score).size(),
+      NotesAfterTheLastChord(score).size());
 }
 
 }  // namespace
