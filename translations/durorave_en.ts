@@ -160,6 +160,10 @@
         <translation>The music is off: no sound output was found (no sound card or sound server).<byte value="xd"/><byte value="xd"/>To play it through another output, start Durorave with DURORAVE_AUDIO_DRIVER set to alsa, pulseaudio, jack or sdl2. To play without sound and without this note, set DURORAVE_AUDIO_DRIVER=none. At the table, Options → No Music turns the music off.</translation>
     </message>
     <message>
+        <source>No sound output: the music cannot play.</source>
+        <translation>No sound output: the music cannot play.</translation>
+    </message>
+    <message>
         <source>好，我跟</source>
         <translation>Fine, I follow</translation>
     </message>

@@ -83,6 +83,9 @@ Ranking DisplayRec(const PlayerRegistry& registry) {
 
 Ranking RecordViewRanking(const PlayerRegistry& registry) {
   PlayerRegistry copy = registry;
+  // The stored rate is the one the visit began with: the player stands
+  // where this visit's wins and losses put them.
+  CalWinRate(copy);
   SortRec(copy);
   return DisplayRec(copy);
 }

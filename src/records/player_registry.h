@@ -27,7 +27,8 @@ void ClearRec(PlayerRegistry& registry, int slot);
 void InitRecs(PlayerRegistry& registry);
 // Rows 1..9 as the lobby shows them: title, name as UTF-8, "wins:losses".
 Ranking DisplayRec(const PlayerRegistry& registry);
-// The ranking as it would stand with the current player placed among the listed ones.
+// The ranking as it would stand with the current player placed among the
+// listed ones by the win rate of their current wins and losses. Changes nothing.
 Ranking RecordViewRanking(const PlayerRegistry& registry);
 
 }  // namespace durorave

@@ -1,5 +1,6 @@
 #include "table/money_display.h"
 
+#include <cstdint>
 #include <string>
 
 namespace durorave {
@@ -14,12 +15,20 @@ void ShowPile(TableDisplay& shown, int first, int last, int d) {
   for (int n = first; n <= last; ++n) shown[ChipControl(n)].Visible = n > last - d;
 }
 
+// "$" and the amount. Appended rather than written "$" + text: GCC 12 at -O3
+// warns (-Wrestrict) inside the string's insert that the sum makes.
+std::string InDollars(int32_t amount) {
+  std::string text = "$";
+  text += std::to_string(amount);
+  return text;
+}
+
 }  // namespace
 
 void ShowMoney(const GameState& game, TableDisplay& shown) {
   shown[Control::LabelComputerMoney].Text = Plain(std::to_string(game.ComputerMoney));
-  shown[Control::LabelPlayerMoney].Text = Plain("$" + std::to_string(game.PlayerMoney));
-  shown[Control::LabelPotMoney].Text = Plain("$" + std::to_string(game.PotMoney));
+  shown[Control::LabelPlayerMoney].Text = Plain(InDollars(game.PlayerMoney));
+  shown[Control::LabelPotMoney].Text = Plain(InDollars(game.PotMoney));
 
   // The amount the four digit piles show, and the blue five-thousand chips.
   const int32_t p = game.PlayerMoney;

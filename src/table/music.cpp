@@ -17,12 +17,23 @@ void CheckOnly(TableContext& table, MenuItem checked) {
                                                          : MusicMode::Track;
 }
 
+// Without an audio output no music item can do anything: they are disabled,
+// each saying why, with "N&o Music" checked.
+void MusicItemsWithoutOutput(TableContext& table) {
+  CheckOnly(table, MenuItem::NoMusic1);
+  for (int i = static_cast<int>(MenuItem::Music11); i <= static_cast<int>(MenuItem::NoMusic1);
+       ++i) {
+    table.Display[static_cast<MenuItem>(i)].Enabled = false;
+    table.Display[static_cast<MenuItem>(i)].Tip = kNoSoundOutputTip;
+  }
+}
+
 // Without an audio output no track can play: the music is off as after
 // "N&o Music", no track marked. The player is told once a run, not at every
 // table.
 void MusicOffForLackOfOutput(TableContext& table) {
   table.Player.Close();
-  CheckOnly(table, MenuItem::NoMusic1);
+  MusicItemsWithoutOutput(table);
   for (int i = 0; i < 10; ++i) UnMarkCaption(table, i);
   if (table.Game.NoAudioOutput) return;
   table.Game.NoAudioOutput = true;
@@ -87,7 +98,7 @@ void StartTableMusic(TableContext& table) {
   table.Game.Music = MusicMode::Unchosen;
   table.Game.MusicTrack = 100;
   if (table.Game.NoAudioOutput)
-    CheckOnly(table, MenuItem::NoMusic1);
+    MusicItemsWithoutOutput(table);
   else
     MusicRandom1Click(table);
 }

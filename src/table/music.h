@@ -12,6 +12,9 @@ inline constexpr TextForm kNoAudioOutputText =
        "alsa, pulseaudio, jack or sdl2. To play without sound and without this note, set "
        "DURORAVE_AUDIO_DRIVER=none. At the table, Options → No Music turns the music off.");
 
+// What a music item disabled for lack of an audio output says of itself.
+inline constexpr TextForm kNoSoundOutputTip = Zh("Game", "No sound output: the music cannot play.");
+
 // The first match of a table starts the music at random, or checks No Music
 // when this run has found no audio output.
 void StartTableMusic(TableContext& table);

@@ -30,6 +30,7 @@ struct MenuItemShown {
   bool Enabled = true;
   bool Checked = false;
   ShownText Caption;
+  ShownText Tip;  // why the item is disabled; empty when nothing needs saying
   friend bool operator==(const MenuItemShown&, const MenuItemShown&) = default;
 };
 

@@ -2,22 +2,31 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <optional>
 
 #include "ui/fonts.h"
 #include "ui/hand_history_lines.h"
+#include "ui/hand_history_place.h"
 #include "ui/window_effects.h"
 
 namespace durorave {
 
 namespace {
+
+// Where the player last put a hand history in this run.
+std::optional<QPoint> lastPutAt;
 
 void Show(QTreeWidgetItem* item, const HistoryLine& line) {
   if (item->text(0) != line.text) item->setText(0, line.text);
@@ -48,6 +57,8 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
                                      QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), effects_(effects) {
   setObjectName(QStringLiteral("HandHistoryWindow"));
+  // Shown from the table's menu or Ctrl+H, the keyboard stays with the table.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   resize(680, 480);
 
   tree_ = new QTreeWidget(this);
@@ -103,14 +114,38 @@ void HandHistoryWindow::changeEvent(QEvent* event) {
     Sync(entries_[i], EntryLine(history_, entries[i]));
 }
 
-void HandHistoryWindow::Open() {
+void HandHistoryWindow::Open(const QRect& tableFrame, bool tableMaximized,
+                             int computersCardsBottom) {
   Follow();
+  // Placed once: shown again, it stays where it was.
+  if (!placed_) {
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (lastPutAt) {
+      move(*lastPutAt);
+    } else if (where) {
+      const QRect frame =
+          HandHistoryPlace(where->availableGeometry(), tableFrame, frameGeometry().size(),
+                           tableMaximized, computersCardsBottom);
+      // Its own frame is known only once it is on the screen: the table's
+      // stands in for it.
+      const QWidget* table = parentWidget();
+      const QMargins margins =
+          table && table->windowHandle() ? table->windowHandle()->frameMargins() : QMargins();
+      resize(frame.size().shrunkBy(margins));
+      move(frame.topLeft());
+    }
+    placed_ = pos();
+  }
   show();
   raise();
-  activateWindow();
-  tree_->setFocus();
   if (!tree_->currentItem() && tree_->topLevelItemCount() > 0)
     tree_->setCurrentItem(tree_->topLevelItem(0));
+}
+
+void HandHistoryWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Put somewhere else by the player: the next hand history opens there.
+  if (!event->spontaneous() && placed_ && pos() != *placed_) lastPutAt = pos();
 }
 
 void HandHistoryWindow::Follow() {

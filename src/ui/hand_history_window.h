@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "table/hand_history.h"
@@ -25,8 +28,12 @@ class HandHistoryWindow : public QWidget {
   // history outlives the window; effects asks for the file to save to.
   HandHistoryWindow(const HandHistory& history, WindowEffects& effects, QWidget* parent = nullptr);
 
-  // Lists the history as it now stands and brings the window to the front.
-  void Open();
+  // Lists the history as it now stands and brings the window to the front,
+  // leaving the keyboard where it is: the history takes it only when
+  // clicked. Not on the screen yet, it opens where the player last put a
+  // hand history in this run, else beside the table (its frame) and below
+  // the computer's cards (a screen y).
+  void Open(const QRect& tableFrame, bool tableMaximized, int computersCardsBottom);
   // Lists what has been played since the last call.
   void Follow();
   // Asks for a file and writes the whole history to it as UTF-8 text.
@@ -34,6 +41,7 @@ class HandHistoryWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Rebuild();
@@ -50,6 +58,8 @@ class HandHistoryWindow : public QWidget {
   std::vector<QTreeWidgetItem*> entries_;
   // The newest round, opened by the window rather than by the player.
   QTreeWidgetItem* opened_ = nullptr;
+  // Where the window put itself as it first opened.
+  std::optional<QPoint> placed_;
 };
 
 }  // namespace durorave

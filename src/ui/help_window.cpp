@@ -142,6 +142,7 @@ class MixedCaptionButton : public QPushButton {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QStringLiteral("Durorave Help 說明"));
   resize(640, 560);
 
@@ -177,7 +178,6 @@ void HelpWindow::ShowContents() {
   browser_->setSource(kContents);
   show();
   raise();
-  activateWindow();
 }
 
 }  // namespace durorave

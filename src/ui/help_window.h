@@ -15,7 +15,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // Shows the contents page and brings the window to the front.
+  // Shows the contents page and brings the window to the front, leaving the
+  // keyboard where it is: the help takes it only when clicked.
   void ShowContents();
   QTextBrowser* Browser() const { return browser_; }
 

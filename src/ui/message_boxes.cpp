@@ -75,7 +75,9 @@ QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string
 bool AskYesNo(QWidget* parent, MessageKind kind, const std::string& text) {
   std::unique_ptr<QMessageBox> box(MakeMessageBox(parent, kind, text));
   box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  box->setDefaultButton(QMessageBox::Yes);
+  // A warning's Yes loses something (the match, unsaved results): a stray
+  // Enter must not.
+  box->setDefaultButton(kind == MessageKind::Warning ? QMessageBox::No : QMessageBox::Yes);
   box->setEscapeButton(QMessageBox::No);
   return box->exec() == QMessageBox::Yes;
 }

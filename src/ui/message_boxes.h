@@ -28,7 +28,8 @@ int BoxMinimumWidth(const QString& title);
 // the caller adds the buttons.
 QMessageBox* MakeMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
 
-// A modal box with Yes and No; true means Yes. Escape or closing the box answers No.
+// A modal box with Yes and No; true means Yes. Escape or closing the box
+// answers No; Enter answers No to a warning, Yes to any other question.
 bool AskYesNo(QWidget* parent, MessageKind kind, const std::string& text);
 // A modal box with a single OK button.
 void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text);

@@ -54,6 +54,11 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
 }
 
 void PasswordPromptDialog::ShowMessage(MessageKind kind, const ShownText& text) {
+  // A wrong entry stays, selected: once the box is answered, typing again
+  // replaces it (the box takes the focus from the window, which keeps the
+  // selection).
+  edit1_->setFocus();
+  edit1_->selectAll();
   gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
 }
 

@@ -202,8 +202,13 @@ void TableForm::BuildButtons() {
     SetColours(button, QPalette::ButtonText, layout.text);
     if (layout.fontHeight > 0) button->setFont(TableFont(layout.fontHeight));
     widgets_[static_cast<size_t>(layout.control)] = button;
-    connect(button, &QPushButton::clicked, this, [this, control = layout.control] {
+    connect(button, &QPushButton::clicked, this, [this, button, control = layout.control] {
+      // Pressed from the keyboard (a click leaves the focus elsewhere): once
+      // the play comes back to the stake box, digits typed next go there, as
+      // after a click.
+      const bool fromKeyboard = button->hasFocus();
       Handle([this, control] { ClickControl(context_, control); });
+      if (fromKeyboard && Usable(edFollowAmount_)) edFollowAmount_->setFocus();
     });
   }
   btRunGame_ = static_cast<QPushButton*>(widgets_[static_cast<size_t>(Control::BtRunGame)]);
@@ -263,6 +268,8 @@ void TableForm::BuildMenu() {
   AddMenuItem(game, MenuItem::Exit1);
 
   QMenu* options = optionsMenu_ = addMenu(QString(), "Game2");
+  // A disabled music item says why.
+  options->setToolTipsVisible(true);
   AddMenuItem(options, MenuItem::Mini1);
   AddMenuItem(options, MenuItem::Max1);
   addSeparator(options, "N4");
@@ -295,7 +302,7 @@ void TableForm::BuildMenu() {
   }
 
   QMenu* help = helpMenu_ = addMenu(QString(), "Help1");
-  AddMenuItem(help, MenuItem::HowToPlay1);
+  AddMenuItem(help, MenuItem::HowToPlay1)->setShortcut(QKeySequence::HelpContents);
   addSeparator(help, "N3");
   AddMenuItem(help, MenuItem::AboutDurorave1);
 }
@@ -359,6 +366,7 @@ void TableForm::Render(const TableDisplay& display) {
     actions_[i]->setEnabled(shown.Enabled);
     actions_[i]->setChecked(shown.Checked);
     actions_[i]->setText(GameText(shown.Caption));
+    actions_[i]->setToolTip(shown.Tip.Form.empty() ? QString() : GameText(shown.Tip));
   }
   if (historyWindow_ && historyWindow_->isVisible()) historyWindow_->Follow();
 }
@@ -558,6 +566,7 @@ void TableForm::MinimizeApplication() {
 void TableForm::ShowHelpContents() {
   if (!help_) help_ = new HelpWindow(this);
   help_->ShowContents();
+  activateWindow();
 }
 
 void TableForm::ShowAboutBox() {
@@ -567,7 +576,11 @@ void TableForm::ShowAboutBox() {
 
 void TableForm::ShowHandHistory(const HandHistory& history) {
   if (!historyWindow_) historyWindow_ = new HandHistoryWindow(history, effects_, this);
-  historyWindow_->Open();
+  const CardWidget* card = cards_[1];
+  historyWindow_->Open(frameGeometry(), windowState() & Qt::WindowMaximized,
+                       card->mapToGlobal(QPoint(0, card->height())).y());
+  // Digits typed next still go to the table's stake box.
+  activateWindow();
 }
 
 void TableForm::ShowRecordView(const Ranking& rows) {

@@ -2,8 +2,9 @@
 without a sound card meets it: no DURORAVE_AUDIO_DRIVER, no sound server
 (PulseAudio and PipeWire pointed at nothing) and no ALSA device (an empty
 ALSA configuration). The first table says once, in a box of its own, that
-the music is off and why, and shows No Music checked; the second table of
-the same run is silent without a box. Run by run_desktop.sh."""
+the music is off and why, and shows No Music checked and the music items
+disabled; the second table of the same run is silent without a box. Run by
+run_desktop.sh."""
 
 import os
 import sys
@@ -45,6 +46,15 @@ def no_music_checked(game):
     return checked
 
 
+def music_items_enabled(game):
+    """Whether the music items can be chosen: none can without an output."""
+    game.click(game.find("menu item", "Options"))
+    enabled = [has_state(game.find("menu item", name), Atspi.StateType.ENABLED)
+               for name in ("Music 1", "Music 10", "Music Random", "No Music")]
+    game.key("Escape")
+    return enabled
+
+
 def leave_table(game):
     game.click(game.find("menu item", "Game"))
     game.click(game.find("menu item", "Exit"))
@@ -72,6 +82,7 @@ def first_table(game):
             raise AssertionError(f"the notice does not name {words}: {shown!r}")
     answer(game, box)
     expect("No Music checked", lambda: no_music_checked(game), True)
+    expect("the music items disabled", lambda: music_items_enabled(game), [False] * 4)
     leave_table(game)
 
 
@@ -80,6 +91,7 @@ def second_table(game):
     game.click(game.find("push button", "Start Game"))
     game.find("push button", "開始牌局")
     expect("No Music checked", lambda: no_music_checked(game), True)
+    expect("the music items disabled", lambda: music_items_enabled(game), [False] * 4)
     game.click(game.find("push button", "開始牌局"))
     game.click(game.find("push button", "派牌 $5"))
     wait_for("the round dealt", lambda: game.find_now("push button", "退出此局")

@@ -234,33 +234,45 @@ TEST(DisplayRec, ShowsTitlesNamesAsTextAndResults) {
   EXPECT_EQ(rows[8].Results, "0:1000000");
 }
 
-TEST(RecordViewRanking, PlacesTheCurrentPlayerByTheStoredRateWithoutChangingTheRegistry) {
+struct VisitSoFar {
+  const char* name;
+  long double storedRate;          // the rate the visit began with
+  int32_t win, loss;               // the results after this visit's matches so far
+  std::vector<std::string> shown;  // the names of the first three rows
+};
+
+class RecordViewOfAVisit : public ::testing::TestWithParam<VisitSoFar> {};
+
+// The player's own row was emptied when the visit began; slot 10 holds the
+// rate stored before the visit and the results so far. The view places the
+// player by those results and changes nothing.
+TEST_P(RecordViewOfAVisit, PlacesTheCurrentPlayerByTheResultsSoFar) {
   PlayerRegistry registry;
   SetPlayer(registry, 1, "ANN", 4, 2, 2.006L);
-  SetPlayer(registry, 2, "BOB", 2, 1, 2.003L);
-  // The player's own row was emptied when the visit began; slot 10 holds the
-  // rate of the previous visit and this visit's results so far.
-  SetPlayer(registry, 10, "CAT", 9, 1, 5.005L);
+  SetPlayer(registry, 2, "BOB", 0, 1, 0.001L);
+  SetPlayer(registry, 10, "CAT", GetParam().win, GetParam().loss, GetParam().storedRate);
   const PlayerRegistry before = registry;
 
   const Ranking rows = RecordViewRanking(registry);
   EXPECT_EQ(rows[0].Title, "賭神");
-  EXPECT_EQ(rows[0].Name, "CAT");
-  EXPECT_EQ(rows[0].Results, "9:1");
-  EXPECT_EQ(rows[1].Name, "ANN");
-  EXPECT_EQ(rows[2].Name, "BOB");
+  EXPECT_EQ((std::vector<std::string>{rows[0].Name, rows[1].Name, rows[2].Name}), GetParam().shown);
+  for (const RankingRow& row : rows) {
+    if (row.Name != "CAT") continue;
+    EXPECT_EQ(row.Results, std::to_string(GetParam().win) + ":" + std::to_string(GetParam().loss));
+  }
   EXPECT_EQ(rows[3].Results, "0:0");
   EXPECT_EQ(0, std::memcmp(&registry, &before, sizeof registry));
 }
 
-TEST(RecordViewRanking, APlayerRegisteredForThisVisitIsNotShown) {
-  PlayerRegistry registry;
-  SetPlayer(registry, 1, "ANN", 0, 1, 0.001L);
-  SetPlayer(registry, 10, "NEW", 3, 0, 0);
-  const Ranking rows = RecordViewRanking(registry);
-  for (const RankingRow& row : rows) EXPECT_NE(row.Name, "NEW");
-  EXPECT_EQ(rows[0].Name, "ANN");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Visits, RecordViewOfAVisit,
+    ::testing::Values(VisitSoFar{"UnchangedByTheVisit", 9.01L, 9, 1, {"CAT", "ANN", "BOB"}},
+                      VisitSoFar{"NewAndWonOnce", 0, 1, 0, {"ANN", "CAT", "BOB"}},
+                      VisitSoFar{"NewAndLostOnce", 0, 0, 1, {"ANN", "BOB", "CAT"}},
+                      VisitSoFar{"RoseAboveTheFirst", 1.001L, 5, 1, {"CAT", "ANN", "BOB"}},
+                      VisitSoFar{"FellBelowTheFirst", 9.01L, 9, 5, {"ANN", "CAT", "BOB"}},
+                      VisitSoFar{"NewWithoutAMatch", 0, 0, 0, {"ANN", "BOB", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace durorave

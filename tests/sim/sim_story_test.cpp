@@ -60,17 +60,16 @@ TEST_P(SimStory, PrintsTheExpectedLines) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, SimStory,
-                         ::testing::Values(Story{"first_run", "45296789", {}},
-                                           Story{"missing_music", "45296789", {"07.MID"}},
-                                           Story{"register_fold_leave", "45296811", {}},
-                                           Story{"password", "45296789", {}},
-                                           Story{"all_in", "45296792", {}},
-                                           Story{"bankruptcy", "45296792", {}},
-                                           Story{"music", "45296789", {}},
-                                           Story{"visit_cut_short", "45296789", {}, 2},
-                                           Story{"hand_history", "45296811", {}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Stories, SimStory,
+    ::testing::Values(Story{"first_run", "45296789", {}},
+                      Story{"missing_music", "45296789", {"07.MID"}},
+                      Story{"register_fold_leave", "45296811", {}},
+                      Story{"password", "45296789", {}}, Story{"all_in", "45296792", {}},
+                      Story{"bankruptcy", "45296792", {}}, Story{"music", "45296789", {}},
+                      Story{"visit_cut_short", "45296789", {}, 2},
+                      Story{"hand_history", "45296811", {}}, Story{"record_view", "45296792", {}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace durorave::test

@@ -108,6 +108,16 @@ class MusicMenu : public ::testing::Test {
     return checked;
   }
 
+  // Items disabled with the note that there is no sound output.
+  std::vector<MenuItem> SayNoOutput() const {
+    std::vector<MenuItem> items;
+    for (MenuItem item : kMusicMenu)
+      if (!shown_[item].Enabled && shown_[item].Tip == ShownText(kNoSoundOutputTip))
+        items.push_back(item);
+    return items;
+  }
+  const std::vector<MenuItem> allMusicItems_{std::begin(kMusicMenu), std::end(kMusicMenu)};
+
   // Tracks whose menu item carries the mark.
   std::vector<int> Marked() const {
     std::vector<int> marked;
@@ -388,6 +398,7 @@ TEST_P(NoAudioOutput, TheFirstTableSaysSoOnceAndTurnsTheMusicOff) {
   EXPECT_TRUE(Marked().empty()) << "no track plays, none is marked";
   EXPECT_EQ(game_.Music, MusicMode::Off);
   EXPECT_EQ(game_.MusicTrack, 100) << "no track has started";
+  EXPECT_EQ(SayNoOutput(), allMusicItems_) << "no item pretends it could play";
   // Silence stays: the timer finds nothing to follow.
   for (int tick = 0; tick < 3; ++tick) MusicTimerTick(table_);
   EXPECT_TRUE(TakeBoxes().empty());
@@ -402,6 +413,7 @@ TEST_P(NoAudioOutput, LaterTablesOpenSilentWithoutABoxOrATry) {
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
     EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(SayNoOutput(), allMusicItems_);
   }
   EXPECT_EQ(player_.opens, 1);
 }
@@ -432,12 +444,14 @@ TEST_P(NoAudioOutput, FoundMidTableAtATrackEndItSaysSoOnce) {
   player_.noOutputAt = NoOutputAt::Nowhere;
   OpenNewTable();
   ASSERT_EQ(Checked(), std::vector{MenuItem::MusicRandom1});
+  EXPECT_TRUE(SayNoOutput().empty());
   player_.noOutputAt = at;
   game_.Random = SourceDrawing({6});
   TrackEndsAndTimerTicks();
   EXPECT_EQ(TakeBoxes(), notice_);
   EXPECT_EQ(Checked(), std::vector{MenuItem::NoMusic1});
   EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(SayNoOutput(), allMusicItems_);
   OpenNewTable();
   EXPECT_TRUE(TakeBoxes().empty());
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTreeWidget>
@@ -22,6 +23,7 @@
 #include "table_harness.h"
 #include "ui/card_face.h"
 #include "ui/hand_history_lines.h"
+#include "ui/hand_history_place.h"
 
 namespace durorave::test {
 namespace {
@@ -93,6 +95,113 @@ TEST_F(HandHistoryWindowTest, TheGameMenuAndCtrlHOpenItBesideTheTable) {
   Choose(MenuItem::HandHistory1);
   EXPECT_TRUE(History()->isVisible());
   EXPECT_EQ(form->findChildren<HandHistoryWindow*>().size(), 1);
+}
+
+struct PlaceCase {
+  const char* name;
+  QRect screen;
+  QRect table;  // its frame
+  bool maximized;
+  int computersCardsBottom;
+  QRect history;  // its frame, wanted 680 x 480
+};
+
+class HandHistoryPlaceCase : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(HandHistoryPlaceCase, IsBesideTheTableElseAtTheBottomOfTheScreen) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(HandHistoryPlace(c.screen, c.table, {680, 480}, c.maximized, c.computersCardsBottom),
+            c.history);
+}
+
+const QRect kFullHd(0, 0, 1920, 1080);
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HandHistoryPlaceCase,
+    ::testing::Values(
+        PlaceCase{
+            "RoomOnTheRight", kFullHd, {100, 100, 660, 500}, false, 250, {760, 100, 680, 480}},
+        PlaceCase{
+            "RoomOnlyOnTheLeft", kFullHd, {1200, 100, 660, 500}, false, 250, {520, 100, 680, 480}},
+        PlaceCase{"NarrowedBesideACentredTable",
+                  kFullHd,
+                  {640, 290, 640, 500},
+                  false,
+                  440,
+                  {0, 290, 640, 480}},
+        PlaceCase{"NarrowedOnTheSideWithMoreRoom",
+                  kFullHd,
+                  {620, 290, 640, 500},
+                  false,
+                  440,
+                  {1260, 290, 660, 480}},
+        PlaceCase{
+            "KeptOnTheScreen", kFullHd, {100, 800, 660, 270}, false, 950, {760, 600, 680, 480}},
+        PlaceCase{"NoRoomBeside",
+                  {0, 0, 1024, 768},
+                  {192, 150, 640, 470},
+                  false,
+                  280,
+                  {0, 288, 680, 480}},
+        PlaceCase{"NoRoomBesideButMoreOnTheRight",
+                  {0, 0, 1024, 768},
+                  {50, 150, 640, 470},
+                  false,
+                  280,
+                  {344, 288, 680, 480}},
+        PlaceCase{"OverAMaximizedTable", kFullHd, kFullHd, true, 300, {0, 600, 680, 480}},
+        PlaceCase{"ShortenedBelowTheComputersCards",
+                  {0, 0, 800, 600},
+                  {0, 0, 800, 600},
+                  true,
+                  160,
+                  {0, 161, 680, 439}},
+        PlaceCase{"NeverShorterThanItsSmallest",
+                  {0, 0, 800, 300},
+                  {0, 0, 800, 300},
+                  true,
+                  200,
+                  {0, 100, 680, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HandHistoryWindowTest, OpensBesideTheTableThenWhereThePlayerPutIt) {
+  Open();
+  Choose(MenuItem::HandHistory1);
+  const QRect screen = History()->screen()->availableGeometry();
+  QWidget* card = Widget(Control::Card1);
+  EXPECT_EQ(History()->frameGeometry().topLeft(),
+            HandHistoryPlace(screen, form->frameGeometry(), {680, 480}, false,
+                             card->mapToGlobal(QPoint(0, card->height())).y())
+                .topLeft());
+  // Put elsewhere, closed and opened again: where it was put.
+  const QPoint put = screen.topLeft() + QPoint(30, 40);
+  History()->move(put);
+  History()->close();
+  Choose(MenuItem::HandHistory1);
+  EXPECT_EQ(History()->pos(), put);
+  // And at the next table.
+  answers.push_back(true);
+  Choose(MenuItem::Exit1);
+  ASSERT_TRUE(released);
+  Open();
+  Choose(MenuItem::HandHistory1);
+  EXPECT_EQ(History()->pos(), put);
+}
+
+TEST_F(HandHistoryWindowTest, OverAMaximizedTableOpensAtTheScreensEdge) {
+  Open();
+  Choose(MenuItem::Max1);
+  QTest::qWait(0);
+  ASSERT_TRUE(form->windowState() & Qt::WindowMaximized);
+  Choose(MenuItem::HandHistory1);
+  const QRect screen = History()->screen()->availableGeometry();
+  EXPECT_EQ(History()->frameGeometry().bottomLeft(), screen.bottomLeft());
+  // Not over the computer's cards, along the top of the table.
+  for (int p = 1; p <= 5; ++p) {
+    QWidget* card = Widget(CardControl(p));
+    const QRect onScreen(card->mapToGlobal(QPoint(0, 0)), card->size());
+    EXPECT_FALSE(History()->frameGeometry().intersects(onScreen)) << p;
+  }
 }
 
 TEST_F(HandHistoryWindowTest, ListsTheNewestRoundFirstAndFollowsEveryStep) {

@@ -2,6 +2,7 @@
 // temporary game folder, under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -139,6 +140,32 @@ TEST(LobbyProgramTest, AListedPlayerIsChosenByClickAndGetsInWithTheRightPassword
   EXPECT_EQ(onDisk.PlayerRecs[2].Name.Bytes(), "") << "the player's row is emptied for the visit";
 }
 
+// The keyboard alone: a wrong entry comes back selected, so that the entry
+// typed next replaces it.
+TEST(LobbyProgramTest, AWrongPasswordIsSelectedSoThatTypingAgainReplacesIt) {
+  LobbyProgram p;
+  p.WriteRecordFile({{"BOB", 2, 2, "SECRET"}});
+  p.lobby.Open();
+  QString selected;
+  ModalSteps()
+      .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
+        QTest::keyClicks(prompt.focusWidget(), "secrets");
+        QTest::keyClick(prompt.focusWidget(), Qt::Key_Return);
+      })
+      .ThenBox(QMessageBox::Critical, "Error", kWrongPassword)
+      .Then<PasswordPromptDialog>([&](PasswordPromptDialog& prompt) {
+        // The keys go where the prompt's focus is.
+        QWidget* typing = prompt.focusWidget();
+        ASSERT_EQ(typing, Child<QLineEdit>(prompt, "Edit1"));
+        selected = Child<QLineEdit>(prompt, "Edit1")->selectedText();
+        QTest::keyClicks(typing, "secret");
+        QTest::keyClick(typing, Qt::Key_Return);
+      })
+      .Run([&] { p.Click("BtStart"); });
+  EXPECT_EQ(selected, "secrets");
+  EXPECT_TRUE(p.TableOpen()) << "the second entry alone was read";
+}
+
 // The language chosen at a table: the lobby's titles, headers, buttons and
 // boxes follow it, the players' names and results stay as they are.
 TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
@@ -253,6 +280,11 @@ TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo
   EXPECT_EQ(p.Row(1), RowOf("賭神", "Ann", "0:1")) << "the results stay right in memory";
 
   QSignalSpy closed(&p.lobby, &LobbyForm::Closed);
+  // A stray Enter loses nothing: No is the default.
+  ModalSteps()
+      .Then<QMessageBox>([&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); })
+      .Run([&] { p.Click("BtEndGame"); });
+  EXPECT_EQ(closed.count(), 0) << "Enter keeps the lobby";
   QString question;
   ModalSteps()
       .Then<QMessageBox>([&](QMessageBox& box) {

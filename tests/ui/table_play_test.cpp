@@ -9,13 +9,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/real48.h"
 #include "platform/game_files.h"
@@ -331,6 +335,95 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedStakeCase{"ThePlayerHasTheSay", kPlayerSaysAndComputerFollows, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Keys pressed one after another, each where a keyboard sends it: to what
+// has the keyboard in the active window.
+struct KeySequence {
+  const char* name;
+  int64_t seed;
+  std::vector<const char*> keys;  // "Enter", "Tab", "Space", "Ctrl+H", "F1"; else typed as text
+  const char* stake;              // what the stake box then holds
+  bool nextStreet;                // the keys dealt street 2
+  const char* opened;             // the window they opened beside the table, if any
+};
+
+class KeysInARow : public TablePlayTest, public ::testing::WithParamInterface<KeySequence> {
+ protected:
+  void Press(const char* key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr) << "no window has the keyboard before " << key;
+    const std::string name = key;
+    if (name == "Enter")
+      QTest::keyClick(target, Qt::Key_Return);
+    else if (name == "Tab")
+      QTest::keyClick(target, Qt::Key_Tab);
+    else if (name == "Space")
+      QTest::keyClick(target, Qt::Key_Space);
+    else if (name == "Ctrl+H")
+      QTest::keyClick(target, Qt::Key_H, Qt::ControlModifier);
+    else if (name == "F1")
+      QTest::keyClick(target, Qt::Key_F1);
+    else
+      QTest::keyClicks(target, QString::fromUtf8(key));
+    // What a window system says of windows shown or activated arrives now.
+    QCoreApplication::processEvents();
+  }
+};
+
+// No keystroke is lost: digits typed after a keyboard raise or follow, after
+// Ctrl+H and after F1 land in the stake box.
+TEST_P(KeysInARow, LeaveTheDigitsTypedNextInTheStakeBox) {
+  Open(GetParam().seed);
+  for (const char* key : GetParam().keys) Press(key);
+  EXPECT_EQ(Text(Control::EdFollowAmount), GetParam().stake);
+  EXPECT_EQ(QApplication::focusWidget(), Widget(Control::EdFollowAmount));
+  EXPECT_TRUE(form->isActiveWindow()) << "the table keeps the keyboard";
+  EXPECT_EQ(Shown(Control::Card3), GetParam().nextStreet);
+  EXPECT_TRUE(game.RoundOpen);
+  for (const char* window : {"HandHistoryWindow", "HelpWindow"}) {
+    auto* opened = form->findChild<QWidget*>(QString::fromLatin1(window));
+    const bool wanted = GetParam().opened && std::string(GetParam().opened) == window;
+    EXPECT_EQ(opened && opened->isVisible(), wanted) << window;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysInARow,
+    ::testing::Values(
+        KeySequence{"RaiseBySpace",
+                    kPlayerSaysAndComputerFollows,
+                    {"Enter", "Enter", "10", "Tab", "Space", "20"},
+                    "20",
+                    true,
+                    nullptr},
+        KeySequence{"RaiseByEnter",
+                    kPlayerSaysAndComputerFollows,
+                    {"Enter", "Enter", "10", "Tab", "Enter", "20"},
+                    "20",
+                    true,
+                    nullptr},
+        KeySequence{"FollowBySpace",
+                    kComputerBetsFirst,
+                    {"Enter", "Enter", "Tab", "Tab", "Space", "30"},
+                    "30",
+                    true,
+                    nullptr},
+        KeySequence{"CtrlH",
+                    kComputerBetsFirst,
+                    {"Enter", "Enter", "Ctrl+H", "40"},
+                    "40",
+                    false,
+                    "HandHistoryWindow"},
+        KeySequence{"CtrlHAgain",
+                    kComputerBetsFirst,
+                    {"Enter", "Enter", "Ctrl+H", "4", "Ctrl+H", "5"},
+                    "45",
+                    false,
+                    "HandHistoryWindow"},
+        KeySequence{
+            "F1", kComputerBetsFirst, {"Enter", "Enter", "F1", "50"}, "50", false, "HelpWindow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TablePlayTest, AClickLeavesTheFocusWhereItIsTabMovesIt) {
   Open(kComputerBetsFirst);
   Click(Control::BtRunGame);
@@ -467,6 +560,59 @@ TEST_F(TablePlayTest, TheMusicTickWaitsWhileAQuestionIsOpen) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_TRUE(events[0].contains("play"));
 }
+
+struct QuestionCase {
+  const char* name;
+  bool stakeAll;  // else the window is closed (as Alt+F4 closes it) in the betting
+  QMessageBox::StandardButton enterAnswers;
+};
+
+class EnterOnAQuestion : public TablePlayTest,
+                         public ::testing::WithParamInterface<QuestionCase> {};
+
+// A stray Enter never loses the match; a question whose Yes loses nothing
+// keeps Yes as its default.
+TEST_P(EnterOnAQuestion, AnswersItsDefault) {
+  realBoxes = true;
+  Open(kComputerBetsFirst);
+  Click(Control::BtRunGame);
+  Click(Control::BtRunGame);
+  // Enter on every box, the first one's default noted: a stake of all can
+  // end the match, whose question follows.
+  QMessageBox::StandardButton answered = QMessageBox::NoButton;
+  QPointer<QMessageBox> last;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == last) return;
+    last = box;
+    if (answered == QMessageBox::NoButton) answered = box->standardButton(box->defaultButton());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  poll.start();
+  if (GetParam().stakeAll) {
+    TypeStake("10000");
+    Click(Control::BtRaise);
+  } else {
+    form->close();
+  }
+  poll.stop();
+  EXPECT_EQ(answered, GetParam().enterAnswers);
+  EXPECT_FALSE(released);
+  EXPECT_TRUE(form->isVisible());
+  // Said Yes, the stake of all the player has was played out.
+  EXPECT_EQ(Shown(Control::EdFollowAmount), GetParam().enterAnswers == QMessageBox::No);
+  if (!GetParam().stakeAll) {
+    EXPECT_EQ(registry.PlayerRecs[kCurrentPlayerSlot].Loss, 0) << "the match is not forfeited";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, EnterOnAQuestion,
+                         ::testing::Values(QuestionCase{"LeaveAndLoseTheMatch", false,
+                                                        QMessageBox::No},
+                                           QuestionCase{"StakeAllYouHave", true, QMessageBox::Yes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TablePlayTest, ClosingTheWindowAsksTheForfeitQuestion) {
   Open();
@@ -616,6 +762,26 @@ TEST_F(TablePlayTest, PlayerRecordShowsTheRankingWithThePlayerPlaced) {
   Choose(MenuItem::PlayerRec);
   EXPECT_TRUE(shown);
   EXPECT_EQ(std::memcmp(&before, &registry, sizeof registry), 0);
+}
+
+// A new player who has won a match of this visit: the stored rate is still
+// the new player's 0, the view shows where the 1:0 puts the player.
+TEST_F(TablePlayTest, PlayerRecordPlacesThePlayerByTheResultsOfTheVisit) {
+  registry.PlayerRecs[1].Name.Assign("BOB");
+  registry.PlayerRecs[1].Loss = 1;
+  registry.PlayerRecs[1].WinRate = Real48::Round(0.001L);
+  Open();
+  registry.PlayerRecs[kCurrentPlayerSlot].Win = 1;
+  std::vector<QString> rows;
+  onDialog = [&](QDialog& dialog) {
+    RankingGrid* grid = qobject_cast<RecordView*>(&dialog)->Grid();
+    for (int row = 1; row <= 3; ++row)
+      rows.push_back(grid->item(row, 1)->text() + " " + grid->item(row, 2)->text());
+  };
+  const PlayerRegistry before = registry;
+  Choose(MenuItem::PlayerRec);
+  EXPECT_EQ(rows, (std::vector<QString>{"ANN 1:0", "BOB 0:1", " 0:0"}));
+  EXPECT_EQ(std::memcmp(&before, &registry, sizeof registry), 0) << "a view only";
 }
 
 TEST_F(TablePlayTest, TheAboutBoxNamesTheVersion) {
