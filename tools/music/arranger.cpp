@@ -502,6 +502,10 @@ std::vector<int> Arranger::VoiceChord(const Chord& chord, int ceiling, int floor
     std::sort(notes.begin(), notes.end());
     double score = 0.25 * (ceiling - notes.back());
     if (notes.front() < floor) score += 10 + (floor - notes.front());
+    // Thinning drops the notes under the floor: a dominant seventh keeps its third.
+    if (chord.Quality == ChordQuality::Dominant7)
+      for (int pitch : notes)
+        if (PitchClass(pitch) == tones[1] && pitch < floor) score += 20;
     if (previous.size() == notes.size())
       for (size_t i = 0; i < notes.size(); ++i) score += 0.5 * std::abs(notes[i] - previous[i]);
     if (score < bestScore) {
@@ -1052,6 +1056,9 @@ void Arranger::Intro(bool melody) {
   }
   lastCeiling_ = Ceiling(introEnd_, introEnd_ + uint32_t(2 * barTicks_));
   if (tune_.Intro == IntroStyle::Chorale) {
+    // No melody sounds over a chorale: it may rise to a semitone under the
+    // melody's entry, room for the dominant's leading tone over a low melody.
+    lastCeiling_ += 2;
     Section chorale = opening;
     chorale.Accompaniment = ChordStyle::Pad;
     if (opening.Pad) chorale.Chords = *opening.Pad;
