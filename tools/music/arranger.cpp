@@ -1249,6 +1249,29 @@ void Arranger::Mix() {
     if (widest <= 1.2) break;
   }
 
+  // An introduction without the melody keeps each part of the first pass's
+  // mix, but no louder, in either font, than that part must stay under the
+  // melody that enters after it: its voices may differ from the pass's.
+  auto underTheEntry = [&](const std::map<Channel, double>& joined) {
+    const Section& section = tune_.Sections.front();
+    const double entry = tempo_.Seconds(starts_[0]);
+    const double passEnd = tempo_.Seconds(starts_.size() > 1 ? starts_[1] : codaStart_);
+    std::map<Channel, double> result = joined;
+    for (auto& [channel, gain] : result) {
+      if (channel == kLeadChannel) continue;
+      const double want = Below(channel, section);
+      for (int f = 0; f < 2; ++f) {
+        const double melody = models[f].Loudness(
+            {{int(PassPart(0)) * 16 + kLeadChannel, joined.at(kLeadChannel)}}, entry, passEnd);
+        const double alone = models[f].Loudness({{channel, 0.0}}, 0, entry);
+        if (std::isfinite(alone))
+          gain = std::min(
+              gain, melody - (f == 0 ? want : std::max(kOtherFontBelow, 0.85 * want)) - alone);
+      }
+    }
+    return result;
+  };
+
   // The whole tune's loudness as predicted in each font, an introduction
   // without the melody and the ending with the levels of the pass they join, the ending's fade
   // about 8 dB; placed between the two fonts' targets.
@@ -1257,7 +1280,8 @@ void Arranger::Mix() {
   auto place = [&](double shift) {
     for (size_t s = 0; s < passes; ++s)
       gains[PassPart(s)] = balance(PassPart(s), eased[s] + shift).Gains;
-    gains[0] = tune_.Intro == IntroStyle::Phrase ? balance(0, eased[0] + shift).Gains : gains[1];
+    gains[0] = tune_.Intro == IntroStyle::Phrase ? balance(0, eased[0] + shift).Gains
+                                                 : underTheEntry(gains[1]);
     gains[parts - 1] = gains[parts - 2];
     std::map<int, double> all;
     for (size_t part = 0; part < parts; ++part)
