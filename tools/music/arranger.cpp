@@ -502,6 +502,10 @@ std::vector<int> Arranger::VoiceChord(const Chord& chord, int ceiling, int floor
     std::sort(notes.begin(), notes.end());
     double score = 0.25 * (ceiling - notes.back());
     if (notes.front() < floor) score += 10 + (floor - notes.front());
+    // Thinning drops the notes under the floor: a dominant seventh keeps its third.
+    if (chord.Quality == ChordQuality::Dominant7)
+      for (int pitch : notes)
+        if (PitchClass(pitch) == tones[1] && pitch < floor) score += 20;
     if (previous.size() == notes.size())
       for (size_t i = 0; i < notes.size(); ++i) score += 0.5 * std::abs(notes[i] - previous[i]);
     if (score < bestScore) {
@@ -1052,6 +1056,9 @@ void Arranger::Intro(bool melody) {
   }
   lastCeiling_ = Ceiling(introEnd_, introEnd_ + uint32_t(2 * barTicks_));
   if (tune_.Intro == IntroStyle::Chorale) {
+    // No melody sounds over a chorale: it may rise to a semitone under the
+    // melody's entry, room for the dominant's leading tone over a low melody.
+    lastCeiling_ += 2;
     Section chorale = opening;
     chorale.Accompaniment = ChordStyle::Pad;
     if (opening.Pad) chorale.Chords = *opening.Pad;
@@ -1242,6 +1249,29 @@ void Arranger::Mix() {
     if (widest <= 1.2) break;
   }
 
+  // An introduction without the melody keeps each part of the first pass's
+  // mix, but no louder, in either font, than that part must stay under the
+  // melody that enters after it: its voices may differ from the pass's.
+  auto underTheEntry = [&](const std::map<Channel, double>& joined) {
+    const Section& section = tune_.Sections.front();
+    const double entry = tempo_.Seconds(starts_[0]);
+    const double passEnd = tempo_.Seconds(starts_.size() > 1 ? starts_[1] : codaStart_);
+    std::map<Channel, double> result = joined;
+    for (auto& [channel, gain] : result) {
+      if (channel == kLeadChannel) continue;
+      const double want = Below(channel, section);
+      for (int f = 0; f < 2; ++f) {
+        const double melody = models[f].Loudness(
+            {{int(PassPart(0)) * 16 + kLeadChannel, joined.at(kLeadChannel)}}, entry, passEnd);
+        const double alone = models[f].Loudness({{channel, 0.0}}, 0, entry);
+        if (std::isfinite(alone))
+          gain = std::min(
+              gain, melody - (f == 0 ? want : std::max(kOtherFontBelow, 0.85 * want)) - alone);
+      }
+    }
+    return result;
+  };
+
   // The whole tune's loudness as predicted in each font, an introduction
   // without the melody and the ending with the levels of the pass they join, the ending's fade
   // about 8 dB; placed between the two fonts' targets.
@@ -1250,7 +1280,8 @@ void Arranger::Mix() {
   auto place = [&](double shift) {
     for (size_t s = 0; s < passes; ++s)
       gains[PassPart(s)] = balance(PassPart(s), eased[s] + shift).Gains;
-    gains[0] = tune_.Intro == IntroStyle::Phrase ? balance(0, eased[0] + shift).Gains : gains[1];
+    gains[0] = tune_.Intro == IntroStyle::Phrase ? balance(0, eased[0] + shift).Gains
+                                                 : underTheEntry(gains[1]);
     gains[parts - 1] = gains[parts - 2];
     std::map<int, double> all;
     for (size_t part = 0; part < parts; ++part)

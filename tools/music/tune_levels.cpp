@@ -1,7 +1,8 @@
 // Renders the tunes of a folder and prints their loudness, section by section
 // and channel by channel, each pass's low-register crowding, the final
-// cadence and the places that break the arranger's rules:
-//   durorave-tune-levels [--font FILE.sf2] [--rate HZ] [--gain G] DIR [01.MID ...]
+// cadence and the places that break the arranger's rules; with --window, the
+// melody's margin in each stretch of that many seconds too:
+//   durorave-tune-levels [--font FILE.sf2] [--rate HZ] [--gain G] [--window S] DIR [01.MID ...]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,7 +29,34 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Report(const std::filesystem::path& path, const SynthSettings& settings) {
+// The melody's margin over the loudest other part, or NaN where it is silent.
+double MelodyMargin(const SectionLoudness& section) {
+  if (!section.Channels.count(0) || !std::isfinite(section.Channels.at(0))) return NAN;
+  double margin = 1e9;
+  for (const auto& [channel, lufs] : section.Channels)
+    if (channel != 0 && std::isfinite(lufs))
+      margin = std::min(margin, section.Channels.at(0) - lufs);
+  return margin;
+}
+
+// Each stretch of `seconds` from the start, section by section as above.
+void ReportWindows(const std::vector<uint8_t>& midi, const TuneScore& score, double seconds,
+                   const SynthSettings& settings) {
+  std::vector<int> starts;
+  for (uint32_t tick = 0; tick < score.End; ++tick)
+    if (score.Seconds(tick) >= seconds * double(starts.size())) starts.push_back(int(tick));
+  const TuneLoudness l = MeasureTune(midi, starts, PlayingChannels(midi), settings);
+  for (size_t w = 0; w < l.Sections.size(); ++w) {
+    const double margin = MelodyMargin(l.Sections[w]);
+    std::printf("  %3.0f s  mix %6.1f | melody ", seconds * double(w), l.Sections[w].Mix);
+    if (std::isnan(margin))
+      std::printf("silent\n");
+    else
+      std::printf("%+.1f LU over every other part\n", margin);
+  }
+}
+
+void Report(const std::filesystem::path& path, const SynthSettings& settings, double window) {
   const std::vector<uint8_t> midi = ReadFile(path);
   const std::vector<Marker> markers = Markers(midi);
   std::vector<int> starts;
@@ -108,24 +136,23 @@ void Report(const std::filesystem::path& path, const SynthSettings& settings) {
       smallestMargin, largestChange, 100 * crowding, last.Cadence.c_str(), last.Outside.size());
   // The introduction's and the ending's margins, where the melody plays.
   for (size_t s = 0; s < l.Sections.size() && s < markers.size(); ++s) {
-    if (markers[s].Text.rfind("Pass", 0) == 0 || !l.Sections[s].Channels.count(0)) continue;
-    double margin = 1e9;
-    for (const auto& [channel, lufs] : l.Sections[s].Channels)
-      if (channel != 0 && std::isfinite(lufs))
-        margin = std::min(margin, l.Sections[s].Channels.at(0) - lufs);
-    if (std::isfinite(l.Sections[s].Channels.at(0)))
+    if (markers[s].Text.rfind("Pass", 0) == 0) continue;
+    const double margin = MelodyMargin(l.Sections[s]);
+    if (!std::isnan(margin))
       std::printf("  %s: melody +%.1f LU over every other part\n", markers[s].Text.c_str(), margin);
   }
   std::printf(
       "  held rubs %zu, fifths or octaves with the bass %zu, notes after the last chord %zu\n",
       HeldRubs(score).size(), ParallelsWithBass(score).size(),
       NotesAfterTheLastChord(score).size());
+  if (window > 0) ReportWindows(midi, score, window, settings);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   SynthSettings settings;
+  double window = 0;
   int arg = 1;
   for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
     if (!std::strcmp(argv[arg], "--font"))
@@ -134,11 +161,14 @@ int main(int argc, char** argv) {
       settings.SampleRate = std::stod(argv[arg + 1]);
     else if (!std::strcmp(argv[arg], "--gain"))
       settings.Gain = std::stod(argv[arg + 1]);
+    else if (!std::strcmp(argv[arg], "--window"))
+      window = std::stod(argv[arg + 1]);
     else
       break;
   }
   if (arg >= argc) {
-    std::fprintf(stderr, "usage: %s [--font FILE.sf2] [--rate HZ] [--gain G] DIR [FILE ...]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--font FILE.sf2] [--rate HZ] [--gain G] [--window S] DIR [FILE ...]\n",
                  argv[0]);
     return 2;
   }
@@ -149,7 +179,7 @@ int main(int argc, char** argv) {
     if (names.empty())
       for (int n = 1; n <= 10; ++n)
         names.push_back((n < 10 ? "0" : "") + std::to_string(n) + ".MID");
-    for (const std::string& name : names) Report(dir / name, settings);
+    for (const std::string& name : names) Report(dir / name, settings, window);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "durorave-tune-levels: %s\n", error.what());
     return 1;
