@@ -41,8 +41,8 @@ cmake -S . -B build-check-tsan "${options[@]}" -DCMAKE_CXX_COMPILER=clang++ \
   -DDURORAVE_WITH_BENCHMARKS=OFF
 
 # The sanitizer builds run beside the normal build and its tests at the
-# lowest priority: it takes only the processor time they leave, so they run
-# as they would alone. Its output follows theirs. (Ninja itself, not through
+# lowest priority: they take only the processor time it leaves, so it runs
+# as it would alone. Their output follows its own. (Ninja itself, not through
 # cmake --build: stopped, it stops the compilers it started.)
 nice -n 19 ninja -C build-check-asan -j"$jobs" >build-check-asan/build.log 2>&1 &
 asan_build=$!

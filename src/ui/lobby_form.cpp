@@ -332,7 +332,11 @@ void LobbyForm::CreateTableWindow() {
   if (tableFactory_) tableFactory_();
 }
 
-void LobbyForm::Close() { close(); }
+void LobbyForm::Close() {
+  endingGame_ = true;
+  // Inside the window manager's close, its event is accepted instead.
+  if (!closeAsked_) close();
+}
 
 void LobbyForm::ShowMaximizedOnScreen() {
   // Without a window manager a maximized window keeps its size: fill the
@@ -355,7 +359,19 @@ void LobbyForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+// The window manager's close (Alt+F4, a title bar's close box) is End Game:
+// it waits for the Start's save, saves again what could not be saved, and
+// asks before results go. Only End Game's own close ends the program.
 void LobbyForm::closeEvent(QCloseEvent* event) {
+  if (!endingGame_) {
+    closeAsked_ = true;
+    Handle([this] { ClickLobbyControl(context_, LobbyControl::BtEndGame); });
+    closeAsked_ = false;
+    if (!endingGame_) {
+      event->ignore();
+      return;
+    }
+  }
   QWidget::closeEvent(event);
   emit Closed();
 }
