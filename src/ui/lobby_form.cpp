@@ -51,8 +51,8 @@ class OutlinedLabel : public QLabel {
 // The lobby picture `Image1`, stretched over the whole window below the
 // other controls and drawn at the window's resolution. Drawn once for a
 // screen and kept (LobbyPictureFolder), it is read back at once, before the
-// lobby shows. Else drawing it at the screen's size takes a thread of its
-// own, while the rest of the lobby is built, and is kept for the next start:
+// lobby shows. Else drawing it at the screen's size is a background job,
+// while the rest of the lobby is built, and is kept for the next start:
 // it was the largest part of the start-up before the first paint. A failure
 // of either job is told after the paint, never thrown inside it.
 class LobbyPicture : public QWidget {
