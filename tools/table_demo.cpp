@@ -40,6 +40,7 @@
 #include "table_script.h"
 #include "ui/help_window.h"
 #include "ui/language.h"
+#include "ui/post_to_window.h"
 #include "ui/table_form.h"
 
 namespace {
@@ -174,10 +175,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<PlayerLoader> music;
   if (!options.mute) {
     music = std::make_unique<PlayerLoader>([] { return std::make_unique<FluidSynthPlayer>(); },
-                                           [&app](std::function<void()> handOver) {
-                                             QMetaObject::invokeMethod(&app, std::move(handOver),
-                                                                       Qt::QueuedConnection);
-                                           });
+                                           PostToWindowThread());
     music->Start();
   }
 

@@ -28,6 +28,7 @@
 #include "ui/language.h"
 #include "ui/lobby_form.h"
 #include "ui/lobby_picture.h"
+#include "ui/post_to_window.h"
 #include "ui/startup_marks.h"
 #include "ui/table_form.h"
 #include "ui/window_effects.h"
@@ -56,6 +57,9 @@ int main(int argc, char* argv[]) {
   // The game finds its record file and tunes in its working directory, and
   // holds that folder against other copies for as long as it runs. The lock
   // is taken while the lobby is built; nothing before Wait touches the folder.
+  // Held from before every background job, it is released after they have
+  // all ended (each job's end waits for it).
+  GameFolderEntry folder;
   GameFolderEntering entering(line->Dir);
 
   std::unique_ptr<Clock> clock;
@@ -75,12 +79,10 @@ int main(int argc, char* argv[]) {
     WindowEffects::Real().ShowMessage(nullptr, MessageKind::Error, failure.what());
     return 1;
   }
-  // The music is made on a loader thread once the lobby has painted; the
+  // The music is made by a background job once the lobby has painted; the
   // tune that waited for it starts on the window's thread.
   PlayerLoader player([musicModule, tunes] { return LoadMusicModule(musicModule, tunes); },
-                      [&app](std::function<void()> handOver) {
-                        QMetaObject::invokeMethod(&app, std::move(handOver), Qt::QueuedConnection);
-                      });
+                      PostToWindowThread());
 
   // The lobby's picture, drawn for this screen once, is kept with the
   // user's other caches.
@@ -96,13 +98,8 @@ int main(int argc, char* argv[]) {
   QPointer<TableForm> openTable;
   // The Start's save runs while the table paints; the table's timer handler
   // shows its failure as soon as it has ended.
-  SaveOnThread startSave([&app, &openTable] {
-    QMetaObject::invokeMethod(
-        &app,
-        [&openTable] {
-          if (openTable) openTable->FireTimer1();
-        },
-        Qt::QueuedConnection);
+  SaveOnThread startSave(PostToWindowThread(), [&openTable] {
+    if (openTable) openTable->FireTimer1();
   });
 
   LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing, startSave);
@@ -121,7 +118,7 @@ int main(int argc, char* argv[]) {
     StartupMark("first-paint");
     player.Start();
   });
-  const GameFolderEntry folder = entering.Wait(WindowEffects::Real());
+  folder = entering.Wait(WindowEffects::Real());
   if (folder.exitStatus) return *folder.exitStatus;
   lobby.Open();
   StartupMark("lobby-built");

@@ -4,12 +4,12 @@
 #include <fluidsynth.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -65,32 +65,30 @@ class DriverOutput : public Output {
 };
 
 // Renders in real time on a thread of its own and drops the sound: the file
-// player advances only while the synthesizer renders.
+// player advances only while the synthesizer renders. Not a background job:
+// it is the output device's clock, as each FluidSynth driver runs one of its
+// own, with no outcome for anyone; it renders until the output closes.
 class SilentOutput : public Output {
  public:
-  explicit SilentOutput(fluid_synth_t* synth) : thread_([this, synth] { Run(synth); }) {}
-  ~SilentOutput() override {
-    stop_ = true;
-    thread_.join();
-  }
+  explicit SilentOutput(fluid_synth_t* synth)
+      : thread_([synth](std::stop_token stop) { Run(synth, stop); }) {}
 
  private:
-  void Run(fluid_synth_t* synth) {
+  static void Run(fluid_synth_t* synth, std::stop_token stop) {
     constexpr int kFrames = 512;
     double rate = 44100;
     fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
     const auto period = std::chrono::duration<double>(kFrames / rate);
     std::array<float, kFrames> left, right;
     auto next = std::chrono::steady_clock::now();
-    while (!stop_) {
+    while (!stop.stop_requested()) {
       fluid_synth_write_float(synth, kFrames, left.data(), 0, 1, right.data(), 0, 1);
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
       std::this_thread::sleep_until(next);
     }
   }
 
-  std::atomic<bool> stop_ = false;
-  std::thread thread_;
+  std::jthread thread_;
 };
 
 std::unique_ptr<Output> OpenOutput(const AudioOutput& output, fluid_settings_t* settings,

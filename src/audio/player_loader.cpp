@@ -40,79 +40,34 @@ void AsPlatformError(Call call) {
 }  // namespace
 
 PlayerLoader::PlayerLoader(MakePlayer make, HandOver handOver)
-    : make_(std::move(make)),
-      handOver_(std::move(handOver)),
-      self_(std::make_shared<PlayerLoader*>(this)) {}
+    : make_(std::move(make)), handOver_(std::move(handOver)) {}
 
-PlayerLoader::~PlayerLoader() {
-  if (loader_.joinable()) loader_.join();
-}
+PlayerLoader::~PlayerLoader() = default;
 
 void PlayerLoader::Start() {
   TakeLoaded();
-  if (player_ || loading_ || failure_) return;
-  // The last load's thread has left its result, so it has ended or is about to.
-  if (loader_.joinable()) loader_.join();
-  try {
-    loader_ = std::thread(&PlayerLoader::Load, this, std::weak_ptr<PlayerLoader*>(self_));
-    loading_ = true;
-  } catch (...) {
-    failure_ = KeptMusicFailure();
-  }
+  if (player_ || loading_.Pending() || failure_) return;
+  loading_.Start(
+      [this](std::stop_token) {
+        LowerThisThreadsPriority();
+        std::unique_ptr<MediaPlayer> player = make_();
+        if (!player) throw PlatformError("The music cannot play: no player was made.");
+        return player;
+      },
+      handOver_, [this] { TakeLoaded(); });
 }
 
-// The loader's thread: makes the player, leaves it or the failure for the
-// owner, and has the owner take it.
-void PlayerLoader::Load(const std::weak_ptr<PlayerLoader*>& self) {
-  LowerThisThreadsPriority();
-  Loaded loaded;
-  try {
-    loaded.player = make_();
-    if (!loaded.player) throw PlatformError("The music cannot play: no player was made.");
-  } catch (...) {
-    loaded.player.reset();
-    loaded.failure = KeptMusicFailure();
-  }
-  {
-    std::lock_guard lock(mutex_);
-    loaded_ = std::move(loaded);
-  }
-  done_.notify_all();
-  if (!handOver_) return;
-  try {
-    handOver_([self] {
-      if (auto loader = self.lock()) (*loader)->TakeLoaded();
-    });
-  } catch (...) {
-    // The owner's next call takes it instead.
-  }
-}
-
-void PlayerLoader::WaitUntilLoaded() {
-  if (!loading_) return;
-  {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return loaded_.has_value(); });
-  }
-  TakeLoaded();
-}
+void PlayerLoader::WaitUntilLoaded() { TakeLoaded(true); }
 
 // The owner takes a finished load and starts the file that waited for it.
-// No lock is held meanwhile: opening an audio output takes its time.
-void PlayerLoader::TakeLoaded() const {
-  if (!loading_) return;
-  std::optional<Loaded> loaded;
-  {
-    std::lock_guard lock(mutex_);
-    loaded.swap(loaded_);
-  }
-  if (!loaded) return;
-  loading_ = false;
-  if (!loaded->player) {
-    failure_ = std::move(loaded->failure);
+void PlayerLoader::TakeLoaded(bool wait) const {
+  if (!loading_.Pending() || (!wait && !loading_.Ended())) return;
+  try {
+    player_ = loading_.Take();
+  } catch (...) {
+    failure_ = KeptMusicFailure();
     return;
   }
-  player_ = std::move(loaded->player);
   if (!waiting_) return;
   try {
     player_->SetFileName(waiting_->file);

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "audio/failure_text.h"
+#include "platform/background_job.h"
 #include "platform/media_player.h"
 
 namespace durorave {
 
 // The game's media player. The real player (the music module, its
 // synthesizer and sound font) takes a tenth of a second and more to make, so
-// a thread of its own makes it, at low priority, once Start is called: the
+// a background job makes it, at low priority, once Start is called: the
 // program calls it when the lobby has painted, and Open calls it when the
 // program has not.
 //
@@ -39,7 +37,7 @@ namespace durorave {
 class PlayerLoader : public MediaPlayer {
  public:
   using MakePlayer = std::function<std::unique_ptr<MediaPlayer>()>;
-  using HandOver = std::function<void(std::function<void()>)>;
+  using HandOver = PostToOwner;
 
   // The nice value the loader runs at: the window's thread gets three times
   // its share of a busy processor, yet a busy machine does not keep it from
@@ -74,14 +72,8 @@ class PlayerLoader : public MediaPlayer {
     std::string file;
     bool playing = false;
   };
-  // What the loader's thread leaves for the owner.
-  struct Loaded {
-    std::unique_ptr<MediaPlayer> player;
-    MusicFailure failure;
-  };
-
-  void Load(const std::weak_ptr<PlayerLoader*>& self);
-  void TakeLoaded() const;
+  // Takes a finished load, or waits for the load first.
+  void TakeLoaded(bool wait = false) const;
   void ThrowKeptFailure();
 
   MakePlayer make_;
@@ -91,14 +83,8 @@ class PlayerLoader : public MediaPlayer {
   mutable std::unique_ptr<MediaPlayer> player_;
   mutable std::optional<Waiting> waiting_;
   mutable std::optional<MusicFailure> failure_;  // kept for the next Open or Play
-  mutable bool loading_ = false;                 // a load was started and not yet taken
-  std::thread loader_;
-  // Between the threads: the lock is held only to pass the result.
-  mutable std::mutex mutex_;
-  std::condition_variable done_;
-  mutable std::optional<Loaded> loaded_;
-  // Lets a hand-over queued to the owner find out that the loader is gone.
-  std::shared_ptr<PlayerLoader*> self_;
+  // Last: its end waits for a load in progress, which uses make_.
+  mutable BackgroundJob<std::unique_ptr<MediaPlayer>> loading_;
 };
 
 }  // namespace durorave

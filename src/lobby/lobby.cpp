@@ -50,19 +50,20 @@ void SaveClosedVisit(LobbyContext& lobby) {
 }
 
 // Marks the visit, then saves its start, while the table opens. When the
-// save fails, DV.SAV is as it was, and so is put back the marker that went
-// with it; the visit goes on in memory and its close saves it.
+// save fails, whatever the failure, DV.SAV is as it was, and so is put back
+// the marker that went with it; the visit goes on in memory and its close
+// saves it. The visit is taken as being saved only once its save has been
+// begun.
 void SaveVisitStart(LobbyContext& lobby) {
   CheckCanSave(kVisitMarkerName);
   CheckCanSave(kRecordFileName);
   const std::optional<VisitMarker> previous = lobby.State.Visit;
   const VisitMarker marker = MarkerForVisit(lobby.Registry);
-  lobby.State.VisitBeingSaved = marker;
   lobby.StartSave.Begin([previous, marker, registry = lobby.Registry, &files = lobby.Files] {
     WriteVisitMarker(marker, files);
     try {
       WriteRec(registry, files);
-    } catch (const PlatformError&) {
+    } catch (...) {
       try {
         if (previous)
           WriteVisitMarker(*previous, files);
@@ -75,6 +76,7 @@ void SaveVisitStart(LobbyContext& lobby) {
       throw;
     }
   });
+  lobby.State.VisitBeingSaved = marker;
 }
 
 void OpenTable(LobbyContext& lobby) {
@@ -91,7 +93,9 @@ void FinishStartSave(LobbyState& state, StartSaveRunner& runner) {
   const VisitMarker marker = *std::exchange(state.VisitBeingSaved, std::nullopt);
   try {
     runner.Finish();
-  } catch (const PlatformError&) {
+  } catch (...) {
+    // Not saved, whatever stopped it (a thread that could not be made too):
+    // the marker it meant to write is not the visit's.
     state.VisitStartUnsaved = true;
     throw;
   }

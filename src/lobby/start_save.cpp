@@ -21,27 +21,15 @@ StartSaveRunner& SavesAtOnce() {
   return runner;
 }
 
-SaveOnThread::SaveOnThread(std::function<void()> ended) : ended_(std::move(ended)) {}
-
-SaveOnThread::~SaveOnThread() {
-  if (thread_.joinable()) thread_.join();
-}
+SaveOnThread::SaveOnThread(PostToOwner post, std::function<void()> ended)
+    : post_(std::move(post)), ended_(std::move(ended)) {}
 
 void SaveOnThread::Begin(std::function<void()> save) {
-  if (thread_.joinable()) thread_.join();
-  thread_ = std::thread([this, save = std::move(save)] {
-    try {
-      save();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-    if (ended_) ended_();
-  });
+  job_.Start([save = std::move(save)](std::stop_token) { save(); }, post_, ended_);
 }
 
 void SaveOnThread::Finish() {
-  if (thread_.joinable()) thread_.join();
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  if (job_.Pending()) job_.Take();
 }
 
 }  // namespace durorave

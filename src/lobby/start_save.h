@@ -2,7 +2,8 @@
 
 #include <exception>
 #include <functional>
-#include <thread>
+
+#include "platform/background_job.h"
 
 namespace durorave {
 
@@ -31,24 +32,21 @@ class SaveAtOnce final : public StartSaveRunner {
 // The runner of whatever gives none: one for the whole process.
 StartSaveRunner& SavesAtOnce();
 
-// Runs each save on a thread of its own, so that the window paints the
-// table meanwhile: a save waits for the disk, more so on a busy machine.
-// `ended` is called on that thread once a save has ended, so that the
-// window's thread can call Finish and show a failure without waiting for the
-// player.
+// Runs each save as a background job, so that the window paints the table
+// meanwhile: a save waits for the disk, more so on a busy machine. `ended`
+// runs on the owner's thread (through `post`) once a save has ended, so that
+// the window can call Finish and show a failure without waiting for the
+// player. Its end waits for a save still running.
 class SaveOnThread final : public StartSaveRunner {
  public:
-  explicit SaveOnThread(std::function<void()> ended);
-  // Waits for a save still running.
-  ~SaveOnThread() override;
+  explicit SaveOnThread(PostToOwner post = nullptr, std::function<void()> ended = nullptr);
   void Begin(std::function<void()> save) override;
   void Finish() override;
 
  private:
+  PostToOwner post_;
   std::function<void()> ended_;
-  std::thread thread_;
-  // Written by the thread; read once it has been joined.
-  std::exception_ptr failure_;
+  BackgroundJob<void> job_;
 };
 
 }  // namespace durorave

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "platform/platform_error.h"
-
 namespace durorave {
 
 namespace {
@@ -29,7 +27,7 @@ void AfterOpeningSave(TableContext& table, Handler&& handler) {
     std::exception_ptr unsaved;
     try {
       table.Host.FinishOpeningSave();
-    } catch (const PlatformError&) {
+    } catch (...) {
       unsaved = std::current_exception();
     }
     handler();

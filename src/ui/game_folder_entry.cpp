@@ -124,11 +124,22 @@ GameFolderEntering::GameFolderEntering(const std::optional<std::string>& given,
     entered_ = std::make_unique<Outcome>(std::move(entered));
     return;
   }
-  locking_ = std::async(std::launch::async, LockAndFill, folder, !given.has_value());
+  locking_.Start([folder, copyTunes = !given.has_value()](std::stop_token) {
+    return LockAndFill(folder, copyTunes);
+  });
 }
 
 GameFolderEntry GameFolderEntering::Wait(WindowEffects& effects) {
-  Outcome outcome = entered_ ? std::move(*entered_) : locking_.get();
+  Outcome outcome;
+  if (entered_) {
+    outcome = std::move(*entered_);
+  } else {
+    try {
+      outcome = locking_.Take();
+    } catch (const std::exception& error) {
+      outcome = Ending(std::string("Cannot enter the game folder: ") + error.what(), 1);
+    }
+  }
   GameFolderEntry entry;
   entry.exitStatus = outcome.exitStatus;
   entry.lock = std::move(outcome.lock);

@@ -2,11 +2,11 @@
 
 #include <QLockFile>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/background_job.h"
 #include "platform/game_folder.h"
 #include "ui/window_effects.h"
 
@@ -33,9 +33,10 @@ struct GameFolderEntry {
 // error box (exit status 1); a folder another copy plays in is said in an
 // information box (exit status 0), and no file is touched then.
 //
-// The folder is entered at once; the lock is taken and the tunes copied on a
-// thread of their own until Wait, since writing the lock file waits for the
-// disk, and the window can be built meanwhile.
+// The folder is entered at once; the lock is taken and the tunes copied as a
+// background job until Wait, since writing the lock file waits for the
+// disk, and the window can be built meanwhile. Whatever the job meets ends
+// the program with an error box.
 class GameFolderEntering {
  public:
   explicit GameFolderEntering(const std::optional<std::string>& given,
@@ -58,9 +59,9 @@ class GameFolderEntering {
   };
 
  private:
-  // From std::async, so a program that ends before Wait still waits for it.
-  std::future<Outcome> locking_;
   std::unique_ptr<Outcome> entered_;
+  // A program that ends before Wait still waits for it.
+  BackgroundJob<Outcome> locking_;
 };
 
 // The same in one go.

@@ -8,10 +8,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <future>
+#include <exception>
 #include <string>
 #include <utility>
 
+#include "platform/background_job.h"
 #include "platform/platform_error.h"
 #include "ui/fonts.h"
 #include "ui/handler_gate.h"
@@ -20,6 +21,7 @@
 #include "ui/lobby_ranking_grid.h"
 #include "ui/password_prompt_dialog.h"
 #include "ui/placed_button.h"
+#include "ui/post_to_window.h"
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
 
@@ -49,12 +51,14 @@ class OutlinedLabel : public QLabel {
 // The lobby picture `Image1`, stretched over the whole window below the
 // other controls and drawn at the window's resolution. Drawn once for a
 // screen and kept (LobbyPictureFolder), it is read back at once, before the
-// lobby shows. Else drawing it at the screen's size takes a thread of its
-// own, while the rest of the lobby is built, and is kept for the next start:
-// it was the largest part of the start-up before the first paint.
+// lobby shows. Else drawing it at the screen's size is a background job,
+// while the rest of the lobby is built, and is kept for the next start:
+// it was the largest part of the start-up before the first paint. A failure
+// of either job is told after the paint, never thrown inside it.
 class LobbyPicture : public QWidget {
  public:
-  // failed is told why the picture could not be drawn, once the paint is over.
+  // failed is told why the picture could not be drawn or kept, once the
+  // paint is over.
   LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
       : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
@@ -62,17 +66,20 @@ class LobbyPicture : public QWidget {
     const QScreen* screen = parent->screen();
     const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
     picture_ = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
-    if (picture_.isNull())
-      preparing_ = std::async(std::launch::async, [pixels] { return Draw(pixels); });
-  }
-  ~LobbyPicture() override {
-    if (preparing_.valid()) preparing_.wait();
-    if (keeping_.valid()) keeping_.wait();
+    if (picture_.isNull()) preparing_.Start([pixels](std::stop_token) { return Draw(pixels); });
   }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
-    if (preparing_.valid()) Take(preparing_.get());
+    if (preparing_.Pending()) {
+      Drawn drawn;
+      try {
+        drawn = preparing_.Take();
+      } catch (const std::exception& error) {
+        drawn.failure = error.what();
+      }
+      Take(std::move(drawn));
+    }
     const QSize pixels = DevicePixels(size(), devicePixelRatio());
     if (failure_.empty() && picture_.size() != pixels) Take(Draw(pixels));
     QPainter painter(this);
@@ -103,12 +110,12 @@ class LobbyPicture : public QWidget {
   // The kept picture of that size, else one drawn.
   static Drawn Draw(QSize pixels) {
     Drawn drawn;
-    drawn.picture = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
-    if (!drawn.picture.isNull()) return drawn;
     try {
+      drawn.picture = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
+      if (!drawn.picture.isNull()) return drawn;
       drawn.picture = DrawLobbyPicture(pixels);
       drawn.fresh = true;
-    } catch (const PlatformError& error) {
+    } catch (const std::exception& error) {
       drawn.failure = error.what();
     }
     return drawn;
@@ -116,22 +123,38 @@ class LobbyPicture : public QWidget {
 
   void Take(Drawn drawn) {
     // Kept for the next start while this one paints: the paint never waits
-    // for the disk.
-    if (drawn.fresh && !keeping_.valid())
-      keeping_ = std::async(std::launch::async, [picture = drawn.picture] {
-        KeepLobbyPicture(LobbyPictureFolder(), picture);
-      });
+    // for the disk. Kept once a run.
+    if (drawn.fresh && !kept_) {
+      kept_ = true;
+      keeping_.Start([picture = drawn.picture](
+                         std::stop_token) { KeepLobbyPicture(LobbyPictureFolder(), picture); },
+                     PostToWindowThread(), [this] { TakeKept(); });
+    }
     picture_ = std::move(drawn.picture);
-    if (drawn.failure.empty() || !failure_.empty()) return;
-    failure_ = drawn.failure;
+    Fail(drawn.failure);
+  }
+
+  void TakeKept() {
+    try {
+      keeping_.Take();
+    } catch (const std::exception& error) {
+      Fail(error.what());
+    }
+  }
+
+  void Fail(const std::string& failure) {
+    if (failure.empty() || !failure_.empty()) return;
+    failure_ = failure;
     QTimer::singleShot(0, this, [this] { failed_(failure_); });
   }
 
   std::function<void(const std::string&)> failed_;
-  std::future<Drawn> preparing_;
-  std::future<void> keeping_;
   QImage picture_;
   std::string failure_;  // reported once; no second try
+  bool kept_ = false;
+  // Last: their ends wait for them before the rest goes.
+  BackgroundJob<Drawn> preparing_;
+  BackgroundJob<void> keeping_;
 };
 
 }  // namespace
@@ -309,7 +332,11 @@ void LobbyForm::CreateTableWindow() {
   if (tableFactory_) tableFactory_();
 }
 
-void LobbyForm::Close() { close(); }
+void LobbyForm::Close() {
+  endingGame_ = true;
+  // Inside the window manager's close, its event is accepted instead.
+  if (!closeAsked_) close();
+}
 
 void LobbyForm::ShowMaximizedOnScreen() {
   // Without a window manager a maximized window keeps its size: fill the
@@ -332,7 +359,19 @@ void LobbyForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+// The window manager's close (Alt+F4, a title bar's close box) is End Game:
+// it waits for the Start's save, saves again what could not be saved, and
+// asks before results go. Only End Game's own close ends the program.
 void LobbyForm::closeEvent(QCloseEvent* event) {
+  if (!endingGame_) {
+    closeAsked_ = true;
+    Handle([this] { ClickLobbyControl(context_, LobbyControl::BtEndGame); });
+    closeAsked_ = false;
+    if (!endingGame_) {
+      event->ignore();
+      return;
+    }
+  }
   QWidget::closeEvent(event);
   emit Closed();
 }

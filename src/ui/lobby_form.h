@@ -79,6 +79,10 @@ class LobbyForm : public QWidget, public LobbyWindow {
   WindowEffects& effects_;
   HandlerGate* gate_;
   std::function<void()> tableFactory_;
+  // End Game has decided to close: the close that follows ends the program.
+  bool endingGame_ = false;
+  // The window manager's close is running End Game.
+  bool closeAsked_ = false;
   // Boxes asked for before the lobby was first shown.
   std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
 

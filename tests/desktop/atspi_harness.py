@@ -14,7 +14,8 @@ import time
 import traceback
 
 import gi
-from Xlib import display as xdisplay
+from Xlib import X, Xatom, display as xdisplay
+from Xlib.protocol import event as xevent
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -302,6 +303,31 @@ class Program:
             command += ["-crop", f"{width + 2 * margin}x{height + 2 * margin}"
                                  f"+{max(x - margin, 0)}+{max(y - margin, 0)}", "+repage"]
         subprocess.run([*command, path], check=True)
+
+    def close_window(self, title):
+        """What a window manager does for Alt+F4 or a title bar's close box:
+        asks the program's top-level window of that title to close
+        (WM_DELETE_WINDOW). There is no window manager here to do it."""
+        server = xdisplay.Display()
+        try:
+            pid_atom = server.intern_atom("_NET_WM_PID")
+            protocols = server.intern_atom("WM_PROTOCOLS")
+            delete = server.intern_atom("WM_DELETE_WINDOW")
+
+            def ours(window):
+                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                return (pid is not None and pid.value[0] == self.process.pid
+                        and window.get_wm_name() == title)
+
+            windows = [w for w in server.screen().root.query_tree().children if ours(w)]
+            if len(windows) != 1:
+                raise StepFailed(f"{len(windows)} windows titled {title!r}")
+            message = xevent.ClientMessage(window=windows[0], client_type=protocols,
+                                           data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            windows[0].send_event(message, event_mask=X.NoEventMask)
+            server.sync()
+        finally:
+            server.close()
 
     # Ending.
 

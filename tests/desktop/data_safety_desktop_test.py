@@ -1,7 +1,8 @@
 """The built game on a real X server, where a player's data is at risk: the
 program killed (SIGKILL) during a table visit of a password-protected player
 and started again; a second copy started on a folder in use; a game folder
-that cannot be made; a read-only game folder. Run by run_desktop.sh."""
+that cannot be made; a read-only game folder; a visit that cannot be saved,
+ended by End Game or by closing the lobby. Run by run_desktop.sh."""
 
 import os
 import resource
@@ -14,7 +15,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, text, wait_for  # noqa: E402
+from atspi_harness import Program, expect, showing, text, wait_for  # noqa: E402
 from record_file import read_slots, record, write_file  # noqa: E402
 
 NAME = "陳大文"
@@ -205,30 +206,55 @@ def files_of_512_bytes_at_most():
     resource.setrlimit(resource.RLIMIT_FSIZE, (512, 512))
 
 
+def visit_not_saved(game, folder):
+    """Ann Lee's visit, whose Start's save and close's save both fail: the
+    table is open all the same and says why, then the lobby is back."""
+    too_large = "Cannot write {}: File too large"
+    game.click(button(game, "Start Game"))
+    prompt = game.window("dialog", "Password")
+    game.click(button(game, "OK", within=prompt))
+    game.wait_gone(prompt, "the password prompt")
+    game.find("push button", "開始牌局")
+    answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.VISIT")))
+    game.click(game.find("menu item", "Game"))
+    game.click(game.find("menu item", "Exit"))
+    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")))
+    expect("the ranking", lambda: ranking(game)[0], ["賭神", "Ann Lee", "7:6"])
+    return (too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")) +
+            "\n\nThe results are not saved: quit and lose them?\n\n成績未能儲存，真的要走?")
+
+
 def start_not_saved(work):
     """The Start's save runs while the table opens; when it fails, the table
     is open all the same and says why; the close cannot save either, and End
     Game asks before the results go. The folder is left as it was."""
     folder = folder_of_ann_lee(work, "start-not-saved")
     before = snapshot(folder)
-    too_large = "Cannot write {}: File too large"
     with Program(args=SEED, folder=folder, with_tunes=False,
                  preexec=files_of_512_bytes_at_most) as game:
-        game.click(button(game, "Start Game"))
-        prompt = game.window("dialog", "Password")
-        game.click(button(game, "OK", within=prompt))
-        game.wait_gone(prompt, "the password prompt")
-        game.find("push button", "開始牌局")
-        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.VISIT")))
-        game.click(game.find("menu item", "Game"))
-        game.click(game.find("menu item", "Exit"))
-        answer_box(game, LEAVE_QUESTION, answer="Yes")
-        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")))
-        expect("the ranking", lambda: ranking(game)[0], ["賭神", "Ann Lee", "7:6"])
+        question = visit_not_saved(game, folder)
         game.click(button(game, "End Game"))
-        answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")) +
-                   "\n\nThe results are not saved: quit and lose them?\n\n成績未能儲存，真的要走?",
-                   answer="Yes")
+        answer_box(game, question, answer="Yes")
+        expect("the exit status", game.wait_exit, 0)
+    expect("the folder", lambda: snapshot(folder), before)
+
+
+def lobby_closed_unsaved(work):
+    """Closing the lobby as a window manager does (Alt+F4, the title bar's
+    close box) is End Game: after a visit that could not be saved it asks
+    before the results go; No keeps the game running, Yes ends it."""
+    folder = folder_of_ann_lee(work, "lobby-closed")
+    before = snapshot(folder)
+    with Program(args=SEED, folder=folder, with_tunes=False,
+                 preexec=files_of_512_bytes_at_most) as game:
+        question = visit_not_saved(game, folder)
+        game.close_window("Player Record")
+        answer_box(game, question, answer="No")
+        expect("the lobby, still there", lambda: showing(lobby(game)), True)
+        expect("the program, still running", lambda: game.process.poll(), None)
+        game.close_window("Player Record")
+        answer_box(game, question, answer="Yes")
         expect("the exit status", game.wait_exit, 0)
     expect("the folder", lambda: snapshot(folder), before)
 
@@ -236,7 +262,7 @@ def start_not_saved(work):
 def main():
     work = tempfile.mkdtemp(prefix="durorave-safety-")
     steps = [killed_during_a_visit, two_copies, folder_that_cannot_be_made, read_only_folder,
-             start_not_saved]
+             start_not_saved, lobby_closed_unsaved]
     for step in steps:
         began = time.monotonic()
         try:

@@ -61,8 +61,12 @@ void LobbyHarness::Register(const std::string& name, const std::string& password
 
 void LobbyHarness::Start(std::deque<std::string> entries) {
   this->entries = std::move(entries);
+  const int tablesBefore = tablesOpened;
   BtStartClick(lobby);
   this->entries.clear();
+  saves.RunPosted(state);
+  if (HarnessStartSave::InBackground() && tablesOpened > tablesBefore)
+    fileAtTable = ReadBytes("DV.SAV");
 }
 
 void LobbyHarness::EndVisit(int won, int lost) {

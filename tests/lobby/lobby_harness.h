@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/harness_start_save.h"
 #include "lobby/lobby.h"
 #include "records/password_storage.h"
 #include "sim/recording_lobby_window.h"
@@ -47,14 +48,16 @@ class LobbyHarness {
   LobbyDisplay shown;
   RecordingLobbyWindow window;
   PasswordHashing hashing;
-  SaveAtOnce saves;
-  LobbyContext lobby{game, registry, state, shown, window, {1024, 768}, SystemFiles(), saves};
+  HarnessStartSave saves;
+  LobbyContext lobby{game,   registry,    state,         shown,
+                     window, {1024, 768}, SystemFiles(), saves.Runner()};
 
   std::deque<Registration> registrations;
   std::deque<std::string> entries;
   int prompts = 0;
   int tablesOpened = 0;
-  // The record file as it stood when the table last opened.
+  // The record file as it stood when the table last opened (with the save
+  // in the background: once the save had ended).
   std::vector<uint8_t> fileAtTable;
 };
 

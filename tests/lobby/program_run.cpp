@@ -16,7 +16,7 @@ ProgramRun::ProgramRun(RecordFileWriter& files)
     : tableShown(TableAsLoaded()),
       hashing(QuickHashing()),
       files(files),
-      host(state, shown, window, files, saves) {
+      host(state, shown, window, files, saves.Runner()) {
   window.onPasswordPrompt = [this] {
     AnswerPasswordPrompt(registry, state, hashing, window, entries);
   };
@@ -30,7 +30,7 @@ ProgramRun::ProgramRun(RecordFileWriter& files)
 }
 
 LobbyContext ProgramRun::Lobby() {
-  return {game, registry, state, shown, window, {1024, 768}, files, saves};
+  return {game, registry, state, shown, window, {1024, 768}, files, saves.Runner()};
 }
 
 TableContext ProgramRun::Table() {
@@ -49,6 +49,7 @@ void ProgramRun::StartAs(int row, std::deque<std::string> typed) {
   entries = std::move(typed);
   Handle([&] { ClickLobbyControl(lobby, LobbyControl::BtStart); });
   entries.clear();
+  saves.RunPosted(state);
 }
 
 void ProgramRun::WinMatch(bool another) {

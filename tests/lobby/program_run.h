@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/harness_start_save.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/lobby_table_host.h"
 #include "platform/fixed_clock.h"
@@ -59,7 +60,7 @@ class ProgramRun : private ErrorBox {
   FixedClock clock{45296789};
   PasswordHashing hashing;
   RecordFileWriter& files;
-  SaveAtOnce saves;
+  HarnessStartSave saves;
   LobbyTableHost host;
   std::deque<std::string> entries;
   bool tableOpen = false;

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "lobby/lobby_texts.h"
 #include "lobby/program_run.h"
@@ -248,40 +250,69 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + KindName(std::get<1>(info.param));
     });
 
-// DV.SAV cannot be replaced while failing is set; the marker can.
+// How a save fails once `failing` is set. DV.SAV cannot be replaced (EIO),
+// the marker can; or no thread can be made for the Start's save, which
+// leaves every file untouched (as the background job reports it: its error,
+// with nothing run); or memory runs out as DV.SAV is replaced.
+enum class SaveFailure { None, RenameFails, NoThread, OutOfMemory };
+
 class RecordFileStuck : public RecordFileWriter {
  public:
-  int Rename(const char* from, const char* to) override {
-    if (!failing || fs::path(to).filename() != "DV.SAV") return RecordFileWriter::Rename(from, to);
-    errno = EIO;
-    return -1;
+  ssize_t Write(int fd, const void* data, size_t size) override {
+    if (failing == SaveFailure::NoThread)
+      throw std::system_error(EAGAIN, std::generic_category(), "Cannot start the save");
+    return RecordFileWriter::Write(fd, data, size);
   }
-  bool failing = false;
+  int Rename(const char* from, const char* to) override {
+    if (fs::path(to).filename() == "DV.SAV") {
+      if (failing == SaveFailure::OutOfMemory) throw std::bad_alloc();
+      if (failing == SaveFailure::RenameFails) {
+        errno = EIO;
+        return -1;
+      }
+    }
+    return RecordFileWriter::Rename(from, to);
+  }
+  SaveFailure failing = SaveFailure::None;
 };
 
-// ANN's close could not be saved; then BOB's Start cannot be saved either.
-// His table opens all the same, the failure is shown after his first move,
-// and his match's result marks nothing. Then the program is killed: the
-// marker of ANN's visit, which BOB's Start had replaced, is back, so that
-// the next start still closes her visit.
-TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
+struct StartFailure {
+  const char* name;
+  SaveFailure failure;
+  std::string error;  // "" for DV.SAV's own error
+};
+
+void PrintTo(const StartFailure& c, std::ostream* os) { *os << c.name; }
+
+class StartNotSaved : public ::testing::TestWithParam<StartFailure> {};
+
+// ANN's close could not be saved; then BOB's Start cannot be saved either,
+// whatever the failure. His table opens all the same, the failure is shown
+// after his first move, and his match's result marks nothing. Then the
+// program is killed: the marker of ANN's visit, which BOB's Start had
+// replaced or never got to, is there, so that the next start still closes
+// her visit.
+TEST_P(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
   TemporaryWorkingDirectory directory;
   WriteStartingFolder();
   RecordFileStuck files;
+  const std::string failure = "Cannot write " + InFolder("DV.SAV") + ": Input/output error";
+  const std::string startFailure = GetParam().error.empty() ? failure : GetParam().error;
   {
     ProgramRun run(files);
     run.Open();
     run.StartAs(2, {"annpw"});
     run.WinMatch(true);
-    files.failing = true;
+    files.failing = SaveFailure::RenameFails;
     run.Leave();
+    files.failing = GetParam().failure;
     run.StartAs(1, {""});
     EXPECT_TRUE(run.tableOpen);
-    const std::string failure = "Cannot write " + InFolder("DV.SAV") + ": Input/output error";
     EXPECT_EQ(run.errors, std::vector<std::string>{failure});
     run.WinMatch(true);
     EXPECT_TRUE(run.tableOpen);
-    EXPECT_EQ(run.errors, (std::vector<std::string>{failure, failure}));
+    EXPECT_EQ(run.errors, (std::vector<std::string>{failure, startFailure}));
+    EXPECT_TRUE(run.state.VisitStartUnsaved);
   }
   ProgramRun again;
   again.Open();
@@ -291,10 +322,18 @@ TEST(StartNotSaved, KeepsTheMarkerOfTheVisitBeforeIt) {
   EXPECT_EQ(Results(onDisk, 2), "ANN 2:2");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StartNotSaved,
+    ::testing::Values(StartFailure{"DvSavNotReplaced", SaveFailure::RenameFails, ""},
+                      StartFailure{"NoThreadForTheSave", SaveFailure::NoThread,
+                                   "Cannot start the save: Resource temporarily unavailable"},
+                      StartFailure{"OutOfMemory", SaveFailure::OutOfMemory, "std::bad_alloc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // BOB's Start cannot be saved, the disk being full; his visit goes on in
 // memory and the save of its close keeps it, or End Game's when that fails
 // too.
-TEST(StartNotSaved, TheVisitIsSavedWithItsClose) {
+TEST(StartNotSavedOnAFullDisk, TheVisitIsSavedWithItsClose) {
   for (const bool closeSaved : {true, false}) {
     SCOPED_TRACE(closeSaved ? "the close saved" : "saved by End Game");
     OnDisk(DiskKind::Injected, [&](Disk& disk) {

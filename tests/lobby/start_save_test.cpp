@@ -10,17 +10,19 @@
 #include <thread>
 
 #include "platform/platform_error.h"
+#include "support/owner_queue.h"
 
 namespace durorave {
 namespace {
 
 TEST(SaveOnThread, RunsBesideTheCallerAndFinishWaitsForIt) {
+  test::OwnerQueue owner;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<bool> saved{false};
-  std::promise<std::thread::id> endedOn;
+  std::thread::id endedOn;
   std::thread::id savedOn;
-  SaveOnThread runner([&] { endedOn.set_value(std::this_thread::get_id()); });
+  SaveOnThread runner(owner.Poster(), [&] { endedOn = std::this_thread::get_id(); });
 
   runner.Begin([&] {
     savedOn = std::this_thread::get_id();
@@ -30,16 +32,17 @@ TEST(SaveOnThread, RunsBesideTheCallerAndFinishWaitsForIt) {
   // Begin returned while the save still waits: it runs on another thread.
   EXPECT_FALSE(saved);
   release.set_value();
+  owner.RunNext();
+  EXPECT_EQ(endedOn, std::this_thread::get_id()) << "told on the owner's thread, once ended";
   runner.Finish();
   EXPECT_TRUE(saved);
   EXPECT_NE(savedOn, std::this_thread::get_id());
-  EXPECT_EQ(endedOn.get_future().get(), savedOn) << "told on the saving thread, once ended";
   EXPECT_NO_THROW(runner.Finish()) << "nothing left to wait for";
 }
 
 TEST(StartSaveRunners, AFailureIsThrownByTheNextFinishOnly) {
   SaveAtOnce atOnce;
-  SaveOnThread onThread([] {});
+  SaveOnThread onThread;
   for (StartSaveRunner* runner :
        {static_cast<StartSaveRunner*>(&atOnce), static_cast<StartSaveRunner*>(&onThread)}) {
     runner->Begin([] { throw PlatformError("Cannot write DV.SAV: No space left on device"); });
@@ -54,7 +57,7 @@ TEST(SaveOnThread, TheProgramsEndWaitsForASaveStillRunning) {
   std::atomic<bool> saved{false};
   std::promise<void> release;
   {
-    SaveOnThread runner([] {});
+    SaveOnThread runner;
     runner.Begin([&, released = release.get_future().share()] {
       released.wait();
       saved = true;

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "lobby/lobby_texts.h"
 #include "lobby_modal_steps.h"
@@ -257,16 +259,27 @@ TEST(LobbyProgramTest, EnterPressesStartUnlessAFocusedButtonTakesIt) {
   EXPECT_EQ(closed.count(), 1);
 }
 
-TEST(LobbyProgramTest, EndGameClosesTheLobby) {
+// End Game, and the window manager's close of the lobby (Alt+F4, a close
+// box), which is End Game too.
+struct LobbyEnding {
+  const char* name;
+  std::function<void(LobbyProgram&)> end;
+};
+
+void PrintTo(const LobbyEnding& c, std::ostream* os) { *os << c.name; }
+
+class EndingTheLobby : public ::testing::TestWithParam<LobbyEnding> {};
+
+TEST_P(EndingTheLobby, ClosesTheLobby) {
   LobbyProgram p;
   p.lobby.Open();
   QSignalSpy closed(&p.lobby, &LobbyForm::Closed);
-  p.Click("BtEndGame");
+  GetParam().end(p);
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(p.lobby.isVisible());
 }
 
-TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo) {
+TEST_P(EndingTheLobby, SavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo) {
   LobbyProgram p;
   p.lobby.Open();
   Register(p, "Ann", "");
@@ -291,19 +304,25 @@ TEST(LobbyProgramTest, EndGameSavesWhatTheTableCouldNotAndAsksBeforeTheResultsGo
         question = box.text();
         QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
       })
-      .Run([&] { p.Click("BtEndGame"); });
+      .Run([&] { GetParam().end(p); });
   EXPECT_EQ(question, DisplayText(UnsavedResultsQuestion(failure.toStdString()).Chinese()));
   EXPECT_EQ(closed.count(), 0) << "No keeps the lobby";
   EXPECT_TRUE(p.lobby.isVisible());
 
   fs::remove("DV.SAV");
-  p.Click("BtEndGame");
+  GetParam().end(p);
   EXPECT_EQ(closed.count(), 1);
   const PlayerRecord saved = p.RecordFileOnDisk().PlayerRecs[1];
   EXPECT_EQ(saved.Name.Bytes(), "Ann");
   EXPECT_EQ(saved.Loss, 1);
   EXPECT_FALSE(fs::exists("DV.VISIT"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTheLobby,
+    ::testing::Values(LobbyEnding{"EndGame", [](LobbyProgram& p) { p.Click("BtEndGame"); }},
+                      LobbyEnding{"WindowClosed", [](LobbyProgram& p) { p.lobby.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LobbyProgramTest, AMissingTuneDisablesStartAndNewPlayerButTheLobbyStays) {
   LobbyProgram p;
