@@ -138,6 +138,8 @@ GameFolderEntry GameFolderEntering::Wait(WindowEffects& effects) {
       outcome = locking_.Take();
     } catch (const std::exception& error) {
       outcome = Ending(std::string("Cannot enter the game folder: ") + error.what(), 1);
+    } catch (...) {
+      outcome = Ending("Cannot enter the game folder.", 1);
     }
   }
   GameFolderEntry entry;

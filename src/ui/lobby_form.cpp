@@ -77,6 +77,8 @@ class LobbyPicture : public QWidget {
         drawn = preparing_.Take();
       } catch (const std::exception& error) {
         drawn.failure = error.what();
+      } catch (...) {
+        drawn.failure = "The lobby picture could not be drawn.";
       }
       Take(std::move(drawn));
     }
@@ -139,6 +141,8 @@ class LobbyPicture : public QWidget {
       keeping_.Take();
     } catch (const std::exception& error) {
       Fail(error.what());
+    } catch (...) {
+      Fail("The lobby picture could not be kept.");
     }
   }
 
@@ -175,9 +179,11 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   setFont(LobbyFont(13));
   resize(423, 307);
   // First, so that every other control lies on it.
-  // Reported as any failure of a handler of the lobby.
-  image1_ = new LobbyPicture(
-      this, [this](const std::string& failure) { Handle([&] { throw PlatformError(failure); }); });
+  // Reported as any failure of a handler of the lobby; one that comes while a
+  // handler runs waits for it rather than being lost.
+  image1_ = new LobbyPicture(this, [this](const std::string& failure) {
+    gate_->RunOrDefer([failure] { throw PlatformError(failure); });
+  });
   image1_->setGeometry(rect());
 
   table_ = new LobbyRankingGrid(this);
