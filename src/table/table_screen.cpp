@@ -87,7 +87,11 @@ void Choose(TableContext& table, MenuItem item) {
 }  // namespace
 
 void TableWindowOpened(TableContext& table) {
-  ThenRender(table, [&] { StartMatch(table); });
+  ThenRender(table, [&] {
+    // A new window's stake box is empty.
+    table.Game.StakeText.clear();
+    StartMatch(table);
+  });
 }
 
 void ClickControl(TableContext& table, Control control) {
@@ -95,7 +99,10 @@ void ClickControl(TableContext& table, Control control) {
 }
 
 void StakeTextEdited(TableContext& table, const std::string& text) {
-  ThenRender(table, [&] { table.Display[Control::EdFollowAmount].Text = Plain(text); });
+  ThenRender(table, [&] {
+    table.Game.StakeText = text;
+    table.Display[Control::EdFollowAmount].Text = Plain(text);
+  });
 }
 
 void ChooseMenuItem(TableContext& table, MenuItem item) {
