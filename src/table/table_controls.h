@@ -111,6 +111,12 @@ enum class MenuItem {
 #undef X
 };
 
+// The counts follow the lists.
+#define X(name) +1
+inline constexpr int kControlCount = 0 DURORAVE_TABLE_CONTROLS(X);
+inline constexpr int kMenuItemCount = 0 DURORAVE_TABLE_MENU_ITEMS(X);
+#undef X
+
 std::string_view ControlName(Control control);
 std::string_view MenuItemName(MenuItem item);
 // The control or menu item of that name, as the window and the driver call it.

@@ -9,9 +9,6 @@
 
 namespace durorave {
 
-inline constexpr int kControlCount = static_cast<int>(Control::LabelPlayerMoney) + 1;
-inline constexpr int kMenuItemCount = static_cast<int>(MenuItem::AboutDurorave1) + 1;
-
 struct ControlShown {
   bool Visible = true;
   bool Enabled = true;

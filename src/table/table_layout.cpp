@@ -59,6 +59,18 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "Mi&nimize");
     case MenuItem::Max1:
       return Zh("Game", "Ma&ximize");
+    case MenuItem::Music11:
+    case MenuItem::Music21:
+    case MenuItem::Music31:
+    case MenuItem::Music41:
+    case MenuItem::Music51:
+    case MenuItem::Music61:
+    case MenuItem::Music71:
+    case MenuItem::Music81:
+    case MenuItem::Music91: {
+      const int track = static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1;
+      return Plain("Music &" + std::to_string(track));
+    }
     case MenuItem::Music101:
       return Plain("Music 1&0");
     case MenuItem::MusicRandom1:
@@ -69,11 +81,8 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "&How To Play");
     case MenuItem::AboutDurorave1:
       return Zh("Game", "&About Durorave");
-    default: {
-      const int track = static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1;
-      return Plain("Music &" + std::to_string(track));
-    }
   }
+  return {};
 }
 
 }  // namespace

@@ -37,28 +37,46 @@ void AfterOpeningSave(TableContext& table, Handler&& handler) {
   });
 }
 
-void Click(TableContext& table, Control control) {
+using ControlHandler = void (*)(TableContext&);
+
+// The one list of the controls that take a click; every other control has none.
+ControlHandler ClickHandler(Control control) {
   switch (control) {
     case Control::BtRunGame:
-      return BtRunGameClick(table);
+      return BtRunGameClick;
     case Control::BtDialogFollow:
-      return BtDialogFollowClick(table);
+      return BtDialogFollowClick;
     case Control::BtRaise:
-      return BtRaiseClick(table);
+      return BtRaiseClick;
     case Control::Card1:
-      return Card1Click(table);
+      return Card1Click;
     case Control::Card6:
-      return Card6Click(table);
+      return Card6Click;
     default:
-      return;
+      return nullptr;
   }
 }
 
+void Click(TableContext& table, Control control) {
+  if (const ControlHandler handler = ClickHandler(control)) handler(table);
+}
+
+// Every menu item is a case: one added without a handler does not compile
+// (-Wswitch, an error in the checked build).
 void Choose(TableContext& table, MenuItem item) {
-  const int first = static_cast<int>(MenuItem::Music11);
-  const int index = static_cast<int>(item);
-  if (index >= first && index < first + 10) return MusicItemClick(table, index - first + 1);
   switch (item) {
+    case MenuItem::Music11:
+    case MenuItem::Music21:
+    case MenuItem::Music31:
+    case MenuItem::Music41:
+    case MenuItem::Music51:
+    case MenuItem::Music61:
+    case MenuItem::Music71:
+    case MenuItem::Music81:
+    case MenuItem::Music91:
+    case MenuItem::Music101:
+      return MusicItemClick(table,
+                            static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1);
     case MenuItem::CutCard:
       return CutCardClick(table);
     case MenuItem::PlayerRec:
@@ -79,8 +97,6 @@ void Choose(TableContext& table, MenuItem item) {
       return HowToPlay1Click(table);
     case MenuItem::AboutDurorave1:
       return AboutDurorave1Click(table);
-    default:
-      return;
   }
 }
 
@@ -113,17 +129,6 @@ void TimerTick(TableContext& table) {
   AfterOpeningSave(table, [&] { MusicTimerTick(table); });
 }
 
-bool IsClickable(Control control) {
-  switch (control) {
-    case Control::BtRunGame:
-    case Control::BtDialogFollow:
-    case Control::BtRaise:
-    case Control::Card1:
-    case Control::Card6:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsClickable(Control control) { return ClickHandler(control) != nullptr; }
 
 }  // namespace durorave
