@@ -65,18 +65,9 @@ void Click(TableContext& table, Control control) {
 // (-Wswitch, an error in the checked build).
 void Choose(TableContext& table, MenuItem item) {
   switch (item) {
-    case MenuItem::Music11:
-    case MenuItem::Music21:
-    case MenuItem::Music31:
-    case MenuItem::Music41:
-    case MenuItem::Music51:
-    case MenuItem::Music61:
-    case MenuItem::Music71:
-    case MenuItem::Music81:
-    case MenuItem::Music91:
-    case MenuItem::Music101:
-      return MusicItemClick(table,
-                            static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1);
+    DURORAVE_MUSIC_TRACK_ITEMS(DURORAVE_MENU_ITEM_CASE) {
+      return MusicItemClick(table, TrackOf(item));
+    }
     case MenuItem::CutCard:
       return CutCardClick(table);
     case MenuItem::PlayerRec:
