@@ -54,6 +54,10 @@ void ExpectScreenMatchesState(const Table& t) {
   const bool stake = t.Visible(Control::EdFollowAmount);
   const std::string main = t.Text(Control::BtRunGame);
   ASSERT_TRUE(t.Visible(Control::BtRunGame));
+  // The stake the raise plays is the one the box shows.
+  if (stake) {
+    EXPECT_EQ(t.Text(Control::EdFollowAmount), g.StakeText);
+  }
   // The display never lags the money.
   EXPECT_EQ(t.Text(Control::LabelComputerMoney), std::to_string(g.ComputerMoney));
   EXPECT_EQ(t.Text(Control::LabelPlayerMoney), "$" + std::to_string(g.PlayerMoney));
