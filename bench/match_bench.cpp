@@ -69,7 +69,7 @@ class ScriptedMatches {
     const BetState state = game_.BetState;
     if (!game_.RoundOpen) ++rounds_;
     if (shown_[Control::BtRaise].Visible && state == BetState::PlayerHasSay) {
-      shown_[Control::EdFollowAmount].Text = Plain(stake_);
+      StakeTextEdited(table_, stake_);
       BtRaiseClick(table_);
     } else if (shown_[Control::BtDialogFollow].Visible && PlayerOwes(state)) {
       BtDialogFollowClick(table_);

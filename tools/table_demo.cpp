@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   const Options options = ReadOptions(QApplication::arguments());
-  if (options.english) UseLanguage(Language::English);
+  if (options.english) UseLanguage(LanguageCoded("en"));
 
   // The table finds its tunes in the working directory.
   QTemporaryDir scratch;

@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
   StartupMark("qapplication");
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
-  // Traditional Chinese unless the player chose English at a table before.
-  if (SavedLanguage() == Language::English) UseLanguage(Language::English);
+  // Traditional Chinese unless the player chose another language at a table before.
+  UseLanguage(SavedLanguage());
   // The program ends when the lobby closes, not when the table does.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -35,11 +35,18 @@ void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
   ShowMoney(table.Game, table.Display);
 }
 
-void OfferStake(TableDisplay& shown, const ShownText& raiseCaption) {
+void ComputerSays(TableContext& table, MoveKind move, int32_t amount, const ShownText& words) {
+  table.Display[Control::LabelMessg].Text = words;
+  AddMove(table.History, HandSide::Computer, move, amount, words);
+}
+
+void OfferStake(TableContext& table, const ShownText& raiseCaption) {
+  TableDisplay& shown = table.Display;
+  table.Game.StakeText.clear();
   shown[Control::BtRaise].Visible = true;
   shown[Control::BtRaise].Text = raiseCaption;
   shown[Control::EdFollowAmount].Visible = true;
-  shown[Control::EdFollowAmount].Text = Plain("");
+  shown[Control::EdFollowAmount].Text = Plain(table.Game.StakeText);
   ShowMainButton(shown, Zh("Game", "退出此局"));
 }
 
@@ -68,12 +75,11 @@ void ComputerBets(TableContext& table) {
   game.BetState = BetState::ComputerBet;
   const int32_t a = game.Move.Amount;
   if (ComputerStakes(table, a) == ComputerStake::Everything) return;
-  shown[Control::LabelMessg].Text = Zh("Game", "我下注 $%1\r輪到你").With(game.AmountText);
   shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(game.AmountText);
   shown[Control::BtDialogFollow].Visible = true;
-  OfferStake(shown, Zh("Game", "加注 $"));
+  OfferStake(table, Zh("Game", "加注 $"));
   game.DealReady = false;
-  AddMove(table.History, HandSide::Computer, MoveKind::Bet, a, shown[Control::LabelMessg].Text);
+  ComputerSays(table, MoveKind::Bet, a, Zh("Game", "我下注 $%1\r輪到你").With(game.AmountText));
 
   MoveToPot(table, game.ComputerMoney, a);
   game.ToFollow = a;
@@ -85,22 +91,20 @@ void PlayerHasSay(TableContext& table) {
   game.BetState = BetState::PlayerHasSay;
   shown[Control::LabelMessg].Text = Zh("Game", "你話事\r下注多少？");
   shown[Control::BtDialogFollow].Visible = false;
-  OfferStake(shown, Zh("Game", "下注 $"));
+  OfferStake(table, Zh("Game", "下注 $"));
   game.DealReady = false;
 }
 
 void ComputerStakesAll(TableContext& table, int32_t amount) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
-  shown[Control::LabelMessg].Text = Zh("Game", "一次 Show 晒\r有冇膽跟？");
   shown[Control::BtDialogFollow].Visible = true;
   shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(std::to_string(amount));
   shown[Control::BtRaise].Visible = false;
   shown[Control::EdFollowAmount].Visible = false;
   ShowMainButton(shown, Zh("Game", "退出此局"));
   game.DealReady = false;
-  AddMove(table.History, HandSide::Computer, MoveKind::AllIn, amount,
-          shown[Control::LabelMessg].Text);
+  ComputerSays(table, MoveKind::AllIn, amount, Zh("Game", "一次 Show 晒\r有冇膽跟？"));
 
   MoveToPot(table, game.ComputerMoney, amount + game.ToFollow);
   game.ComputerAllIn = true;
@@ -110,7 +114,8 @@ void ComputerFolds(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  shown[Control::LabelMessg].Text = Zh("Game", "唔跟啦\r𠍾面 $%1 都歸你").With(game.AmountText);
+  const ShownText words = Zh("Game", "唔跟啦\r𠍾面 $%1 都歸你").With(game.AmountText);
+  shown[Control::LabelMessg].Text = words;
   HideAnswerControls(shown);
   ShowMainButton(shown, Zh("Game", "OK"));
   game.ComputerWinnings = 0;
@@ -120,15 +125,15 @@ void ComputerFolds(TableContext& table) {
   game.BetState = BetState::NoExchange;
   game.LastWinner = Winner::Player;
   AddMove(table.History, HandSide::Computer, MoveKind::Fold, 0);
-  EndRound(table.History, game, RoundResult::ComputerFolded, shown[Control::LabelMessg].Text);
+  EndRound(table.History, game, RoundResult::ComputerFolded, words);
 }
 
 void PlayerFolds(TableContext& table) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
-  shown[Control::LabelMessg].Text =
-      Zh("Game", "走得快，算你知機\r𠍾面 $%1 都歸我").With(game.AmountText);
+  const ShownText words = Zh("Game", "走得快，算你知機\r𠍾面 $%1 都歸我").With(game.AmountText);
+  shown[Control::LabelMessg].Text = words;
   HideAnswerControls(shown);
   ShowMainButton(shown, Zh("Game", "玩下一局"));
   game.ComputerWinnings = game.PotMoney;
@@ -137,38 +142,38 @@ void PlayerFolds(TableContext& table) {
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
   AddMove(table.History, HandSide::Player, MoveKind::Fold, 0);
-  EndRound(table.History, game, RoundResult::PlayerFolded, shown[Control::LabelMessg].Text);
+  EndRound(table.History, game, RoundResult::PlayerFolded, words);
 }
 
 void AnnounceResult(TableContext& table, HandOrder result) {
   GameState& game = table.Game;
   TableDisplay& shown = table.Display;
   SetAmountText(game, game.PotMoney);
+  ShownText words;
   if (result == HandOrder::FirstHigher) {
-    shown[Control::LabelMessg].Text = Zh("Game", "哈哈哈……\r𠍾面 $%1 全歸我").With(game.AmountText);
+    words = Zh("Game", "哈哈哈……\r𠍾面 $%1 全歸我").With(game.AmountText);
     game.ComputerWinnings = game.PotMoney;
     game.PlayerWinnings = 0;
     game.LastWinner = Winner::Computer;
   } else if (result == HandOrder::SecondHigher) {
-    shown[Control::LabelMessg].Text =
-        Zh("Game", "哎唷，可惜\r𠍾面 $%1 都歸你").With(game.AmountText);
+    words = Zh("Game", "哎唷，可惜\r𠍾面 $%1 都歸你").With(game.AmountText);
     game.ComputerWinnings = 0;
     game.PlayerWinnings = game.PotMoney;
     game.LastWinner = Winner::Player;
   } else {
-    shown[Control::LabelMessg].Text =
-        Zh("Game", "難得一見，打成和局\r𠍾面 $%1 平分").With(game.AmountText);
+    words = Zh("Game", "難得一見，打成和局\r𠍾面 $%1 平分").With(game.AmountText);
     // The odd dollar of a split goes to the computer.
     game.PlayerWinnings = game.PotMoney / 2;
     game.ComputerWinnings = game.PotMoney - game.PlayerWinnings;
   }
+  shown[Control::LabelMessg].Text = words;
   HideAnswerControls(shown);
   ShowMainButton(shown, Zh("Game", "OK"));
   game.RoundOpen = false;
   const RoundResult decided = result == HandOrder::FirstHigher    ? RoundResult::ComputerWins
                               : result == HandOrder::SecondHigher ? RoundResult::PlayerWins
                                                                   : RoundResult::Tie;
-  EndRound(table.History, game, decided, shown[Control::LabelMessg].Text);
+  EndRound(table.History, game, decided, words);
 }
 
 }  // namespace durorave

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/street_assessment.h"
+#include "table/hand_history.h"
 #include "table/table_context.h"
 
 namespace durorave {
@@ -14,7 +15,9 @@ void SetAmountText(GameState& game, int32_t amount);
 void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount);
 // Offers the player a stake: the raise button with this caption, the stake
 // box empty, the main button to fold.
-void OfferStake(TableDisplay& shown, const ShownText& raiseCaption);
+void OfferStake(TableContext& table, const ShownText& raiseCaption);
+// The computer's move, its words in LabelMessg and in the hand history.
+void ComputerSays(TableContext& table, MoveKind move, int32_t amount, const ShownText& words);
 
 // What became of a stake the computer proposed.
 enum class ComputerStake {

@@ -39,6 +39,18 @@ enum class Winner : int32_t { None = 0, Computer = 1, Player = 2 };
 // repeated, a random track after each, or silence.
 enum class MusicMode : int32_t { Unchosen = 0, Track = 1, Random = 2, Off = 3 };
 
+// The cards on the table as the player sees them. At a match's start all
+// ten lie face down; a round's set-up takes them away and turns the up-cards'
+// faces up; each street dealt lays its two cards, the hole cards with the
+// first.
+struct CardsOnTable {
+  int32_t Streets = 0;  // the streets whose cards lie on the table, 0..4
+  bool UpCardsFaceUp = false;
+  bool ComputerHoleUp = false;
+  bool PlayerHoleUp = false;
+  friend bool operator==(const CardsOnTable&, const CardsOnTable&) = default;
+};
+
 // The whole game of the card table. One instance lives for the program's
 // run; every logic function takes the state it acts on.
 struct GameState {
@@ -63,6 +75,10 @@ struct GameState {
   Winner LastWinner = Winner::None;  // of the last decided round
   int32_t MatchNumber = 0;
   std::string AmountText;  // at most 6 characters
+  // Apart from Street, the street being bet: an all-in lays the streets left
+  // without betting, and a set-up that ends the match takes the cards away.
+  CardsOnTable Cards;
+  std::string StakeText;  // what the stake box holds, as typed
 
   DealtCardArray DealtCards{};
   RandomSource Random;

@@ -19,9 +19,7 @@ namespace {
 // comes by itself.
 void ComputerFollowsStake(TableContext& table) {
   GameState& game = table.Game;
-  table.Display[Control::LabelMessg].Text = Zh("Game", "好，我跟");
-  AddMove(table.History, HandSide::Computer, MoveKind::Follow, game.ToFollow,
-          table.Display[Control::LabelMessg].Text);
+  ComputerSays(table, MoveKind::Follow, game.ToFollow, Zh("Game", "好，我跟"));
   MoveToPot(table, game.ComputerMoney, game.ToFollow);
   game.ComputerBetTotal += game.ToFollow;
   game.ToFollow = 0;
@@ -36,21 +34,24 @@ void PayStake(TableContext& table, int32_t& bankroll, int32_t x) {
   game.ToFollow = x;
 }
 
-// The computer's raise shown to the player: raised back over a raise, the
-// player may only follow or fold; over a bet, the player may raise once more.
-void ShowRaiseBack(TableDisplay& shown, const std::string& amountText) {
-  shown[Control::LabelMessg].Text = Zh("Game", "我大番你 $%1\r跟唔跟？").With(amountText);
+// The computer's raise shown to the player, its words returned: raised back
+// over a raise, the player may only follow or fold; over a bet, the player
+// may raise once more.
+ShownText ShowRaiseBack(TableContext& table, const std::string& amountText) {
+  TableDisplay& shown = table.Display;
   shown[Control::BtRaise].Visible = false;
   shown[Control::EdFollowAmount].Visible = false;
   shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(amountText);
   shown[Control::BtRunGame].Visible = true;
+  return Zh("Game", "我大番你 $%1\r跟唔跟？").With(amountText);
 }
 
-void ShowRaiseOfBet(TableDisplay& shown, const std::string& amountText) {
-  shown[Control::LabelMessg].Text = Zh("Game", "我大你 $%1\r怕未？").With(amountText);
+ShownText ShowRaiseOfBet(TableContext& table, const std::string& amountText) {
+  TableDisplay& shown = table.Display;
   shown[Control::BtDialogFollow].Visible = true;
   shown[Control::BtDialogFollow].Text = Zh("Game", "跟 $%1").With(amountText);
-  OfferStake(shown, Zh("Game", "再加 $"));
+  OfferStake(table, Zh("Game", "再加 $"));
+  return Zh("Game", "我大你 $%1\r怕未？").With(amountText);
 }
 
 // How the computer's answer to the player's stake moves the exchange on.
@@ -58,7 +59,7 @@ struct StakeAnswers {
   MoveKind playerMove;
   BetState stateWhenFollowed;
   BetState stateWhenRaised;
-  void (*showRaise)(TableDisplay& shown, const std::string& amountText);
+  ShownText (*showRaise)(TableContext& table, const std::string& amountText);
 };
 
 constexpr StakeAnswers kRaiseOverBet{MoveKind::Raise, BetState::ComputerFollowedRaise,
@@ -82,9 +83,7 @@ void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
     game.BetState = answers.stateWhenRaised;
     const int32_t b = game.Move.Amount;
     if (ComputerStakes(table, b) == ComputerStake::Everything) return;
-    answers.showRaise(table.Display, game.AmountText);
-    AddMove(table.History, HandSide::Computer, MoveKind::Raise, b,
-            table.Display[Control::LabelMessg].Text);
+    ComputerSays(table, MoveKind::Raise, b, answers.showRaise(table, game.AmountText));
     PayStake(table, game.ComputerMoney, b);
   } else {
     ComputerFolds(table);
@@ -118,7 +117,7 @@ void BtRaiseClick(TableContext& table) {
 void PlayerRaises(TableContext& table) {
   const BetState state = table.Game.BetState;
   if (!PlayerMayStake(state)) return;
-  if (!CheckStake(table, table.Display[Control::EdFollowAmount].Text.Chinese())) return;
+  if (!CheckStake(table, table.Game.StakeText)) return;
   if (state == BetState::ComputerBet)
     ComputerAnswersStake(table, kRaiseOverBet);
   else if (state == BetState::PlayerHasSay)
@@ -158,9 +157,7 @@ bool CheckStake(TableContext& table, const std::string& text) {
   AddMove(table.History, HandSide::Player, MoveKind::AllIn, x);
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action == ComputerAction::Follow) {
-    table.Display[Control::LabelMessg].Text = Zh("Game", "好，我跟");
-    AddMove(table.History, HandSide::Computer, MoveKind::Follow, x,
-            table.Display[Control::LabelMessg].Text);
+    ComputerSays(table, MoveKind::Follow, x, Zh("Game", "好，我跟"));
     RepaintAndPause(table, 1500);
     ShowAll(table, x);
   } else {

@@ -10,6 +10,7 @@
 #include "records/player_registry.h"
 #include "rules/hand_evaluation.h"
 #include "table/betting_dialogue.h"
+#include "table/cards_shown.h"
 #include "table/hand_history.h"
 #include "table/money_display.h"
 #include "table/music.h"
@@ -44,8 +45,9 @@ HandOrder CompareWholeHands(TableContext& table) {
 // the pot divided. playerWins is what LabelWhoWin says when the player wins.
 void SettleAndAnnounce(TableContext& table, const ShownText& playerWins) {
   TableDisplay& shown = table.Display;
-  shown.CardAt(1).FaceUp = true;
-  shown.CardAt(6).FaceUp = true;
+  table.Game.Cards.ComputerHoleUp = true;
+  table.Game.Cards.PlayerHoleUp = true;
+  ShowCards(table.Game, shown);
   ShowComputerHole(table.History, table.Game);
   const HandOrder result = CompareWholeHands(table);
   if (result == HandOrder::FirstHigher)
@@ -64,10 +66,9 @@ void DescribeStreet(TableContext& table, const StreetEvaluation& e, int n) {
 
 // Streets 2 to 4: the street's two up-cards and its pot picture.
 void DealLaterStreet(TableContext& table, int street, const StreetEvaluation& e) {
-  TableDisplay& shown = table.Display;
-  shown[CardControl(street + 1)].Visible = true;
-  shown[CardControl(street + 6)].Visible = true;
-  shown[kPotPictures[street - 1]].Visible = true;
+  table.Game.Cards.Streets = street;
+  ShowCards(table.Game, table.Display);
+  table.Display[kPotPictures[street - 1]].Visible = true;
   table.Game.Street = street;
   DealStreet(table.History, table.Game, street);
   DescribeStreet(table, e, street);
@@ -97,7 +98,8 @@ void StartMatch(TableContext& table) {
   table.Window.SetMaximized(table.Screen.Width == 640);
   shown[Control::Chip41].Visible = false;
   shown[Control::Chip42].Visible = false;
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) shown[CardControl(p)].Visible = true;
+  game.Cards = {.Streets = 4};
+  ShowCards(game, shown);
   shown[Control::BtRunGame].Visible = true;
   shown[Control::BtRunGame].Text = Zh("Game", "開始牌局");
 
@@ -132,10 +134,8 @@ void ClearTable(TableContext& table) {
   shown[Control::LabelWhoWin].Text = Plain("");
   shown[Control::LabelMessg].Text = Plain("");
 
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) {
-    shown[CardControl(p)].Visible = false;
-    shown.CardAt(p).FaceUp = p != 1 && p != 6;
-  }
+  game.Cards = {.Streets = 0, .UpCardsFaceUp = true};
+  ShowCards(game, shown);
 
   shown[Control::Label1].Visible = false;
   shown[Control::LbPlayerName].Visible = false;
@@ -201,10 +201,12 @@ void BtRunGameClick(TableContext& table) {
 
   const StreetEvaluation e = EvaluateStreet(game.DealtCards, game.Street, game.Assessment);
 
-  if (!shown[Control::Card2].Visible) {
+  // The next street is the first whose cards are not yet on the table.
+  if (game.Cards.Streets == 0) {
     shown[MenuItem::CutCard].Enabled = false;
     shown[Control::LabelPotMoney].Visible = true;
-    for (int p : {1, 2, 6, 7}) shown[CardControl(p)].Visible = true;
+    game.Cards.Streets = 1;
+    ShowCards(game, shown);
     shown[Control::ImgChip1].Visible = true;
     game.Street = 1;
     DealStreet(table.History, game, 1);
@@ -212,12 +214,8 @@ void BtRunGameClick(TableContext& table) {
     shown[Control::LbPlayerName].Visible = true;
     DescribeStreet(table, e, 1);
     LeadRule(table, e.Result);
-  } else if (!shown[Control::Card3].Visible) {
-    DealLaterStreet(table, 2, e);
-  } else if (!shown[Control::Card4].Visible) {
-    DealLaterStreet(table, 3, e);
-  } else if (!shown[Control::Card5].Visible) {
-    DealLaterStreet(table, 4, e);
+  } else if (game.Cards.Streets < 4) {
+    DealLaterStreet(table, game.Cards.Streets + 1, e);
   } else {
     Showdown(table);
   }
@@ -280,10 +278,9 @@ void ShowAll(TableContext& table, int32_t amount) {
   for (int i = 1; i < 5; ++i) shown[kPotPictures[i]].Visible = true;
   ShowMoney(game, shown);
 
-  for (int street = 2; street <= 4; ++street) {
-    if (shown[CardControl(street + 1)].Visible) continue;
-    shown[CardControl(street + 1)].Visible = true;
-    shown[CardControl(street + 6)].Visible = true;
+  for (int street = game.Cards.Streets + 1; street <= 4; ++street) {
+    game.Cards.Streets = street;
+    ShowCards(game, shown);
     DealStreet(table.History, game, street);
     RepaintAndPause(table, 500);
   }
@@ -312,7 +309,6 @@ void GameFinished(TableContext& table) {
   if (Ask(table, MessageKind::Confirmation, message)) {
     const std::exception_ptr again = KeepVisit(table, true);
     if (!unkept) unkept = again;
-    for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).FaceUp = false;
     StartMatch(table);
   } else {
     CloseTable(table);

@@ -1,4 +1,5 @@
 #include "records/player_registry.h"
+#include "table/cards_shown.h"
 #include "table/hand_history.h"
 #include "table/round_flow.h"
 #include "table/table_closing.h"
@@ -8,14 +9,11 @@ namespace durorave {
 
 namespace {
 
-void TurnUpCards(TableDisplay& shown, bool faceUp) {
-  for (int p : {2, 3, 4, 5, 7, 8, 9, 10}) shown.CardAt(p).FaceUp = faceUp;
-}
-
-// A hidden card cannot be clicked.
-void TurnOver(TableDisplay& shown, int position) {
-  if (!shown[CardControl(position)].Visible) return;
-  shown.CardAt(position).FaceUp = !shown.CardAt(position).FaceUp;
+// A hole card not on the table cannot be clicked.
+void TurnOver(TableContext& table, bool& holeUp) {
+  if (table.Game.Cards.Streets == 0) return;
+  holeUp = !holeUp;
+  ShowCards(table.Game, table.Display);
 }
 
 }  // namespace
@@ -26,26 +24,28 @@ void CutCardClick(TableContext& table) {
   if (!game.RoundOpen || !game.DealReady || game.BetState != BetState::NoExchange ||
       game.Street != 0)
     return;
+  // The cut is only shown: each card in turn lies face down on the empty
+  // table; then the table is as the game left it.
   TableDisplay& shown = table.Display;
-  TurnUpCards(shown, false);
+  for (int p : {2, 3, 4, 5, 7, 8, 9, 10}) shown.CardAt(p).FaceUp = false;
   for (int p = kFirstPosition; p <= kLastPosition; ++p) {
     shown[CardControl(p)].Visible = true;
     RepaintAndPause(table, 100);
     shown[CardControl(p)].Visible = false;
   }
-  TurnUpCards(shown, true);
+  ShowCards(game, shown);
   DealCards(table.Game, shown);
 }
 
 void Card1Click(TableContext& table) {
+  CardsOnTable& cards = table.Game.Cards;
   if (!table.Game.CanFlipComputerHole) return;
-  TurnOver(table.Display, 1);
-  if (table.Display[Control::Card1].Visible && table.Display.CardAt(1).FaceUp)
-    ShowComputerHole(table.History, table.Game);
+  TurnOver(table, cards.ComputerHoleUp);
+  if (cards.Streets > 0 && cards.ComputerHoleUp) ShowComputerHole(table.History, table.Game);
 }
 
 void Card6Click(TableContext& table) {
-  if (table.Game.CanFlipPlayerHole) TurnOver(table.Display, 6);
+  if (table.Game.CanFlipPlayerHole) TurnOver(table, table.Game.Cards.PlayerHoleUp);
 }
 
 void Exit1Click(TableContext& table) {

@@ -82,6 +82,19 @@ enum class Control {
 #undef X
 };
 
+// The music menu's items, tracks 1 .. 10.
+#define DURORAVE_MUSIC_TRACK_ITEMS(X) \
+  X(Music11)                          \
+  X(Music21)                          \
+  X(Music31)                          \
+  X(Music41)                          \
+  X(Music51)                          \
+  X(Music61)                          \
+  X(Music71)                          \
+  X(Music81)                          \
+  X(Music91)                          \
+  X(Music101)
+
 // The table's menu items that have a handler.
 #define DURORAVE_TABLE_MENU_ITEMS(X) \
   X(CutCard)                         \
@@ -90,26 +103,26 @@ enum class Control {
   X(Exit1)                           \
   X(Mini1)                           \
   X(Max1)                            \
-  X(Music11)                         \
-  X(Music21)                         \
-  X(Music31)                         \
-  X(Music41)                         \
-  X(Music51)                         \
-  X(Music61)                         \
-  X(Music71)                         \
-  X(Music81)                         \
-  X(Music91)                         \
-  X(Music101)                        \
+  DURORAVE_MUSIC_TRACK_ITEMS(X)      \
   X(MusicRandom1)                    \
   X(NoMusic1)                        \
   X(HowToPlay1)                      \
   X(AboutDurorave1)
+
+// A switch's case label of a menu item, for whole lists of them.
+#define DURORAVE_MENU_ITEM_CASE(name) case MenuItem::name:
 
 enum class MenuItem {
 #define X(name) name,
   DURORAVE_TABLE_MENU_ITEMS(X)
 #undef X
 };
+
+// The counts follow the lists.
+#define X(name) +1
+inline constexpr int kControlCount = 0 DURORAVE_TABLE_CONTROLS(X);
+inline constexpr int kMenuItemCount = 0 DURORAVE_TABLE_MENU_ITEMS(X);
+#undef X
 
 std::string_view ControlName(Control control);
 std::string_view MenuItemName(MenuItem item);
@@ -128,6 +141,9 @@ Control ChipControl(int number);
 // Music11 .. Music101 by track 1 .. 10.
 constexpr MenuItem MusicItem(int track) {
   return static_cast<MenuItem>(static_cast<int>(MenuItem::Music11) + track - 1);
+}
+constexpr int TrackOf(MenuItem musicItem) {
+  return static_cast<int>(musicItem) - static_cast<int>(MenuItem::Music11) + 1;
 }
 
 }  // namespace durorave

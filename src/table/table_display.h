@@ -9,9 +9,6 @@
 
 namespace durorave {
 
-inline constexpr int kControlCount = static_cast<int>(Control::LabelPlayerMoney) + 1;
-inline constexpr int kMenuItemCount = static_cast<int>(MenuItem::AboutDurorave1) + 1;
-
 struct ControlShown {
   bool Visible = true;
   bool Enabled = true;
@@ -34,9 +31,9 @@ struct MenuItemShown {
   friend bool operator==(const MenuItemShown&, const MenuItemShown&) = default;
 };
 
-// Everything the table window shows. The logic writes it and reads it back
-// (which street comes next is which cards are showing); every window only
-// draws it, so no window keeps state of its own that the game relies on.
+// Everything the table window shows. The logic writes it from the game's
+// state and never reads it to decide; every window only draws it, so no
+// window keeps state of its own that the game relies on.
 struct TableDisplay {
   std::array<ControlShown, kControlCount> Controls;
   std::array<CardShown, kLastPosition + 1> Cards;  // by table position; 0 unused

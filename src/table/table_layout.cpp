@@ -47,6 +47,10 @@ bool InitiallyVisible(Control control) {
 
 ShownText InitialMenuCaption(MenuItem item) {
   switch (item) {
+    DURORAVE_MUSIC_TRACK_ITEMS(DURORAVE_MENU_ITEM_CASE) {
+      return Plain(item == MenuItem::Music101 ? "Music 1&0"
+                                              : "Music &" + std::to_string(TrackOf(item)));
+    }
     case MenuItem::CutCard:
       return Zh("Game", "&Cut 牌");
     case MenuItem::PlayerRec:
@@ -59,8 +63,6 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "Mi&nimize");
     case MenuItem::Max1:
       return Zh("Game", "Ma&ximize");
-    case MenuItem::Music101:
-      return Plain("Music 1&0");
     case MenuItem::MusicRandom1:
       return Zh("Game", "Music &Random");
     case MenuItem::NoMusic1:
@@ -69,11 +71,8 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "&How To Play");
     case MenuItem::AboutDurorave1:
       return Zh("Game", "&About Durorave");
-    default: {
-      const int track = static_cast<int>(item) - static_cast<int>(MenuItem::Music11) + 1;
-      return Plain("Music &" + std::to_string(track));
-    }
   }
+  return {};
 }
 
 }  // namespace

@@ -35,28 +35,37 @@ void AfterOpeningSave(TableContext& table, Handler&& handler) {
   });
 }
 
-void Click(TableContext& table, Control control) {
+using ControlHandler = void (*)(TableContext&);
+
+// The one list of the controls that take a click; every other control has none.
+ControlHandler ClickHandler(Control control) {
   switch (control) {
     case Control::BtRunGame:
-      return BtRunGameClick(table);
+      return BtRunGameClick;
     case Control::BtDialogFollow:
-      return BtDialogFollowClick(table);
+      return BtDialogFollowClick;
     case Control::BtRaise:
-      return BtRaiseClick(table);
+      return BtRaiseClick;
     case Control::Card1:
-      return Card1Click(table);
+      return Card1Click;
     case Control::Card6:
-      return Card6Click(table);
+      return Card6Click;
     default:
-      return;
+      return nullptr;
   }
 }
 
+void Click(TableContext& table, Control control) {
+  if (const ControlHandler handler = ClickHandler(control)) handler(table);
+}
+
+// Every menu item is a case: one added without a handler does not compile
+// (-Wswitch, an error in the checked build).
 void Choose(TableContext& table, MenuItem item) {
-  const int first = static_cast<int>(MenuItem::Music11);
-  const int index = static_cast<int>(item);
-  if (index >= first && index < first + 10) return MusicItemClick(table, index - first + 1);
   switch (item) {
+    DURORAVE_MUSIC_TRACK_ITEMS(DURORAVE_MENU_ITEM_CASE) {
+      return MusicItemClick(table, TrackOf(item));
+    }
     case MenuItem::CutCard:
       return CutCardClick(table);
     case MenuItem::PlayerRec:
@@ -77,15 +86,17 @@ void Choose(TableContext& table, MenuItem item) {
       return HowToPlay1Click(table);
     case MenuItem::AboutDurorave1:
       return AboutDurorave1Click(table);
-    default:
-      return;
   }
 }
 
 }  // namespace
 
 void TableWindowOpened(TableContext& table) {
-  ThenRender(table, [&] { StartMatch(table); });
+  ThenRender(table, [&] {
+    // A new window's stake box is empty.
+    table.Game.StakeText.clear();
+    StartMatch(table);
+  });
 }
 
 void ClickControl(TableContext& table, Control control) {
@@ -93,7 +104,10 @@ void ClickControl(TableContext& table, Control control) {
 }
 
 void StakeTextEdited(TableContext& table, const std::string& text) {
-  ThenRender(table, [&] { table.Display[Control::EdFollowAmount].Text = Plain(text); });
+  ThenRender(table, [&] {
+    table.Game.StakeText = text;
+    table.Display[Control::EdFollowAmount].Text = Plain(text);
+  });
 }
 
 void ChooseMenuItem(TableContext& table, MenuItem item) {
@@ -104,17 +118,6 @@ void TimerTick(TableContext& table) {
   AfterOpeningSave(table, [&] { MusicTimerTick(table); });
 }
 
-bool IsClickable(Control control) {
-  switch (control) {
-    case Control::BtRunGame:
-    case Control::BtDialogFollow:
-    case Control::BtRaise:
-    case Control::Card1:
-    case Control::Card6:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsClickable(Control control) { return ClickHandler(control) != nullptr; }
 
 }  // namespace durorave

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
+#include <map>
 
 namespace durorave {
 
@@ -16,17 +17,25 @@ QSettings Settings() {
                    QStringLiteral("durorave"));
 }
 
-QTranslator& English() {
-  static QTranslator* translator = [] {
-    auto* loaded = new QTranslator(QCoreApplication::instance());
-    if (!loaded->load(QStringLiteral(":/i18n/durorave_en.qm")))
-      qWarning("durorave: the English translation is missing");
-    return loaded;
-  }();
-  return *translator;
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Language current = Language::Chinese;
+// The language's translator, loaded the first time it is spoken; none for
+// the source language.
+QTranslator* TranslatorOf(const Language& language) {
+  if (language.Translation.empty()) return nullptr;
+  static std::map<std::string_view, QTranslator*> loaded;
+  QTranslator*& translator = loaded[language.Code];
+  if (!translator) {
+    translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(FromView(language.Translation)))
+      qWarning("durorave: the %s translation is missing", std::string(language.Code).c_str());
+  }
+  return translator;
+}
+
+const Language* current = &kSourceLanguage;
 
 QString Translated(const std::string& form) {
   return QCoreApplication::translate(kTextContext.data(), form.c_str());
@@ -34,27 +43,29 @@ QString Translated(const std::string& form) {
 
 }  // namespace
 
-Language SavedLanguage() {
-  return Settings().value(QLatin1String(kLanguageKey)).toString() == QLatin1String("en")
-             ? Language::English
-             : Language::Chinese;
+const Language& LanguageCoded(std::string_view code) {
+  for (const Language& language : kLanguages)
+    if (language.Code == code) return language;
+  return kSourceLanguage;
 }
 
-void UseLanguage(Language language) {
-  if (language == Language::English)
-    QCoreApplication::installTranslator(&English());
-  else
-    QCoreApplication::removeTranslator(&English());
-  current = language;
+const Language& SavedLanguage() {
+  return LanguageCoded(Settings().value(QLatin1String(kLanguageKey)).toString().toStdString());
 }
 
-void RememberLanguage(Language language) {
-  Settings().setValue(QLatin1String(kLanguageKey), language == Language::English
-                                                       ? QStringLiteral("en")
-                                                       : QStringLiteral("zh_HK"));
+void UseLanguage(const Language& language) {
+  QTranslator* spoken = TranslatorOf(*current);
+  QTranslator* chosen = TranslatorOf(language);
+  if (spoken && spoken != chosen) QCoreApplication::removeTranslator(spoken);
+  if (chosen) QCoreApplication::installTranslator(chosen);
+  current = &LanguageCoded(language.Code);
 }
 
-Language CurrentLanguage() { return current; }
+void RememberLanguage(const Language& language) {
+  Settings().setValue(QLatin1String(kLanguageKey), FromView(language.Code));
+}
+
+const Language& CurrentLanguage() { return *current; }
 
 QString GameText(const ShownText& text) {
   if (text.Form == "%1" && text.Values.size() == 1) return QString::fromStdString(text.Values[0]);

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "table/table_layout.h"
@@ -287,17 +286,17 @@ void TableForm::BuildMenu() {
   languages->setObjectName(QStringLiteral("Language1"));
   languages->menuAction()->setObjectName(QStringLiteral("Language1"));
   auto* languageGroup = new QActionGroup(this);
-  for (const auto& [language, name, caption] :
-       {std::tuple{Language::Chinese, "Chinese1", "繁體中文"},
-        std::tuple{Language::English, "English1", "English"}}) {
-    QAction* action = languages->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
+  for (const Language& language : kLanguages) {
+    QAction* action = languages->addAction(QString::fromUtf8(
+        language.MenuName.data(), static_cast<qsizetype>(language.MenuName.size())));
+    action->setObjectName(QString::fromLatin1(language.ItemName.data(),
+                                              static_cast<qsizetype>(language.ItemName.size())));
     action->setCheckable(true);
     languageGroup->addAction(action);
-    languageItems_.emplace_back(language, action);
-    connect(action, &QAction::triggered, this, [chosen = language] {
-      UseLanguage(chosen);
-      RememberLanguage(chosen);
+    languageItems_.emplace_back(&language, action);
+    connect(action, &QAction::triggered, this, [&language] {
+      UseLanguage(language);
+      RememberLanguage(language);
     });
   }
 
@@ -331,7 +330,7 @@ void TableForm::TranslateOwnTexts() {
     widgets_[static_cast<size_t>(Control::ImgChip1) + static_cast<size_t>(i)]->setAccessibleName(
         tr("chips in the pot"));
   for (const auto& [language, item] : languageItems_)
-    item->setChecked(language == CurrentLanguage());
+    item->setChecked(*language == CurrentLanguage());
 }
 
 void TableForm::Render(const TableDisplay& display) {

@@ -115,7 +115,7 @@ class TableForm : public QWidget, public TableWindow {
   QMenu* helpMenu_ = nullptr;
   QLabel* moneyCaption_ = nullptr;
   // Options → Language's items, each with its language.
-  std::vector<std::pair<Language, QAction*>> languageItems_;
+  std::vector<std::pair<const Language*, QAction*>> languageItems_;
   QPushButton* btRunGame_ = nullptr;
   QPushButton* btDialogFollow_ = nullptr;
   QPushButton* btRaise_ = nullptr;

@@ -324,7 +324,7 @@ TEST_F(BettingMoney, DecliningTheAllInChangesNothingButTheStake) {
   NewRound("9h 9c 9d 2c 3c", "4s Kd 5h 6s 7d");
   t.Do(BtRunGameClick);
   const GameState before = t.game;
-  t.display[Control::EdFollowAmount].Text = Plain("99999");
+  t.Type("99999");
   const TableDisplay shownBefore = t.display;
   t.window.answers = {false};
   t.Do(BtRaiseClick);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "table/cards_shown.h"
 #include "table/player_stakes.h"
 #include "table/round_flow.h"
 #include "table/table_screen.h"
@@ -11,14 +12,52 @@
 namespace durorave::test {
 namespace {
 
+// The cards lie by whole streets; k streets, with the hole cards among the first.
+int StreetsOnTable(const Table& t) {
+  int streets = 0;
+  for (int s = 1; s <= 4; ++s) streets += t.Visible(CardControl(s + 1));
+  for (int p = 1; p <= 10; ++p)
+    EXPECT_EQ(t.Visible(CardControl(p)), StreetOfPosition(p) <= streets) << "Card" << p;
+  return streets;
+}
+
+// The cards on the table follow the round: none once it is set up, the
+// streets bet so far, all four once an all-in or a showdown settled it; at a
+// match's start all ten face down.
+void ExpectCardsFitTheRound(const Table& t) {
+  const GameState& g = t.game;
+  const int streets = StreetsOnTable(t);
+  const bool matchStart = !g.RoundOpen && t.Text(Control::BtRunGame) == "開始牌局";
+  if (matchStart) {
+    EXPECT_EQ(streets, 4);
+  } else if (g.RoundOpen && g.DealReady) {
+    EXPECT_EQ(streets, 0);
+  } else if (g.RoundOpen) {
+    EXPECT_EQ(streets, g.Street);
+  } else {
+    EXPECT_TRUE(streets == g.Street || streets == 4) << streets << " streets shown";
+  }
+  for (int p : {2, 3, 4, 5, 7, 8, 9, 10})
+    EXPECT_EQ(t.display.CardAt(p).FaceUp, !matchStart) << "Card" << p;
+  const bool holesDown = !t.display.CardAt(1).FaceUp && !t.display.CardAt(6).FaceUp;
+  if (matchStart || streets == 0) {
+    EXPECT_TRUE(holesDown);
+  }
+}
+
 // What the player sees must match the state the game is in.
 void ExpectScreenMatchesState(const Table& t) {
+  ExpectCardsFitTheRound(t);
   const GameState& g = t.game;
   const bool follow = t.Visible(Control::BtDialogFollow);
   const bool raise = t.Visible(Control::BtRaise);
   const bool stake = t.Visible(Control::EdFollowAmount);
   const std::string main = t.Text(Control::BtRunGame);
   ASSERT_TRUE(t.Visible(Control::BtRunGame));
+  // The stake the raise plays is the one the box shows.
+  if (stake) {
+    EXPECT_EQ(t.Text(Control::EdFollowAmount), g.StakeText);
+  }
   // The display never lags the money.
   EXPECT_EQ(t.Text(Control::LabelComputerMoney), std::to_string(g.ComputerMoney));
   EXPECT_EQ(t.Text(Control::LabelPlayerMoney), "$" + std::to_string(g.PlayerMoney));
@@ -131,8 +170,7 @@ TEST_F(RandomPlay, MoneyIsKeptAndTheScreenFitsTheState) {
         if (t.Visible(Control::BtDialogFollow)) t.Do(BtDialogFollowClick);
       } else if (pick < 16) {
         if (t.Visible(Control::BtRaise)) {
-          if (t.Visible(Control::EdFollowAmount))
-            t.display[Control::EdFollowAmount].Text = Plain(kStakes[chance(16)]);
+          if (t.Visible(Control::EdFollowAmount)) t.Type(kStakes[chance(16)]);
           t.Do(BtRaiseClick);
         }
       } else if (pick == 16) {

@@ -110,6 +110,28 @@ TEST_F(TableCommands, TheComputersHoleCardTurnsOnlyAfterAFold) {
   EXPECT_FALSE(t.display.CardAt(1).FaceUp);
 }
 
+// The match ends at the set-up after the player folded: the cards are taken
+// away while the round's street and the fold's leave to turn the computer's
+// hole card stay. The hole card is not on the table, so it cannot turn.
+TEST_F(TableCommands, TheHoleCardsStayAwayWhenTheMatchEndsAtASetUp) {
+  Open();
+  t.game.ComputerMoney = 19995;
+  t.game.PlayerMoney = 5;
+  t.Do(BtRunGameClick);
+  t.SetCards("Qs Kc 9d 3c 4d", "2h Jh Jd 7s 6c");
+  t.Do(BtRunGameClick);
+  t.Do(BtRunGameClick);  // the player folds
+  ASSERT_EQ(t.Text(Control::BtRunGame), "玩下一局");
+  t.window.answers = {false};
+  t.Do(BtRunGameClick);  // no money left: the match ends, the table closes
+  ASSERT_TRUE(t.window.released);
+  ASSERT_TRUE(t.game.RoundOpen && t.game.CanFlipComputerHole && t.game.Street == 1);
+  const TableDisplay shown = t.display;
+  for (auto* click : {Card1Click, Card6Click}) t.Do(click);
+  EXPECT_TRUE(SameTable(t.display, shown));
+  EXPECT_FALSE(t.history.Matches.back().Rounds.back().ComputerHole);
+}
+
 TEST_F(TableCommands, TheComputersHoleCardTurnsAfterTheComputerDrops) {
   Open();
   t.Do(BtRunGameClick);
@@ -141,7 +163,7 @@ TEST_F(TableCommands, ThePlayersHoleCardTurnsFromTheFirstRoundOn) {
 
 TEST_F(TableCommands, ExitAnsweredNoLeavesTheExchangeAsItWas) {
   ToComputersBet();
-  t.display[Control::EdFollowAmount].Text = Plain("12");
+  t.Type("12");
   const GameState game = t.game;
   const TableDisplay table = t.display;
   const PlayerRegistry registry = t.registry;
@@ -231,7 +253,7 @@ TEST_P(HandlersOutOfTurn, ChangeNothing) {
     t.Do(BtRunGameClick);
     if (i == 0) t.SetCards(m.computer, m.player);
   }
-  t.display[Control::EdFollowAmount].Text = Plain("50");
+  t.Type("50");
   const GameState game = t.game;
   const TableDisplay table = t.display;
   ASSERT_FALSE(t.Visible(Control::BtRaise) && t.Visible(Control::BtDialogFollow));

@@ -11,8 +11,13 @@
 
 namespace durorave::test {
 
+void Table::Type(const std::string& text) {
+  TableContext context = Context();
+  StakeTextEdited(context, text);
+}
+
 void Table::Stake(const std::string& text) {
-  display[Control::EdFollowAmount].Text = Plain(text);
+  Type(text);
   Do(BtRaiseClick);
 }
 

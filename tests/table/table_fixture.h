@@ -57,6 +57,8 @@ struct Table {
     TableContext context = Context();
     handler(context);
   }
+  // Types text into the stake box.
+  void Type(const std::string& text);
   // Types text into the stake box and presses the raise button.
   void Stake(const std::string& text);
   // Replaces the cards of the round just set up.

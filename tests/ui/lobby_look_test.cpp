@@ -125,7 +125,7 @@ void ExpectFixedCellsFit(QTableWidget& grid) {
 }
 
 TEST(LobbyLook, TextsFitTheirPlacesInBothLanguages) {
-  for (Language language : {Language::English, Language::Chinese}) {
+  for (const Language& language : {LanguageCoded("en"), kSourceLanguage}) {
     UseLanguage(language);
     LobbyDialogs dialogs;
     ExpectTextsFit(dialogs.registration);

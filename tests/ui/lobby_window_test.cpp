@@ -174,7 +174,7 @@ TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}});
   p.lobby.Open();
-  UseLanguage(Language::English);
+  UseLanguage(LanguageCoded("en"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(p.Row(0), RowOf("Rank", "Name", "W:L"));
   EXPECT_EQ(p.Row(1), RowOf("God", "ANN", "5:1"));
@@ -185,7 +185,7 @@ TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
       .ThenBox(QMessageBox::Information, "Information", "Name is empty\n\nPlease choose a name")
       .Run([&] { p.Click("BtStart"); });
 
-  UseLanguage(Language::Chinese);
+  UseLanguage(kSourceLanguage);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(p.Row(0), RowOf("級別", "名字", "勝:負"));
   EXPECT_EQ(p.Row(1), RowOf("賭神", "ANN", "5:1"));

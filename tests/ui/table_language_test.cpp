@@ -33,7 +33,7 @@ class TableLanguageTest : public TableWindowTest {
     lobbyState.ChosenName = big5;
   }
   void TearDown() override {
-    UseLanguage(Language::Chinese);
+    UseLanguage(kSourceLanguage);
     TableWindowTest::TearDown();
   }
 
@@ -116,7 +116,7 @@ class TableLanguageTest : public TableWindowTest {
 };
 
 TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
-  EXPECT_EQ(SavedLanguage(), Language::Chinese) << "Chinese until English is chosen";
+  EXPECT_EQ(SavedLanguage(), kSourceLanguage) << "Chinese until English is chosen";
   Open(kComputerBetsFirst);
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);  // the deal: the computer bets
@@ -126,8 +126,8 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   ASSERT_FALSE(chinese.isEmpty()) << "the table starts in Chinese";
 
   ChooseLanguage("English1");
-  EXPECT_EQ(CurrentLanguage(), Language::English);
-  EXPECT_EQ(SavedLanguage(), Language::English);
+  EXPECT_EQ(CurrentLanguage(), LanguageCoded("en"));
+  EXPECT_EQ(SavedLanguage(), LanguageCoded("en"));
   EXPECT_EQ(WithChinese(Readable()), QStringList()) << "Chinese left in the English table";
   ExpectTextsFit();
   const std::string amount = game.AmountText;
@@ -139,11 +139,32 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   EXPECT_EQ(Text(Control::LbPlayerName), kName);
 
   ChooseLanguage("Chinese1");
-  EXPECT_EQ(SavedLanguage(), Language::Chinese);
+  EXPECT_EQ(SavedLanguage(), kSourceLanguage);
   EXPECT_EQ(WithChinese(Readable()), chinese);
   ExpectChineseAsTheGameSaysIt();
   ExpectTextsFit();
   EXPECT_TRUE(form->findChild<QAction*>("Chinese1")->isChecked());
+}
+
+// Each row of the languages is an item of the menu, named in itself, that
+// speaks it and keeps the choice; a translated language's file is built in
+// and translates the game's texts.
+TEST_F(TableLanguageTest, EveryLanguageOfTheListIsOfferedAndSpoken) {
+  Open(kComputerBetsFirst);
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(std::string(language.Code));
+    const QString name = QString::fromUtf8(language.ItemName.data(),
+                                           static_cast<qsizetype>(language.ItemName.size()));
+    auto* action = form->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), language.MenuName);
+    ChooseLanguage(name.toLatin1().constData());
+    EXPECT_EQ(CurrentLanguage(), language);
+    EXPECT_EQ(SavedLanguage(), language);
+    EXPECT_TRUE(action->isChecked());
+    const bool translated = Text(Control::BtRunGame) != "開始牌局";
+    EXPECT_EQ(translated, !language.Translation.empty());
+  }
 }
 
 // What the logic says after the switch comes in the chosen language too:
