@@ -9,9 +9,9 @@
 #
 # Needs root, debootstrap and the Debian mirror ($DURORAVE_DEBIAN_MIRROR,
 # default http://deb.debian.org/debian); without them it says why and ends
-# with status 77 (skipped). The bootstrap tarball and the packages apt
+# with status 77 (skipped). The bootstrap tarballs and the packages apt
 # fetches are kept in $DURORAVE_CI_CACHE (default ~/.cache/durorave-ci), so
-# later runs download nothing; the root itself is made afresh every time.
+# later runs download nothing; the root itself is unpacked afresh every time.
 set -euo pipefail
 deb="$(realpath "$1")"
 mirror="${DURORAVE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
@@ -35,6 +35,8 @@ phase() {
 }
 
 root="$(mktemp -d "${TMPDIR:-/tmp}/durorave-root-XXXXXX")"
+# apt fetches as the user _apt, who must reach into the root.
+chmod 755 "$root"
 mounts=(proc sys dev/pts dev)
 cleanup() {
   for m in "${mounts[@]}"; do
@@ -51,23 +53,35 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 
 mkdir -p "$cache/archives"
+# The packages' tarball (--make-tarball) spares the downloads; the root
+# bootstrapped from it, kept as a tarball of its own, spares installing them
+# again: each run unpacks a pristine minimal root.
 tarball="$cache/$suite-minbase.tgz"
-if [ ! -s "$tarball" ]; then
-  debootstrap --variant=minbase --make-tarball="$tarball.new" "$suite" "$root/make" "$mirror" >"$root/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$root/debootstrap.log" >&2; exit 1; }
-  mv "$tarball.new" "$tarball"
-  rm -rf --one-file-system "$root/make" "$root/debootstrap.log"
-  phase "debootstrap tarball made"
+root_tarball="$cache/$suite-minbase-root.tgz"
+if [ ! -s "$root_tarball" ]; then
+  if [ ! -s "$tarball" ]; then
+    debootstrap --variant=minbase --make-tarball="$tarball.new" "$suite" "$root/make" "$mirror" \
+      >"$cache/debootstrap.log" 2>&1 || { tail -n 30 "$cache/debootstrap.log" >&2; exit 1; }
+    mv "$tarball.new" "$tarball"
+    rm -rf --one-file-system "$root/make"
+    phase "debootstrap tarball made"
+  fi
+  debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" "$mirror" \
+    >"$cache/debootstrap.log" 2>&1 || { tail -n 30 "$cache/debootstrap.log" >&2; exit 1; }
+  tar -C "$root" --numeric-owner -czf "$root_tarball.new" .
+  mv "$root_tarball.new" "$root_tarball"
+  phase "minimal root bootstrapped and kept"
+else
+  tar -C "$root" --numeric-owner -xzpf "$root_tarball"
+  phase "minimal root unpacked"
 fi
-debootstrap --variant=minbase --unpack-tarball="$tarball" "$suite" "$root" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-  { tail -n 30 "$cache/debootstrap.log" >&2; exit 1; }
-phase "minimal root bootstrapped"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8)
+in_root() { "${in_root[@]}" "$@"; }
 
 # The packages of earlier runs, so that apt fetches only what is new.
 cp -p "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
@@ -101,7 +115,8 @@ run_to_lobby() {
   local how="$1"
   shift
   local log="$root/tmp/run.log"
-  in_root env HOME="$player_home" QT_QPA_PLATFORM=offscreen DURORAVE_TIMING_MARKS=1 \
+  # A command of its own, not the function: $! is then the program.
+  "${in_root[@]}" HOME="$player_home" QT_QPA_PLATFORM=offscreen DURORAVE_TIMING_MARKS=1 \
     DURORAVE_AUDIO_DRIVER=none "$@" 2>"$log" &
   local pid=$!
   for _ in $(seq 1 600); do
@@ -127,8 +142,9 @@ run_to_lobby "by its desktop entry ($exec_line)" $exec_line
 phase "installed program started"
 
 folder="$root$player_home/.local/share/durorave"
-check "the game folder made by the program" "$(ls "$folder" | tr '\n' ' ')" \
-  "01.MID 02.MID 03.MID 04.MID 05.MID 06.MID 07.MID 08.MID 09.MID 10.MID DV.SAV "
+# (DV.LOCK too: the program was stopped, not ended from its lobby.)
+check "the game folder made by the program" "$(cd "$folder" && ls ./*.MID DV.SAV | tr '\n' ' ')" \
+  "./01.MID ./02.MID ./03.MID ./04.MID ./05.MID ./06.MID ./07.MID ./08.MID ./09.MID ./10.MID DV.SAV "
 # The player's records as a played game leaves them.
 head -c 520 /dev/urandom >"$folder/DV.SAV"
 before="$(cd "$folder" && find . -printf '%p %s %m %T@\n' | sort && sha256sum ./*)"
