@@ -34,6 +34,19 @@ mkdir -p "$TMPDIR"
 # Accessibility and Qt settings stay out of the user's home.
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+# Waits until the display server started last is ready (the test given
+# holds), or says why it is not.
+wait_ready() {
+  local name="$1" log="$2"
+  shift 2
+  for _ in $(seq 1 500); do
+    "$@" && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
+    sleep 0.02
+  done
+  echo "$name did not start" >&2
+  exit 1
+}
 if [ "${DURORAVE_DESKTOP_SERVER:-x}" = wayland ]; then
   # Weston's headless back end, with pixels (pixman) for its screenshooter,
   # which --debug lets any client use. Nothing else of the desktop is X.
@@ -43,12 +56,7 @@ if [ "${DURORAVE_DESKTOP_SERVER:-x}" = wayland ]; then
   weston --backend=headless-backend.so --use-pixman --width="${screen%x*}" --height="${screen#*x}" \
     --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --log="$work/weston.log" 2>/dev/null &
   xvfb_pid=$!
-  for _ in $(seq 1 500); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/weston.log" >&2; exit 1; }
-    sleep 0.02
-  done
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start" >&2; exit 1; }
+  wait_ready weston "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
   # Qt 6.4's Wayland input context dereferences the seat's input device,
   # and the headless compositor has none: the first edit box painted would
   # crash the program (QWaylandInputDevice::textInput). A desktop always
@@ -60,13 +68,7 @@ else
   Xvfb -displayfd 3 -screen 0 "${DURORAVE_XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 1 500); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.02
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-
+  wait_ready Xvfb "$work/xvfb.log" test -s "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
 fi
