@@ -83,6 +83,8 @@ mount --bind /dev/pts "$root/dev/pts"
 in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8)
 in_root() { "${in_root[@]}" "$@"; }
 
+# The root is thrown away: dpkg need not flush each file to disk.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/durorave-test-unsafe-io"
 # The packages of earlier runs, so that apt fetches only what is new.
 cp -p "$cache/archives/"*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 cp "$deb" "$root/tmp/"
