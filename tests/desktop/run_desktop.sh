@@ -70,6 +70,8 @@ else
   xvfb_pid=$!
   wait_ready Xvfb "$work/xvfb.log" test -s "$work/display"
   export DISPLAY=":$(head -n1 "$work/display")"
+  # Run from a Wayland desktop, neither Qt nor the harness may go there.
+  unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
