@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   at-spi2-core dbus python3-gi gir1.2-atspi-2.0 xdotool imagemagick python3-xlib
   desktop-file-utils appstream
+  weston qt6-wayland
+  lintian debootstrap
   kdegames-card-data-kf5
 )
 

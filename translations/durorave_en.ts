@@ -464,8 +464,8 @@ Newest round first.
         <translation>About Durorave</translation>
     </message>
     <message>
-        <source>Version v1.03a</source>
-        <translation>Version v1.03a</translation>
+        <source>Version v%1</source>
+        <translation>Version v%1</translation>
     </message>
     <message>
         <source>Heads-up five-card stud against the computer, with Hong Kong table customs.
@@ -587,8 +587,8 @@ Newest round first.
 <context>
     <name>durorave::TableForm</name>
     <message>
-        <source>Durorave v1.03a</source>
-        <translation>Durorave v1.03a</translation>
+        <source>Durorave v%1</source>
+        <translation>Durorave v%1</translation>
     </message>
     <message>
         <source>&amp;Game</source>

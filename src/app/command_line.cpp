@@ -8,6 +8,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                                             std::string& error) {
   CommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--version") {
+      line.Version = true;
+      continue;
+    }
     if (args[i] != "--seed" && args[i] != "--dir") {
       error = "unknown argument " + args[i];
       return std::nullopt;
@@ -29,5 +33,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   }
   return line;
 }
+
+std::string VersionText() { return "durorave " DURORAVE_VERSION; }
 
 }  // namespace durorave

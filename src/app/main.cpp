@@ -36,6 +36,13 @@
 int main(int argc, char* argv[]) {
   using namespace durorave;
   StartupMark("main");
+  // The version is told before Qt starts, so that it needs no screen.
+  std::string error;
+  if (const auto early = ParseCommandLine({argv + 1, argv + argc}, error);
+      early && early->Version) {
+    std::cout << VersionText() << "\n";
+    return 0;
+  }
   QApplication app(argc, argv);
   StartupMark("qapplication");
   QApplication::setApplicationName(QStringLiteral("Durorave"));
@@ -47,11 +54,14 @@ int main(int argc, char* argv[]) {
 
   std::vector<std::string> args;
   for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
-  std::string error;
   const std::optional<CommandLine> line = ParseCommandLine(args, error);
   if (!line) {
     std::cerr << "durorave: " << error << "; " << kUsage << "\n";
     return 2;
+  }
+  if (line->Version) {
+    std::cout << VersionText() << "\n";
+    return 0;
   }
 
   // The game finds its record file and tunes in its working directory, and

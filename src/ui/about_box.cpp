@@ -24,7 +24,7 @@ AboutBox::AboutBox(QWidget* parent)
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 
-  auto* version = new QLabel(tr("Version v1.03a"), this);
+  auto* version = new QLabel(tr("Version v%1").arg(QStringLiteral(DURORAVE_VERSION)), this);
   version->setObjectName(QStringLiteral("Version"));
   version->setAlignment(Qt::AlignCenter);
   layout->addWidget(version);

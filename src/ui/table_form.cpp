@@ -318,7 +318,7 @@ QAction* TableForm::AddMenuItem(QMenu* menu, MenuItem item) {
 }
 
 void TableForm::TranslateOwnTexts() {
-  setWindowTitle(tr("Durorave v1.03a"));
+  setWindowTitle(tr("Durorave v%1").arg(QStringLiteral(DURORAVE_VERSION)));
   gameMenu_->setTitle(tr("&Game"));
   optionsMenu_->setTitle(tr("&Options"));
   helpMenu_->setTitle(tr("&Help"));

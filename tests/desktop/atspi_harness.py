@@ -3,7 +3,14 @@ user would: controls are found through the accessibility bus (AT-SPI) by
 role and name, clicked with the real mouse at their centre, and typed into
 with real key presses (xdotool). Every wait polls with a timeout; nothing
 sleeps for a fixed time. With DURORAVE_DESKTOP_SLOW set, every wait longer
-than half a second is reported."""
+than half a second is reported.
+
+On a Wayland compositor (WAYLAND_DISPLAY set, as run_desktop.sh does with
+DURORAVE_DESKTOP_SERVER=wayland) no client may move the pointer or press
+keys, and weston's headless back end has no input device: a control is
+pressed through its accessible action, as a screen reader does, and text
+is entered through its accessible text. Windows there know no position of
+their own, so extents are within the window."""
 
 import os
 import shutil
@@ -20,6 +27,7 @@ from Xlib.protocol import event as xevent
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+ON_WAYLAND = bool(os.environ.get("WAYLAND_DISPLAY"))
 TIMEOUT = 10.0
 POLL = 0.02
 # Longer than the double-click interval (Qt's default is 400 ms): a second
@@ -64,6 +72,23 @@ def expect(what, read, expected, timeout=TIMEOUT):
         wait_for(what, reads_expected, timeout)
     except StepFailed:
         raise StepFailed(f"{what}: expected {expected!r}, got {seen[0] if seen else None!r}")
+
+
+def press(obj):
+    """The control's own accessible action: Press for a button or a menu
+    item, Toggle for a check box."""
+    names = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+    for wanted in ("Press", "Toggle", "SetFocus"):
+        if wanted in names:
+            try:
+                obj.do_action(names.index(wanted))
+            except GLib.Error as error:
+                # An action that opens a modal box answers only once the box
+                # has closed; it was delivered, and what it does is waited for.
+                if "Did not receive a reply" not in error.message:
+                    raise
+            return
+    raise StepFailed(f"{obj.get_role_name()} {obj.get_name()!r} has no action to press: {names}")
 
 
 def xdotool(*args):
@@ -268,6 +293,9 @@ class Program:
         """A real left click at the control's centre."""
         wait_for(f"{obj.get_role_name()} {obj.get_name()!r} to be enabled",
                  lambda: enabled(obj) and showing(obj))
+        if ON_WAYLAND:
+            press(obj)
+            return
         x, y, width, height = extents(obj)
         at = (x + width // 2, y + height // 2)
         # Two deliberate clicks on one spot, not a double-click: a person
@@ -284,6 +312,11 @@ class Program:
         """Clicks into the edit box and types, key by key. Without a window
         manager keys go to the window under the pointer, which the click
         puts there."""
+        if ON_WAYLAND:
+            # Without a seat no window is active, so no field shows the focus.
+            field.grab_focus()
+            field.insert_text(field.get_caret_offset(), characters, len(characters))
+            return
         bind_keys(characters)
         self.click(field)
         wait_for("the edit box to take the focus",
@@ -293,10 +326,19 @@ class Program:
     def key(self, *keys):
         """Key presses by X key name ("Return", "Down", "ctrl+a"), to the
         window under the pointer."""
+        if ON_WAYLAND:
+            raise StepFailed("no key can be pressed on the headless compositor")
         xdotool("key", "--delay", "20", "--", *keys)
 
     def screenshot(self, path, obj=None, margin=0):
         """The screen, or the control's window area plus a margin."""
+        if ON_WAYLAND:
+            # weston-screenshooter names its file by the time, in its folder.
+            folder = tempfile.mkdtemp(prefix="durorave-shot-")
+            subprocess.run(["weston-screenshooter"], cwd=folder, check=True)
+            shutil.move(os.path.join(folder, os.listdir(folder)[0]), path)
+            os.rmdir(folder)
+            return
         command = ["import", "-window", "root"]
         if obj is not None:
             x, y, width, height = extents(obj)

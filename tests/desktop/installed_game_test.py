@@ -5,7 +5,9 @@ play and loads its installed music module. Run by run_desktop.sh with the
 install prefix as its argument."""
 
 import filecmp
+import glob
 import os
+import shutil
 import sys
 import tempfile
 
@@ -21,7 +23,14 @@ def main():
     data_home = tempfile.mkdtemp(prefix="durorave-data-")
     folder = os.path.join(data_home, "durorave")
     environment = {"XDG_DATA_HOME": data_home, "DURORAVE_HOME": ""}
-    with Program(installed=os.path.join(prefix, "bin", "durorave"), folder=folder,
+    # The command of the installed desktop entry, found on a PATH that has
+    # the prefix's bin/ as a desktop session's has /usr/bin.
+    entry, = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
+    command = next(line[len("Exec="):].split() for line in open(entry, encoding="utf-8")
+                   if line.startswith("Exec="))
+    program = shutil.which(command[0], path=os.path.join(prefix, "bin"))
+    expect("the desktop entry's program", lambda: program, os.path.join(prefix, "bin", "durorave"))
+    with Program(installed=program, args=command[1:], folder=folder,
                  environment=environment) as game:
         lobby = game.window("filler", "Player Record")
         for name in ("Start Game", "New Player"):

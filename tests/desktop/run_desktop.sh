@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Python script against the built game on a private X server (Xvfb)
 # with a session bus and the accessibility bus (AT-SPI), as a desktop has
-# them; everything it starts is stopped afterwards.
+# them; everything it starts is stopped afterwards. With
+# DURORAVE_DESKTOP_SERVER=wayland the server is a Wayland compositor
+# (weston's headless back end) and Qt runs natively on it.
 #
 #   run_desktop.sh BUILD_DIR SCRIPT [ARGS...]
 #
@@ -29,24 +31,50 @@ trap 'exit 143' TERM INT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-# -noreset: without it, starts fail now and then.
-Xvfb -displayfd 3 -screen 0 "${DURORAVE_XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 500); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.02
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=":$(head -n1 "$work/display")"
 # Accessibility and Qt settings stay out of the user's home.
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-# Only the xcb platform carries Qt's AT-SPI support.
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Waits until the display server started last is ready (the test given
+# holds), or says why it is not.
+wait_ready() {
+  local name="$1" log="$2"
+  shift 2
+  for _ in $(seq 1 500); do
+    "$@" && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
+    sleep 0.02
+  done
+  echo "$name did not start" >&2
+  exit 1
+}
+if [ "${DURORAVE_DESKTOP_SERVER:-x}" = wayland ]; then
+  # Weston's headless back end, with pixels (pixman) for its screenshooter,
+  # which --debug lets any client use. Nothing else of the desktop is X.
+  unset DISPLAY
+  export WAYLAND_DISPLAY=durorave-wayland
+  screen="${DURORAVE_XVFB_SCREEN:-1024x768}"
+  weston --backend=headless-backend.so --use-pixman --width="${screen%x*}" --height="${screen#*x}" \
+    --socket="$WAYLAND_DISPLAY" --idle-time=0 --debug --log="$work/weston.log" 2>/dev/null &
+  xvfb_pid=$!
+  wait_ready weston "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+  # Qt 6.4's Wayland input context dereferences the seat's input device,
+  # and the headless compositor has none: the first edit box painted would
+  # crash the program (QWaylandInputDevice::textInput). A desktop always
+  # has a seat; here the program goes without an input method.
+  export QT_QPA_PLATFORM=wayland QT_IM_MODULE=none
+else
+  # Xvfb picks a free display and writes its number once it accepts clients.
+  # -noreset: without it, starts fail now and then.
+  Xvfb -displayfd 3 -screen 0 "${DURORAVE_XVFB_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_ready Xvfb "$work/xvfb.log" test -s "$work/display"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # Run from a Wayland desktop, neither Qt nor the harness may go there.
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No bytecode caches in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 export DURORAVE_AUDIO_DRIVER=file DURORAVE_BINARY="$build/durorave" DURORAVE_MUSIC_DIR="$build/music"

@@ -32,7 +32,11 @@ set(expected
   ${MUSIC_MODULE}
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
-  share/icons/hicolor/scalable/apps/durorave.svg)
+  share/icons/hicolor/scalable/apps/durorave.svg
+  share/man/man6/durorave.6.gz
+  share/doc/durorave/copyright
+  share/doc/durorave/changelog.gz
+  share/lintian/overrides/durorave)
 foreach(n 01 02 03 04 05 06 07 08 09 10)
   list(APPEND expected share/durorave/${n}.MID)
 endforeach()
@@ -113,6 +117,21 @@ if(APPSTREAMCLI AND EXISTS "${metainfo}")
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     string(APPEND problems "\n  appstreamcli validate:\n${output}")
+  endif()
+endif()
+
+# The program, its metainfo's release and its changelog name one version.
+if(EXISTS "${PREFIX}/bin/durorave" AND EXISTS "${metainfo}")
+  execute_process(COMMAND "${PREFIX}/bin/durorave" --version OUTPUT_VARIABLE told
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(STRINGS "${metainfo}" release REGEX "<release ")
+  string(REGEX REPLACE ".*version=\"([^\"]*)\".*" "\\1" released "${release}")
+  execute_process(COMMAND gzip -dc "${PREFIX}/share/doc/durorave/changelog.gz"
+                  OUTPUT_VARIABLE changelog)
+  string(REGEX MATCH "^durorave \\(([^)]*)\\)" heading "${changelog}")
+  if(NOT "${told}" STREQUAL "durorave ${released}" OR NOT CMAKE_MATCH_1 STREQUAL released)
+    string(APPEND problems "\n  durorave --version says '${told}', the metainfo's release is "
+                           "${released}, the changelog's is '${CMAKE_MATCH_1}'")
   endif()
 endif()
 

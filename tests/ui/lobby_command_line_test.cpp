@@ -12,6 +12,7 @@ struct CommandLineCase {
   std::optional<int64_t> seed;  // when the line is good
   bool good;
   std::optional<std::string> dir = std::nullopt;
+  bool version = false;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) {
@@ -29,6 +30,7 @@ TEST_P(ProgramCommandLine, IsReadOrRefused) {
   if (line) {
     EXPECT_EQ(line->SeedMs, c.seed);
     EXPECT_EQ(line->Dir, c.dir);
+    EXPECT_EQ(line->Version, c.version);
   } else {
     EXPECT_FALSE(error.empty());
   }
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"--speed", "1"}, std::nullopt, false},
                       CommandLineCase{{"game.sav"}, std::nullopt, false},
                       CommandLineCase{{"--dir", "/tmp/g", "--seed", "5"}, 5, true, "/tmp/g"},
-                      CommandLineCase{{"--dir"}, std::nullopt, false}));
+                      CommandLineCase{{"--dir"}, std::nullopt, false},
+                      CommandLineCase{{"--version"}, std::nullopt, true, std::nullopt, true},
+                      CommandLineCase{
+                          {"--dir", "/tmp/g", "--version"}, std::nullopt, true, "/tmp/g", true}));
 
 }  // namespace
 }  // namespace durorave
