@@ -80,7 +80,9 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
-in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8)
+# A player's PATH as Debian's /etc/profile sets it, /usr/games included.
+in_root=(chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/sbin:/sbin
+  HOME=/root LANG=C.UTF-8)
 in_root() { "${in_root[@]}" "$@"; }
 
 # The root is thrown away: dpkg need not flush each file to disk.
