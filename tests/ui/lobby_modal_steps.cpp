@@ -40,9 +40,27 @@ void ModalSteps::Poll() {
   // Scheduled before a step runs, so that a window the step opens is
   // answered from inside the step's own modal loop.
   QTimer::singleShot(kPollMs, &guard_, [this] { Poll(); });
+  // The window answered last, hidden but not yet gone, is still inside its
+  // modal loop: until that returns, the handler that opened it runs, and a
+  // window under it would drop the keys of the next step.
+  if (answered_ && !answered_->isVisible()) {
+    if (++closingPolls_ < kUnexpectedPolls) return;
+    answered_ = nullptr;  // kept hidden by its owner, not in a loop
+  }
+  closingPolls_ = 0;
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal || !modal->isVisible() || modal == answered_) {
+  if (!modal || !modal->isVisible()) {
     unexpectedPolls_ = 0;
+    return;
+  }
+  if (modal == answered_) {
+    // Answered, yet still open and on top: the step's answer was lost.
+    if (++unexpectedPolls_ < kUnexpectedPolls) return;
+    ADD_FAILURE() << "the " << modal->metaObject()->className() << " \""
+                  << modal->windowTitle().toStdString() << "\" stayed open after its answer";
+    unexpectedPolls_ = 0;
+    answered_ = nullptr;
+    modal->close();
     return;
   }
   if (!steps_.empty() && steps_.front().matches(modal)) {

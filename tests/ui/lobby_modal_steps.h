@@ -48,6 +48,7 @@ class ModalSteps {
   std::deque<Step> steps_;
   QPointer<QWidget> answered_;
   int unexpectedPolls_ = 0;
+  int closingPolls_ = 0;
   bool running_ = false;
   // Cancels the polls still scheduled once the steps are gone.
   QObject guard_;

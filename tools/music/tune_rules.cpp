@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMelody = 0, kChords = 1, kBass = 2, kHeld = 4;
 
-int PitchClass(int value) { return ((value % 12) + 12) % 12; }
-
 bool Accompaniment(const ScoreNote& n) {
   return n.Channel == kChords || n.Channel == kBass || n.Channel == kHeld;
 }

@@ -8,9 +8,9 @@
 
 namespace durorave::tunes {
 
-namespace {
-
 int PitchClass(int value) { return ((value % 12) + 12) % 12; }
+
+namespace {
 
 constexpr int kLowLimit = 52;  // E3
 constexpr int kPercussion = 9;

@@ -49,6 +49,9 @@ struct TuneScore {
 // without sections or keys.
 TuneScore ReadScore(const std::vector<uint8_t>& midi);
 
+// A pitch's class, 0 (C) to 11 (B), also for a negative interval.
+int PitchClass(int value);
+
 // The share of a stretch's time in which two notes below E3 (MIDI 52), one
 // to four semitones apart, sound together: muddy low chords. Percussion is
 // left out.
