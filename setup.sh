@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont libebur128-dev
   fonts-arphic-uming fonts-dejavu-core
