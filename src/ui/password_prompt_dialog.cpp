@@ -54,12 +54,12 @@ PasswordPromptDialog::PasswordPromptDialog(PlayerRegistry& registry, LobbyState&
 }
 
 void PasswordPromptDialog::ShowMessage(MessageKind kind, const ShownText& text) {
-  // A wrong entry stays, selected: once the box is answered, typing again
-  // replaces it (the box takes the focus from the window, which keeps the
-  // selection).
+  gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
+  // A wrong entry stays, selected once the box is answered, so that typing
+  // again replaces it. Selected only now: the box's taking the focus may
+  // clear a selection made before it.
   edit1_->setFocus();
   edit1_->selectAll();
-  gate_.Effects().ShowMessage(this, kind, GameText(text).toStdString());
 }
 
 void PasswordPromptDialog::Close() { done(Accepted); }
