@@ -63,6 +63,18 @@ void ModalSteps::Poll() {
     modal->close();
     return;
   }
+  if (!modal->isActiveWindow()) {
+    // Keys reach only the active window: a user answers it once it is. A
+    // window manager activates the window under a closed box; offscreen,
+    // nobody does.
+    modal->activateWindow();
+    if (++unexpectedPolls_ < kUnexpectedPolls) return;
+    ADD_FAILURE() << "the " << modal->metaObject()->className() << " \""
+                  << modal->windowTitle().toStdString() << "\" never became active";
+    unexpectedPolls_ = 0;
+    modal->close();
+    return;
+  }
   if (!steps_.empty() && steps_.front().matches(modal)) {
     unexpectedPolls_ = 0;
     const Step step = std::move(steps_.front());

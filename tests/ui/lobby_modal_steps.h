@@ -13,7 +13,7 @@ namespace durorave {
 
 // Answers the modal windows that an action opens, in order, as a user
 // would. Each step waits until a window of its kind is the active modal one
-// (and not the one the step before answered) and runs inside that window's
+// and the active window (and not the one the step before answered) and runs inside that window's
 // modal loop. A modal window that no step expects is closed after a while,
 // and the test fails.
 class ModalSteps {
