@@ -501,6 +501,21 @@ Newest round first.
     </message>
 </context>
 <context>
+    <name>durorave::HelpWindow</name>
+    <message>
+        <source>Durorave Help 說明</source>
+        <translation>Durorave Help 說明</translation>
+    </message>
+    <message>
+        <source>&amp;Contents 目錄</source>
+        <translation>&amp;Contents 目錄</translation>
+    </message>
+    <message>
+        <source>&amp;Back 返回</source>
+        <translation>&amp;Back 返回</translation>
+    </message>
+</context>
+<context>
     <name>durorave::LobbyForm</name>
     <message>
         <source>Player Record</source>
