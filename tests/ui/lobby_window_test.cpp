@@ -182,7 +182,8 @@ TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
   EXPECT_EQ(p.Button("BtStart")->text(), "&Start Game");
   p.ClickCell(2, 1);  // an empty row: no player chosen
   ModalSteps()
-      .ThenBox(QMessageBox::Information, "Information", "Name is empty\n\nPlease choose a name")
+      .ThenBox(QMessageBox::Information, "Information",
+               "The name is empty.\n\nPlease choose a name.")
       .Run([&] { p.Click("BtStart"); });
 
   UseLanguage(kSourceLanguage);

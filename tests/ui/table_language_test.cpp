@@ -138,8 +138,8 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   EXPECT_EQ(WithChinese(Readable()), QStringList()) << "Chinese left in the English table";
   ExpectTextsFit();
   const std::string amount = game.AmountText;
-  EXPECT_EQ(Text(Control::BtDialogFollow), "Follow $" + amount);
-  EXPECT_EQ(Text(Control::LabelMessg), "I bet $" + amount + " —\ryour turn");
+  EXPECT_EQ(Text(Control::BtDialogFollow), "Call $" + amount);
+  EXPECT_EQ(Text(Control::LabelMessg), "I bet $" + amount + ".\rYour turn.");
   EXPECT_EQ(Text(Control::BtRunGame), "Fold");
   EXPECT_TRUE(form->findChild<QAction*>("English1")->isChecked());
   // The player's name is shown as it is.
@@ -189,7 +189,7 @@ TEST_F(TableLanguageTest, TheGameGoesOnInTheChosenLanguage) {
   EXPECT_EQ(Text(Control::BtRunGame), "Next Round");
   Choose(MenuItem::Exit1);  // the forfeit question, answered No
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.back().second, "Leave now and the match counts as lost.\r\rReally leave?");
+  EXPECT_EQ(asked.back().second, "Leaving in mid-match counts as a loss.\r\rReally leave?");
 }
 
 // Qt's own texts, a box's buttons among them, come in the language chosen.
