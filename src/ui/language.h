@@ -18,7 +18,7 @@ struct Language {
   // Qt's own texts (Yes, No, the file dialog), a file of Qt's translations
   // folder; none for English, the language Qt is written in.
   std::string_view QtTranslation;
-  std::string_view HelpPages;  // the folder of its help pages, with their contents page
+  std::string_view HelpPages;  // the folder of its help pages, index.html their contents
 
   friend bool operator==(const Language& a, const Language& b) { return a.Code == b.Code; }
 };
