@@ -3,7 +3,8 @@
 # dpkg-shlibdeps' reading of the program and of the music module it loads
 # with dlopen (FluidSynth, SDL2), and what the program opens at run time:
 # Qt's platform plugins, the General MIDI sound font, the fonts it asks
-# fontconfig for. qt6-wayland lets it run natively on a Wayland desktop.
+# fontconfig for, Qt's own texts in Chinese (qt6-translations-l10n).
+# qt6-wayland lets it run natively on a Wayland desktop.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME durorave)
 set(CPACK_PACKAGE_VERSION "${DURORAVE_VERSION}")
@@ -21,10 +22,10 @@ and raise in chips after every card, and the best hand takes the pot. The
 opponent talks in Cantonese; background MIDI music plays at the table.
 .
 A lobby ranks the registered players by their win rate. The game speaks
-Traditional Chinese or English.")
+Traditional Chinese, Simplified Chinese or English.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-arphic-uming | fonts-arphic-ukai | fonts-noto-cjk, fonts-liberation2, fonts-dejavu-core")
+    "qt6-qpa-plugins, timgm6mb-soundfont | sf2-soundfont-gm, fonts-arphic-uming | fonts-arphic-ukai | fonts-noto-cjk, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/debian_games_dir.cmake")

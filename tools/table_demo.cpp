@@ -3,8 +3,10 @@
 // screenshot of the table, or of the dialog or help window the script's last
 // action opened. A record file DV.SAV in the folder is read first.
 //
-//   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] [--english]
+//   durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] [--language CODE]
 //                       [--script FILE] [--do ACTION]... [--screenshot FILE]
+//
+// CODE is a language's code (zh_HK, en, zh_CN); Traditional Chinese without it.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -55,16 +57,16 @@ struct Options {
   std::string dir;
   std::string name = "ANN";
   bool mute = false;
-  bool english = false;
+  std::string language;
   std::string script;
   std::string screenshot;
 };
 
 [[noreturn]] void Usage() {
-  std::fprintf(
-      stderr,
-      "usage: durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] [--english]\n"
-      "                           [--script FILE] [--do ACTION]... [--screenshot FILE]\n");
+  std::fprintf(stderr,
+               "usage: durorave-table-demo [--seed MS] [--dir DIR] [--name NAME] [--mute] "
+               "[--language CODE]\n"
+               "                           [--script FILE] [--do ACTION]... [--screenshot FILE]\n");
   std::exit(2);
 }
 
@@ -76,10 +78,6 @@ Options ReadOptions(const QStringList& arguments) {
       options.mute = true;
       continue;
     }
-    if (option == QStringLiteral("--english")) {
-      options.english = true;
-      continue;
-    }
     if (i + 1 >= arguments.size()) Usage();
     const std::string value = arguments[++i].toStdString();
     if (option == QStringLiteral("--seed")) {
@@ -88,6 +86,8 @@ Options ReadOptions(const QStringList& arguments) {
       options.dir = value;
     } else if (option == QStringLiteral("--name")) {
       options.name = value;
+    } else if (option == QStringLiteral("--language")) {
+      options.language = value;
     } else if (option == QStringLiteral("--script")) {
       std::ifstream in(value);
       if (!in) Usage();
@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   const Options options = ReadOptions(QApplication::arguments());
-  if (options.english) UseLanguage(LanguageCoded("en"));
+  UseLanguage(LanguageCoded(options.language));
 
   // The table finds its tunes in the working directory.
   QTemporaryDir scratch;

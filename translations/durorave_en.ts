@@ -5,11 +5,11 @@
     <name>Game</name>
     <message>
         <source>Name is empty<byte value="xd"/><byte value="xd"/>請選定名字</source>
-        <translation>Name is empty<byte value="xd"/><byte value="xd"/>Please choose a name</translation>
+        <translation>The name is empty.<byte value="xd"/><byte value="xd"/>Please choose a name.</translation>
     </message>
     <message>
         <source>Some files are missing.<byte value="xd"/><byte value="xd"/>Cannot run Durorave</source>
-        <translation>Some files are missing.<byte value="xd"/><byte value="xd"/>Cannot run Durorave</translation>
+        <translation>Some files are missing.<byte value="xd"/><byte value="xd"/>Durorave cannot run.</translation>
     </message>
     <message>
         <source>密碼錯誤！</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>我下注 $%1<byte value="xd"/>輪到你</source>
-        <translation>I bet $%1 —<byte value="xd"/>your turn</translation>
+        <translation>I bet $%1.<byte value="xd"/>Your turn.</translation>
     </message>
     <message>
         <source>跟 $%1</source>
-        <translation>Follow $%1</translation>
+        <translation>Call $%1</translation>
     </message>
     <message>
         <source>加注 $</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>你話事<byte value="xd"/>下注多少？</source>
-        <translation>Your say.<byte value="xd"/>How much?</translation>
+        <translation>Your turn to bet.<byte value="xd"/>How much?</translation>
     </message>
     <message>
         <source>下注 $</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>一次 Show 晒<byte value="xd"/>有冇膽跟？</source>
-        <translation>All in!<byte value="xd"/>Got the guts?</translation>
+        <translation>All in!<byte value="xd"/>Dare to call?</translation>
     </message>
     <message>
         <source>唔跟啦<byte value="xd"/>𠍾面 $%1 都歸你</source>
-        <translation>I fold.<byte value="xd"/>Pot $%1 is yours</translation>
+        <translation>I fold.<byte value="xd"/>You win $%1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>走得快，算你知機<byte value="xd"/>𠍾面 $%1 都歸我</source>
-        <translation>Running? Smart.<byte value="xd"/>Pot $%1 is mine</translation>
+        <translation>Running? Smart.<byte value="xd"/>I win $%1.</translation>
     </message>
     <message>
         <source>玩下一局</source>
@@ -145,15 +145,15 @@
     </message>
     <message>
         <source>哈哈哈……<byte value="xd"/>𠍾面 $%1 全歸我</source>
-        <translation>Ha ha ha…<byte value="xd"/>Pot $%1 all mine</translation>
+        <translation>Ha ha ha…<byte value="xd"/>All $%1 is mine!</translation>
     </message>
     <message>
         <source>哎唷，可惜<byte value="xd"/>𠍾面 $%1 都歸你</source>
-        <translation>Ouch, too bad!<byte value="xd"/>Pot $%1 is yours</translation>
+        <translation>Aiyo, what a pity!<byte value="xd"/>You win $%1.</translation>
     </message>
     <message>
         <source>難得一見，打成和局<byte value="xd"/>𠍾面 $%1 平分</source>
-        <translation>A rare tie!<byte value="xd"/>Pot $%1 split</translation>
+        <translation>A rare tie!<byte value="xd"/>Split pot: $%1.</translation>
     </message>
     <message>
         <source>The music is off: no sound output was found (no sound card or sound server).<byte value="xd"/><byte value="xd"/>To play it through another output, start Durorave with DURORAVE_AUDIO_DRIVER set to alsa, pulseaudio, jack or sdl2. To play without sound and without this note, set DURORAVE_AUDIO_DRIVER=none. At the table, Options → No Music turns the music off.</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>好，我跟</source>
-        <translation>Fine, I follow</translation>
+        <translation>Fine, I call.</translation>
     </message>
     <message>
         <source>我大番你 $%1<byte value="xd"/>跟唔跟？</source>
-        <translation>I raise back $%1<byte value="xd"/>Follow or not?</translation>
+        <translation>I re-raise $%1.<byte value="xd"/>Call or not?</translation>
     </message>
     <message>
         <source>我大你 $%1<byte value="xd"/>怕未？</source>
-        <translation>I raise you $%1<byte value="xd"/>Scared yet?</translation>
+        <translation>I raise you $%1.<byte value="xd"/>Scared yet?</translation>
     </message>
     <message>
         <source>再加 $</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Computer Wins</source>
-        <translation>Computer Wins</translation>
+        <translation>Computer wins</translation>
     </message>
     <message>
         <source>和局</source>
@@ -225,19 +225,19 @@
     </message>
     <message>
         <source>%1 Wins</source>
-        <translation>%1 Wins</translation>
+        <translation>%1 wins</translation>
     </message>
     <message>
         <source>Player Wins</source>
-        <translation>Player Wins</translation>
+        <translation>Player wins</translation>
     </message>
     <message>
         <source>%1 已經破產<byte value="xd"/><byte value="xd"/>是否希望<byte value="xd"/><byte value="xd"/>東山復出，再戰江湖？</source>
-        <translation>%1 is broke.<byte value="xd"/><byte value="xd"/>Care to make a comeback<byte value="xd"/><byte value="xd"/>and try your luck again?</translation>
+        <translation>%1 is broke.<byte value="xd"/><byte value="xd"/>Care to make a comeback and try your luck again?</translation>
     </message>
     <message>
         <source>Computer 已經破產<byte value="xd"/><byte value="xd"/>是否乘勝進擊，接受下一場挑戰？</source>
-        <translation>Computer is broke.<byte value="xd"/><byte value="xd"/>Press your luck and take<byte value="xd"/>on the next challenge?</translation>
+        <translation>Computer is broke.<byte value="xd"/><byte value="xd"/>Press on and take the next challenge?</translation>
     </message>
     <message>
         <source>All Singles<byte value="xd"/>%1</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>中途離場，棄權當輸<byte value="xd"/><byte value="xd"/>真的要走?</source>
-        <translation>Leave now and the match counts as lost.<byte value="xd"/><byte value="xd"/>Really leave?</translation>
+        <translation>Leaving in mid-match counts as a loss.<byte value="xd"/><byte value="xd"/>Really leave?</translation>
     </message>
     <message>
         <source>跟 $</source>
-        <translation>Follow $</translation>
+        <translation>Call $</translation>
     </message>
     <message>
         <source>&amp;Cut 牌</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>&amp;How To Play</source>
-        <translation>&amp;How To Play</translation>
+        <translation>&amp;How to Play</translation>
     </message>
     <message>
         <source>&amp;About Durorave</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?<byte value="xd"/><byte value="xd"/>成績未能儲存，真的要走?</source>
-        <translation>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?</translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>The results could not be saved. Quit and lose them?</translation>
     </message>
 </context>
 <context>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>%1 follows %2</source>
-        <translation>%1 follows %2</translation>
+        <translation>%1 calls %2</translation>
     </message>
     <message>
         <source>%1 stakes everything: %2</source>
-        <translation>%1 stakes everything: %2</translation>
+        <translation>%1 goes all in: %2</translation>
     </message>
     <message>
         <source>%1 folds</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>a tie, the pot of %1 split</source>
-        <translation>a tie, the pot of %1 split</translation>
+        <translation>a tie, split pot of %1</translation>
     </message>
     <message>
         <source>%1 folds, Computer takes %2</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Hands: Computer %1, %2 %3</source>
-        <translation>Hands: Computer %1, %2 %3</translation>
+        <translation>Showdown: Computer %1, %2 %3</translation>
     </message>
     <message>
         <source>Computer says </source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Pot %1; after it Computer %2, %3 %4</source>
-        <translation>Pot %1; after it Computer %2, %3 %4</translation>
+        <translation>Pot %1; bankrolls after it: Computer %2, %3 %4</translation>
     </message>
     <message>
         <source>Match %1 over: %2 is bankrupt</source>
-        <translation>Match %1 over: %2 is bankrupt</translation>
+        <translation>Match %1 over: %2 is broke</translation>
     </message>
     <message>
         <source>Durorave hand history: %1
@@ -501,6 +501,21 @@ Newest round first.
     </message>
 </context>
 <context>
+    <name>durorave::HelpWindow</name>
+    <message>
+        <source>Durorave Help 說明</source>
+        <translation>Durorave Help 說明</translation>
+    </message>
+    <message>
+        <source>&amp;Contents 目錄</source>
+        <translation>&amp;Contents 目錄</translation>
+    </message>
+    <message>
+        <source>&amp;Back 返回</source>
+        <translation>&amp;Back 返回</translation>
+    </message>
+</context>
+<context>
     <name>durorave::LobbyForm</name>
     <message>
         <source>Player Record</source>
@@ -531,7 +546,7 @@ Newest round first.
     </message>
     <message>
         <source>請輸入密碼核實身份</source>
-        <translation>Enter password</translation>
+        <translation>Enter your password</translation>
     </message>
     <message>
         <source>OK</source>
@@ -557,7 +572,7 @@ Newest round first.
     <name>durorave::RegistrationDialog</name>
     <message>
         <source>New Player Registry</source>
-        <translation>New Player Registry</translation>
+        <translation>New Player</translation>
     </message>
     <message>
         <source>New Player Name</source>
@@ -608,11 +623,11 @@ Newest round first.
     </message>
     <message>
         <source>Input your stake</source>
-        <translation>Input your stake</translation>
+        <translation>Enter your bet</translation>
     </message>
     <message>
         <source>Stake</source>
-        <translation>Stake</translation>
+        <translation>Bet amount</translation>
     </message>
     <message>
         <source>chips in the pot</source>

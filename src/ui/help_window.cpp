@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -11,12 +12,20 @@
 #include <memory>
 
 #include "ui/fonts.h"
+#include "ui/language.h"
 
 namespace durorave {
 
 namespace {
 
-const QUrl kContents(QStringLiteral("qrc:/help/index.html"));
+// A page of the help in the language spoken.
+QUrl HelpPage(const QString& page) {
+  const std::string_view folder = CurrentLanguage().HelpPages;
+  return QUrl(QStringLiteral("qrc") +
+              QString::fromLatin1(folder.data(), static_cast<qsizetype>(folder.size())) + page);
+}
+
+const QString kContents = QStringLiteral("index.html");
 // Latin text's pixel size in the pages, in their two levels of headings and
 // on the buttons.
 constexpr int kText = 15;
@@ -143,13 +152,13 @@ class MixedCaptionButton : public QPushButton {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(QStringLiteral("Durorave Help 說明"));
   resize(640, 560);
 
-  auto* contents = new MixedCaptionButton(QStringLiteral("&Contents 目錄"), this);
-  contents->setObjectName(QStringLiteral("HelpContents"));
-  auto* back = new MixedCaptionButton(QStringLiteral("&Back 返回"), this);
-  back->setObjectName(QStringLiteral("HelpBack"));
+  contents_ = new MixedCaptionButton(QString(), this);
+  contents_->setObjectName(QStringLiteral("HelpContents"));
+  back_ = new MixedCaptionButton(QString(), this);
+  back_->setObjectName(QStringLiteral("HelpBack"));
+  TranslateOwnTexts();
   browser_ = new HelpBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenLinks(true);
@@ -161,23 +170,42 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setFont(text);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(contents);
-  buttons->addWidget(back);
+  buttons->addWidget(contents_);
+  buttons->addWidget(back_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(browser_);
 
-  connect(contents, &QPushButton::clicked, this, [this] { browser_->setSource(kContents); });
-  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
-  back->setEnabled(false);
+  connect(contents_, &QPushButton::clicked, this,
+          [this] { browser_->setSource(HelpPage(kContents)); });
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  back_->setEnabled(false);
 }
 
 void HelpWindow::ShowContents() {
-  browser_->setSource(kContents);
+  browser_->setSource(HelpPage(kContents));
   show();
   raise();
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  TranslateOwnTexts();
+  // The page open stays open, in the language chosen.
+  const QUrl page = HelpPage(browser_->source().fileName());
+  if (!browser_->source().isEmpty() && browser_->source() != page) {
+    browser_->setSource(page);
+    browser_->clearHistory();
+  }
+}
+
+void HelpWindow::TranslateOwnTexts() {
+  setWindowTitle(tr("Durorave Help 說明"));
+  contents_->setText(tr("&Contents 目錄"));
+  back_->setText(tr("&Back 返回"));
 }
 
 }  // namespace durorave

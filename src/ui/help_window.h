@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace durorave {
 
-// The program's own help: pages built into the program, in Traditional
-// Chinese with English, opened at the contents page. It stays open beside
+// The program's own help: pages built into the program, in Chinese (of the
+// language spoken, Traditional for English) with English, opened at the
+// contents page. It stays open beside
 // the table while the game goes on.
 class HelpWindow : public QWidget {
   Q_OBJECT
@@ -20,7 +22,14 @@ class HelpWindow : public QWidget {
   void ShowContents();
   QTextBrowser* Browser() const { return browser_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void TranslateOwnTexts();
+
+  QPushButton* contents_;
+  QPushButton* back_;
   QTextBrowser* browser_;
 };
 

@@ -1,9 +1,12 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <map>
+#include <vector>
 
 namespace durorave {
 
@@ -21,18 +24,27 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The language's translator, loaded the first time it is spoken; none for
-// the source language.
-QTranslator* TranslatorOf(const Language& language) {
-  if (language.Translation.empty()) return nullptr;
-  static std::map<std::string_view, QTranslator*> loaded;
-  QTranslator*& translator = loaded[language.Code];
-  if (!translator) {
-    translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(FromView(language.Translation)))
-      qWarning("durorave: the %s translation is missing", std::string(language.Code).c_str());
-  }
+// A translation file, loaded.
+QTranslator* Loaded(const QString& file, const QString& folder) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(file, folder))
+    qWarning("durorave: the translation %s is missing", qPrintable(QDir(folder).filePath(file)));
   return translator;
+}
+
+// The language's translators, its texts' and Qt's own, loaded the first time
+// it is spoken.
+const std::vector<QTranslator*>& TranslatorsOf(const Language& language) {
+  static std::map<std::string_view, std::vector<QTranslator*>> loaded;
+  auto [translators, first] = loaded.try_emplace(language.Code);
+  if (first) {
+    if (!language.Translation.empty())
+      translators->second.push_back(Loaded(FromView(language.Translation), QString()));
+    if (!language.QtTranslation.empty())
+      translators->second.push_back(Loaded(FromView(language.QtTranslation),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
+  return translators->second;
 }
 
 const Language* current = &kSourceLanguage;
@@ -54,10 +66,10 @@ const Language& SavedLanguage() {
 }
 
 void UseLanguage(const Language& language) {
-  QTranslator* spoken = TranslatorOf(*current);
-  QTranslator* chosen = TranslatorOf(language);
-  if (spoken && spoken != chosen) QCoreApplication::removeTranslator(spoken);
-  if (chosen) QCoreApplication::installTranslator(chosen);
+  static std::vector<QTranslator*> installed;
+  for (QTranslator* translator : installed) QCoreApplication::removeTranslator(translator);
+  installed = TranslatorsOf(language);
+  for (QTranslator* translator : installed) QCoreApplication::installTranslator(translator);
   current = &LanguageCoded(language.Code);
 }
 

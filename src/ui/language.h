@@ -15,6 +15,10 @@ struct Language {
   std::string_view MenuName;     // in itself, in Options → Language / 語言
   std::string_view ItemName;     // that menu item's object name
   std::string_view Translation;  // the compiled-in translation; none for the source language
+  // Qt's own texts (Yes, No, the file dialog), a file of Qt's translations
+  // folder; none for English, the language Qt is written in.
+  std::string_view QtTranslation;
+  std::string_view HelpPages;  // the folder of its help pages, index.html their contents
 
   friend bool operator==(const Language& a, const Language& b) { return a.Code == b.Code; }
 };
@@ -23,10 +27,13 @@ struct Language {
 // language the game's texts are written in (the translations' source
 // language): it needs no translation and is spoken until another is chosen,
 // whatever the system's locale. Adding a language is its
-// translations/durorave_<code>.ts and a row here.
+// translations/durorave_<code>.ts and a row here. The help pages have the
+// English beside the Chinese; Simplified Chinese has its own copy of them.
 inline constexpr std::array kLanguages = {
-    Language{"zh_HK", "繁體中文", "Chinese1", ""},
-    Language{"en", "English", "English1", ":/i18n/durorave_en.qm"},
+    Language{"zh_HK", "繁體中文", "Chinese1", "", "qtbase_zh_TW", ":/help/"},
+    Language{"en", "English", "English1", ":/i18n/durorave_en.qm", "", ":/help/"},
+    Language{"zh_CN", "简体中文", "SimplifiedChinese1", ":/i18n/durorave_zh_CN.qm", "qtbase_zh_CN",
+             ":/help/zh_CN/"},
 };
 inline constexpr const Language& kSourceLanguage = kLanguages.front();
 

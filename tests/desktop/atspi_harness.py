@@ -29,6 +29,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 ON_WAYLAND = bool(os.environ.get("WAYLAND_DISPLAY"))
 TIMEOUT = 10.0
+# The buttons of Qt's own boxes as a screen reader names them, in the
+# language the game starts in: Traditional Chinese (Qt's qtbase_zh_TW).
+BOX_YES, BOX_NO, BOX_OK = "是(Y)", "否(N)", "確定"
 POLL = 0.02
 # Longer than the double-click interval (Qt's default is 400 ms): a second
 # click on the same spot within it is a double-click, which the table takes

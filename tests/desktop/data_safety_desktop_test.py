@@ -15,7 +15,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, showing, text, wait_for  # noqa: E402
+from atspi_harness import (BOX_NO, BOX_OK, BOX_YES, Program, expect, showing, text,  # noqa: E402
+                           wait_for)
 from record_file import read_slots, record, write_file  # noqa: E402
 
 NAME = "陳大文"
@@ -39,7 +40,7 @@ def button(game, name, within=None):
     return game.find("push button", name, within=within)
 
 
-def answer_box(game, message, answer="OK"):
+def answer_box(game, message, answer=BOX_OK):
     box, shown = game.alert()
     expect("the message box", lambda: shown, message)
     game.click(button(game, answer, within=box))
@@ -62,7 +63,7 @@ def start_and_leave(game):
     game.find("push button", "開始牌局")
     game.click(game.find("menu item", "Game"))
     game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    answer_box(game, LEAVE_QUESTION, answer=BOX_YES)
     lobby(game)
 
 
@@ -218,7 +219,7 @@ def visit_not_saved(game, folder):
     answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.VISIT")))
     game.click(game.find("menu item", "Game"))
     game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    answer_box(game, LEAVE_QUESTION, answer=BOX_YES)
     answer_box(game, too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")))
     expect("the ranking", lambda: ranking(game)[0], ["賭神", "Ann Lee", "7:6"])
     return (too_large.format(os.path.join(os.path.realpath(folder), "DV.SAV")) +
@@ -235,7 +236,7 @@ def start_not_saved(work):
                  preexec=files_of_512_bytes_at_most) as game:
         question = visit_not_saved(game, folder)
         game.click(button(game, "End Game"))
-        answer_box(game, question, answer="Yes")
+        answer_box(game, question, answer=BOX_YES)
         expect("the exit status", game.wait_exit, 0)
     expect("the folder", lambda: snapshot(folder), before)
 
@@ -250,11 +251,11 @@ def lobby_closed_unsaved(work):
                  preexec=files_of_512_bytes_at_most) as game:
         question = visit_not_saved(game, folder)
         game.close_window("Player Record")
-        answer_box(game, question, answer="No")
+        answer_box(game, question, answer=BOX_NO)
         expect("the lobby, still there", lambda: showing(lobby(game)), True)
         expect("the program, still running", lambda: game.process.poll(), None)
         game.close_window("Player Record")
-        answer_box(game, question, answer="Yes")
+        answer_box(game, question, answer=BOX_YES)
         expect("the exit status", game.wait_exit, 0)
     expect("the folder", lambda: snapshot(folder), before)
 

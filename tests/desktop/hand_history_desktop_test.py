@@ -11,8 +11,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import (Program, StepFailed, descendants, expect, has_state, run_steps,  # noqa: E402
-                           text, wait_for)
+from atspi_harness import (BOX_YES, Program, StepFailed, descendants, expect,  # noqa: E402
+                           has_state, run_steps, text, wait_for)
 from gi.repository import Atspi  # noqa: E402
 from record_file import record, write_file  # noqa: E402
 
@@ -135,7 +135,7 @@ def close_with_the_table(game):
     game.key("x")
     box, shown = game.alert()
     expect("the forfeit question", lambda: shown, LEAVE_QUESTION)
-    game.click(game.find("push button", "Yes", within=box))
+    game.click(game.find("push button", BOX_YES, within=box))
     game.wait_gone(window, "the hand history")
     game.click(game.find("push button", "End Game"))
     expect("the exit status", game.wait_exit, 0)

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, run_steps, text, wait_for  # noqa: E402
+from atspi_harness import BOX_OK, BOX_YES, Program, expect, run_steps, text, wait_for  # noqa: E402
 from record_file import read_slots  # noqa: E402
 
 NAME = "陳大文"
@@ -48,7 +48,7 @@ def place(game, role, name):
     return x, y
 
 
-def answer_box(game, message, answer="OK"):
+def answer_box(game, message, answer=BOX_OK):
     box, shown = game.alert()
     expect("the message box", lambda: shown, message)
     game.click(button(game, answer, within=box))
@@ -137,7 +137,7 @@ def leave_table(game):
     """Game, Exit and Yes to the forfeit question: back in the lobby."""
     game.click(game.find("menu item", "Game"))
     game.click(game.find("menu item", "Exit"))
-    answer_box(game, LEAVE_QUESTION, answer="Yes")
+    answer_box(game, LEAVE_QUESTION, answer=BOX_YES)
     expect("the lobby after the visit", lambda: lobby_showing(game), True)
 
 

@@ -12,7 +12,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, has_state, run_steps, wait_for  # noqa: E402
+from atspi_harness import (BOX_OK, BOX_YES, Program, expect, has_state, run_steps,  # noqa: E402
+                           wait_for)
 from gi.repository import Atspi  # noqa: E402
 
 NAME = "QUIET"
@@ -34,7 +35,7 @@ def no_sound_output():
 
 
 def answer(game, box):
-    game.click(game.find("push button", "OK", within=box))
+    game.click(game.find("push button", BOX_OK, within=box))
     game.wait_gone(box, "the message box")
 
 
@@ -60,7 +61,7 @@ def leave_table(game):
     game.click(game.find("menu item", "Exit"))
     box, shown = game.alert()
     expect("the forfeit question", lambda: shown, LEAVE_QUESTION)
-    game.click(game.find("push button", "Yes", within=box))
+    game.click(game.find("push button", BOX_YES, within=box))
     game.wait_gone(box, "the forfeit question")
     game.window("filler", "Player Record")
 

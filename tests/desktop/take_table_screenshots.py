@@ -6,8 +6,9 @@ documentation, taken on the X server of run_desktop.sh with a full-HD screen:
 
 table-hidpi.png is the table window at a device pixel ratio of 2
 (QT_SCALE_FACTOR=2), taken by durorave-table-demo, and so are help.png, the
-help window open at its contents, and table-english.png, the table in English
-after the computer has bet. lobby-fullhd.png is the lobby filling the
+help window open at its contents, and table-english.png and
+table-simplified.png, the table in English and in Simplified Chinese after
+the computer has bet. lobby-fullhd.png is the lobby filling the
 full-HD screen. table-maximized.png is the whole screen with the game's table
 maximized through its menu. The X server has no window manager, so this
 script makes the move and resize to the whole screen that a window manager
@@ -33,7 +34,8 @@ def main():
     out = os.path.abspath(sys.argv[1])
     hidpi(os.path.join(out, "table-hidpi.png"))
     help_contents(os.path.join(out, "help.png"))
-    english(os.path.join(out, "table-english.png"))
+    in_language(os.path.join(out, "table-english.png"), "en")
+    in_language(os.path.join(out, "table-simplified.png"), "zh_CN")
     folder = tempfile.mkdtemp(prefix="durorave-shots-")
     write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5, "ann")])
     try:
@@ -58,9 +60,9 @@ def help_contents(path):
                     "--do", "menu HowToPlay1", "--screenshot", path], check=True, timeout=60)
 
 
-def english(path):
+def in_language(path, language):
     demo = os.path.join(os.path.dirname(os.environ["DURORAVE_BINARY"]), "durorave-table-demo")
-    subprocess.run([demo, "--seed", SEED, "--name", "Ann Lee", "--mute", "--english",
+    subprocess.run([demo, "--seed", SEED, "--name", "Ann Lee", "--mute", "--language", language,
                     "--do", "click BtRunGame", "--do", "click BtRunGame",
                     "--screenshot", path], check=True, timeout=60)
 

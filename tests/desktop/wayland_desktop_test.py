@@ -12,8 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import (ON_WAYLAND, Program, children, descendants, expect,  # noqa: E402
-                           extents, press, run_steps, showing, text, wait_for)
+from atspi_harness import (BOX_OK, BOX_YES, ON_WAYLAND, Program, children,  # noqa: E402
+                           descendants, expect, extents, press, run_steps, showing, text,
+                           wait_for)
 
 NAME = "陳大文"
 TABLE_TITLE = "Durorave v1.03a"
@@ -100,7 +101,7 @@ def about_box(game):
     box = game.window("dialog", "About Durorave")
     expect("the About box's version", lambda: game.find_now("label", "Version v1.03a", within=box)
            is not None, True)
-    close_window(game, box, "OK")
+    close_window(game, box, BOX_OK)
 
 
 def record_view(game):
@@ -145,7 +146,7 @@ def forfeit_through_a_message_box(game):
     choose(game, "Exit")
     box, shown = game.alert()
     expect("the question", lambda: shown, LEAVE_QUESTION)
-    game.click(game.find("push button", "Yes", within=box))
+    game.click(game.find("push button", BOX_YES, within=box))
     game.wait_gone(box, "the message box")
     expect("the lobby again", lambda: game.find_now("filler", "Player Record") is not None, True)
 

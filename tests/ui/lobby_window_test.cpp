@@ -169,7 +169,8 @@ TEST(LobbyProgramTest, AWrongPasswordIsSelectedSoThatTypingAgainReplacesIt) {
 }
 
 // The language chosen at a table: the lobby's titles, headers, buttons and
-// boxes follow it, the players' names and results stay as they are.
+// boxes follow it, in English and in Simplified Chinese; the players' names
+// and results stay as they are.
 TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
   LobbyProgram p;
   p.WriteRecordFile({{"ANN", 5, 1, ""}});
@@ -182,8 +183,14 @@ TEST(LobbyProgramTest, TheLobbySpeaksTheLanguageChosen) {
   EXPECT_EQ(p.Button("BtStart")->text(), "&Start Game");
   p.ClickCell(2, 1);  // an empty row: no player chosen
   ModalSteps()
-      .ThenBox(QMessageBox::Information, "Information", "Name is empty\n\nPlease choose a name")
+      .ThenBox(QMessageBox::Information, "Information",
+               "The name is empty.\n\nPlease choose a name.")
       .Run([&] { p.Click("BtStart"); });
+
+  UseLanguage(LanguageCoded("zh_CN"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(p.Row(0), RowOf("级别", "名字", "胜:负"));
+  EXPECT_EQ(p.Row(1), RowOf("赌神", "ANN", "5:1"));
 
   UseLanguage(kSourceLanguage);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -4,14 +4,21 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QTreeWidget>
+#include <memory>
+#include <string_view>
+#include <tuple>
 
 #include "records/big5_text.h"
 #include "ui/hand_history_window.h"
+#include "ui/help_window.h"
 #include "ui/language.h"
+#include "ui/message_boxes.h"
 #include "ui/table_harness.h"
 #include "ui/table_parts.h"
 
@@ -131,8 +138,8 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   EXPECT_EQ(WithChinese(Readable()), QStringList()) << "Chinese left in the English table";
   ExpectTextsFit();
   const std::string amount = game.AmountText;
-  EXPECT_EQ(Text(Control::BtDialogFollow), "Follow $" + amount);
-  EXPECT_EQ(Text(Control::LabelMessg), "I bet $" + amount + " —\ryour turn");
+  EXPECT_EQ(Text(Control::BtDialogFollow), "Call $" + amount);
+  EXPECT_EQ(Text(Control::LabelMessg), "I bet $" + amount + ".\rYour turn.");
   EXPECT_EQ(Text(Control::BtRunGame), "Fold");
   EXPECT_TRUE(form->findChild<QAction*>("English1")->isChecked());
   // The player's name is shown as it is.
@@ -182,7 +189,53 @@ TEST_F(TableLanguageTest, TheGameGoesOnInTheChosenLanguage) {
   EXPECT_EQ(Text(Control::BtRunGame), "Next Round");
   Choose(MenuItem::Exit1);  // the forfeit question, answered No
   ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.back().second, "Leave now and the match counts as lost.\r\rReally leave?");
+  EXPECT_EQ(asked.back().second, "Leaving in mid-match counts as a loss.\r\rReally leave?");
+}
+
+// Qt's own texts, a box's buttons among them, come in the language chosen.
+TEST_F(TableLanguageTest, QtsOwnButtonsSpeakTheLanguageChosen) {
+  struct ButtonsCase {
+    const char* item;
+    const char* yes;
+    const char* no;
+    const char* ok;
+    const char* cancel;
+  };
+  const ButtonsCase cases[] = {
+      {"English1", "&Yes", "&No", "OK", "Cancel"},
+      {"Chinese1", "是(&Y)", "否(&N)", "確定", "取消"},
+      {"SimplifiedChinese1", "是(&Y)", "否(&N)", "确定", "取消"},
+  };
+  Open(kComputerBetsFirst);
+  for (const ButtonsCase& c : cases) {
+    SCOPED_TRACE(c.item);
+    ChooseLanguage(c.item);
+    std::unique_ptr<QMessageBox> box(MakeMessageBox(form.get(), MessageKind::Confirmation, "?"));
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok |
+                            QMessageBox::Cancel);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text().toStdString(), c.yes);
+    EXPECT_EQ(box->button(QMessageBox::No)->text().toStdString(), c.no);
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text().toStdString(), c.ok);
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text().toStdString(), c.cancel);
+  }
+}
+
+// The help has its pages in Simplified Chinese too; a page open turns to
+// the language chosen.
+TEST_F(TableLanguageTest, TheHelpFollowsTheLanguage) {
+  Open(kComputerBetsFirst);
+  Choose(MenuItem::HowToPlay1);
+  auto* help = form->findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  QTextBrowser* browser = help->Browser();
+  browser->setSource(QUrl("qrc:/help/betting.html"));
+  ChooseLanguage("SimplifiedChinese1");
+  EXPECT_EQ(browser->source(), QUrl("qrc:/help/zh_CN/betting.html"));
+  EXPECT_TRUE(browser->toPlainText().contains("落注规矩同电脑讲嘅说话"));
+  EXPECT_EQ(help->windowTitle().toStdString(), "Durorave Help 说明");
+  ChooseLanguage("English1");
+  EXPECT_EQ(browser->source(), QUrl("qrc:/help/betting.html"));
+  EXPECT_TRUE(browser->toPlainText().contains("落注規矩同電腦講嘅說話"));
 }
 
 }  // namespace
@@ -191,21 +244,27 @@ TEST_F(TableLanguageTest, TheGameGoesOnInTheChosenLanguage) {
 namespace durorave::test {
 namespace {
 
-// Whole rounds in English, following every stake to the showdown or
-// staking everything, with the captions checked at every step.
+// Whole rounds in each translated language, following every stake to the
+// showdown or staking everything, with the captions checked at every step;
+// no Chinese is left in English.
 struct RoundCase {
   int64_t seed;
   bool allIn;
 };
 
-class EnglishRounds : public TableLanguageTest, public ::testing::WithParamInterface<RoundCase> {};
+// A round in a language, named by its menu item.
+class TranslatedRounds : public TableLanguageTest,
+                         public ::testing::WithParamInterface<std::tuple<const char*, RoundCase>> {
+};
 
-TEST_P(EnglishRounds, EveryCaptionFitsAndNoChineseIsLeft) {
+TEST_P(TranslatedRounds, EveryCaptionFits) {
+  const auto& [item, round] = GetParam();
+  const bool english = std::string_view(item) == "English1";
   answers = {true, true, true, true};
-  Open(GetParam().seed);
-  ChooseLanguage("English1");
+  Open(round.seed);
+  ChooseLanguage(item);
   for (int step = 0; step < 40 && !released; ++step) {
-    if (Shown(Control::EdFollowAmount) && GetParam().allIn) {
+    if (Shown(Control::EdFollowAmount) && round.allIn) {
       TypeStake("99999");
       Click(Control::BtRaise);
     } else if (Shown(Control::BtDialogFollow)) {
@@ -218,18 +277,23 @@ TEST_P(EnglishRounds, EveryCaptionFitsAndNoChineseIsLeft) {
     }
     SCOPED_TRACE(step);
     ExpectTextsFit();
-    EXPECT_EQ(WithChinese(Readable()), QStringList());
+    if (english) {
+      EXPECT_EQ(WithChinese(Readable()), QStringList());
+    }
   }
+  if (!english) return;
   for (const auto& [kind, text] : asked)
     EXPECT_EQ(WithChinese({QString::fromStdString(text).remove(QString::fromUtf8(kName))}),
               QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EnglishRounds,
-                         ::testing::Values(RoundCase{kComputerBetsFirst, false},
-                                           RoundCase{kPlayerSaysAndComputerFollows, false},
-                                           RoundCase{kComputerStakesAllFirst, false},
-                                           RoundCase{kComputerBetsFirst, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, TranslatedRounds,
+    ::testing::Combine(::testing::Values("English1", "SimplifiedChinese1"),
+                       ::testing::Values(RoundCase{kComputerBetsFirst, false},
+                                         RoundCase{kPlayerSaysAndComputerFollows, false},
+                                         RoundCase{kComputerStakesAllFirst, false},
+                                         RoundCase{kComputerBetsFirst, true})));
 
 }  // namespace
 }  // namespace durorave::test

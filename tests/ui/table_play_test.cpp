@@ -31,6 +31,7 @@
 #include "ui/card_widget.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/ranking_grid.h"
 #include "ui/record_view.h"
 #include "ui/scaling_table_area.h"
@@ -843,15 +844,19 @@ TEST_F(TablePlayTest, TheHelpSetsItsChineseAsLargeAsItsLatin) {
 TEST_F(TablePlayTest, EveryHelpPageIsThereAndLinksOnlyToPagesThatAre) {
   QTextBrowser browser;
   const QStringList pages = {"index", "rules", "betting", "table", "lobby"};
-  for (const QString& page : pages) {
-    SCOPED_TRACE(page.toStdString());
-    browser.setSource(QUrl("qrc:/help/" + page + ".html"));
-    EXPECT_FALSE(browser.documentTitle().isEmpty());
-    const QString html = browser.toHtml();
-    for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1)) {
-      const qsizetype start = at + 6;
-      const QString target = html.mid(start, html.indexOf('"', start) - start);
-      EXPECT_TRUE(pages.contains(target.chopped(5))) << target.toStdString();
+  for (const Language& language : kLanguages) {
+    for (const QString& page : pages) {
+      const QString url =
+          "qrc" + QString::fromLatin1(language.HelpPages.data(), language.HelpPages.size()) + page;
+      SCOPED_TRACE(url.toStdString());
+      browser.setSource(QUrl(url + ".html"));
+      EXPECT_FALSE(browser.documentTitle().isEmpty());
+      const QString html = browser.toHtml();
+      for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1)) {
+        const qsizetype start = at + 6;
+        const QString target = html.mid(start, html.indexOf('"', start) - start);
+        EXPECT_TRUE(pages.contains(target.chopped(5))) << target.toStdString();
+      }
     }
   }
 }
