@@ -7,26 +7,22 @@
 #include <vector>
 
 #include "core/deal.h"
-#include "core/random_source.h"
-#include "table/cards_shown.h"
-#include "table/chance_finder.h"
+#include "table/chance_display.h"
 
 namespace durorave {
 namespace {
 
 // What the player sees of 64 deals once `streets` are on the table.
 std::vector<SeenCards> Views(int streets) {
-  RandomSource random;
-  SeedRandom(random, 45296790);
+  GameState game;
+  SeedRandom(game.Random, 45296790);
+  game.ShowChances = true;
+  game.RoundOpen = true;
+  game.Cards.Streets = streets;
   std::vector<SeenCards> views;
   for (int i = 0; i < 64; ++i) {
-    const DealtCardArray deal = DealTenCards(random);
-    SeenCards seen;
-    for (int p = 6; p <= kLastPosition; ++p)
-      if (StreetOfPosition(p) <= streets) seen.Own.push_back(deal[static_cast<size_t>(p)]);
-    for (int p = 2; p <= 5; ++p)
-      if (StreetOfPosition(p) <= streets) seen.Opponent.push_back(deal[static_cast<size_t>(p)]);
-    views.push_back(seen);
+    game.DealtCards = DealTenCards(game.Random);
+    views.push_back(*SeenByPlayer(game));
   }
   return views;
 }
