@@ -283,10 +283,10 @@ void TableForm::BuildMenu() {
     musicGroup->addAction(action);
   }
 
-  // The language is the window's own: it changes no game state. Each name
-  // is in its own language, so a player who reads only one finds it.
   addSeparator(options, "N5");
   AddMenuItem(options, MenuItem::ShowChances1)->setCheckable(true);
+  // The language is the window's own: it changes no game state. Each name
+  // is in its own language, so a player who reads only one finds it.
   QMenu* languages = options->addMenu(QStringLiteral("&Language / 語言"));
   languages->setObjectName(QStringLiteral("Language1"));
   languages->menuAction()->setObjectName(QStringLiteral("Language1"));
