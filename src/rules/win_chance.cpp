@@ -38,13 +38,13 @@ int64_t Choose(int n, int k) {
   return ways;
 }
 
-struct Deck {
+struct UnseenDeck {
   std::vector<int> Unseen;
   int OwnMissing = 0;
   int OpponentMissing = 0;
 };
 
-Deck DeckFor(const SeenCards& seen) {
+UnseenDeck DeckFor(const SeenCards& seen) {
   const size_t own = seen.Own.size();
   if (own < 2 || own > 5 || seen.Opponent.size() + 1 != own)
     throw std::invalid_argument("ChanceToWin: 2..5 own cards and one up-card fewer");
@@ -56,7 +56,7 @@ Deck DeckFor(const SeenCards& seen) {
         throw std::invalid_argument("ChanceToWin: a card that is no card or seen twice");
       used[index] = true;
     }
-  Deck deck;
+  UnseenDeck deck;
   for (int i = 0; i < kDeckSize; ++i)
     if (!used[i]) deck.Unseen.push_back(i);
   deck.OwnMissing = 5 - static_cast<int>(own);
@@ -96,7 +96,7 @@ std::vector<Completion> Completions(const std::vector<Card>& known, const std::v
   return all;
 }
 
-WinChance Enumerate(const SeenCards& seen, const Deck& deck, std::stop_token stop) {
+WinChance Enumerate(const SeenCards& seen, const UnseenDeck& deck, std::stop_token stop) {
   const std::vector<Completion> own = Completions(seen.Own, deck.Unseen, deck.OwnMissing);
   const std::vector<Completion> opponent =
       Completions(seen.Opponent, deck.Unseen, deck.OpponentMissing);
@@ -127,7 +127,7 @@ uint64_t SeedOf(const SeenCards& seen) {
   return seed;
 }
 
-WinChance Sample(const SeenCards& seen, Deck deck, int32_t samples, std::stop_token stop) {
+WinChance Sample(const SeenCards& seen, UnseenDeck deck, int32_t samples, std::stop_token stop) {
   std::mt19937_64 random(SeedOf(seen));
   std::vector<int>& unseen = deck.Unseen;
   const int drawn = deck.OwnMissing + deck.OpponentMissing;
@@ -174,13 +174,13 @@ WinChance Sample(const SeenCards& seen, Deck deck, int32_t samples, std::stop_to
 }  // namespace
 
 int64_t WaysToComplete(const SeenCards& seen) {
-  const Deck deck = DeckFor(seen);
+  const UnseenDeck deck = DeckFor(seen);
   const int unseen = static_cast<int>(deck.Unseen.size());
   return Choose(unseen, deck.OwnMissing) * Choose(unseen - deck.OwnMissing, deck.OpponentMissing);
 }
 
 WinChance ChanceToWin(const SeenCards& seen, const ChanceBudget& budget, std::stop_token stop) {
-  Deck deck = DeckFor(seen);
+  UnseenDeck deck = DeckFor(seen);
   if (WaysToComplete(seen) <= budget.ExactDeals) return Enumerate(seen, deck, stop);
   return Sample(seen, std::move(deck), budget.Samples, stop);
 }
