@@ -64,10 +64,11 @@ ninja -C build-check-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-check-asan --output-on-failure --no-tests=error -j"$jobs" -LE render
 # Any data race ends the test that made it. Only the tests that run a
-# second thread: the job type's, the Start's save's, and the harnesses' with
-# the save in the background (/StartSaveJob); the rest of the logic has none.
+# second thread: the job type's, the Start's save's, the harnesses' with
+# the save in the background (/StartSaveJob) and the chance found beside the
+# table (BesideTheWindow); the rest of the logic has none.
 cat build-check-tsan/build.log
 ninja -C build-check-tsan -j"$jobs" durorave_logic_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-check-tsan --output-on-failure --no-tests=error -j"$jobs" -L logic \
-  -R 'StartSaveJob|BackgroundJob|SaveOnThread|StartSaveRunners'
+  -R 'StartSaveJob|BackgroundJob|SaveOnThread|StartSaveRunners|BesideTheWindow'

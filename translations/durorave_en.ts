@@ -331,6 +331,22 @@
         <source>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?<byte value="xd"/><byte value="xd"/>成績未能儲存，真的要走?</source>
         <translation>%1<byte value="xd"/><byte value="xd"/>The results could not be saved. Quit and lose them?</translation>
     </message>
+    <message>
+        <source>勝算 %1</source>
+        <translation>Your chance: %1</translation>
+    </message>
+    <message>
+        <source>跟 $%1 博 $%2：需勝算 %3，你有 %4</source>
+        <translation>Follow $%1 into $%2: you need %3, you have %4</translation>
+    </message>
+    <message>
+        <source>勝算計算中……</source>
+        <translation>Working out your chance…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>Show &amp;Chances</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -632,6 +648,10 @@ Newest round first.
     <message>
         <source>chips in the pot</source>
         <translation>chips in the pot</translation>
+    </message>
+    <message>
+        <source>雙方都跟到底時你贏這局的機會，按你看得見的牌計算</source>
+        <translation>Your chance to win if both of you stay to the end, from the cards you can see</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
 
   // The game's process-wide data, alive for the whole run.
   GameState game;
+  game.ShowChances = SavedShowChances();
   PlayerRegistry registry;
   LobbyState lobbyState;
   LobbyDisplay lobbyDisplay;

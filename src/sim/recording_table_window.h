@@ -22,12 +22,15 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
+  void KeepShowChances(bool on) override { showChancesKept = on; }
   void ReleaseTable() override { released = true; }
 
   // The display last rendered: what a window would now show.
   std::optional<TableDisplay> rendered;
   bool maximized = false;
   bool released = false;
+  // What Options → Show Chances last asked to keep.
+  std::optional<bool> showChancesKept;
 };
 
 }  // namespace durorave

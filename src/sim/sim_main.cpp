@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: durorave-sim [--seed MS] [--dir DIR] [SCRIPT]";
+constexpr const char* kUsage = "usage: durorave-sim [--seed MS] [--dir DIR] [--chances] [SCRIPT]";
 
 // A bad command line: one line on standard error, exit status 2.
 int BadCommandLine(const std::string& why) {
@@ -33,9 +33,12 @@ int main(int argc, char* argv[]) {
   std::optional<int64_t> seed;
   std::optional<std::string> dir;
   std::optional<std::string> scriptPath;
+  bool showChances = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seed" || arg == "--dir") {
+    if (arg == "--chances") {
+      showChances = true;
+    } else if (arg == "--seed" || arg == "--dir") {
       if (i + 1 >= argc) return BadCommandLine(arg + " needs a value");
       const std::string value = argv[++i];
       if (arg == "--dir") {
@@ -67,7 +70,7 @@ int main(int argc, char* argv[]) {
     else
       clock = std::make_unique<SystemClock>();
     ScriptReader script(file ? static_cast<std::istream&>(*file) : std::cin);
-    SimSession session(script, std::cout, *clock);
+    SimSession session(script, std::cout, *clock, showChances);
     session.Run();
     return 0;
   } catch (const std::exception& error) {

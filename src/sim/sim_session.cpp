@@ -31,8 +31,9 @@ struct SimSession::Dialog {
   const char* ClassName() const { return registration ? "TNewRegForm" : "TAskPwdForm"; }
 };
 
-SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
+SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock, bool showChances)
     : script_(script), out_(out), clock_(clock) {
+  game_.ShowChances = showChances;
   auto record = [this](Event event) { Record(std::move(event)); };
   lobby_.onEvent = record;
   player_.onEvent = record;

@@ -31,7 +31,9 @@ namespace durorave {
 // the music, driven by script lines, reporting one JSON line per action.
 class SimSession : private ErrorBox {
  public:
-  SimSession(ScriptReader& script, std::ostream& out, Clock& clock);
+  // showChances: Options → Show Chances on from the start, as kept by an
+  // earlier run; it changes nothing the driver reports.
+  SimSession(ScriptReader& script, std::ostream& out, Clock& clock, bool showChances = false);
   ~SimSession();
   // Start-up, then every action until the script ends or End Game is pressed.
   void Run();

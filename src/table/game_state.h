@@ -96,6 +96,10 @@ struct GameState {
   // and later tables open with the music off.
   bool NoAudioOutput = false;
 
+  // Options → Show Chances: the table shows the player's chance to win. It
+  // only shows: nothing of the game reads it.
+  bool ShowChances = false;
+
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/screen_size.h"
 #include "records/game_file.h"
 #include "records/player_record.h"
+#include "table/chance_finder.h"
 #include "table/game_state.h"
 #include "table/hand_history.h"
 #include "table/table_display.h"
@@ -32,6 +33,9 @@ struct TableContext {
   ScreenSize Screen;
   // What changes the game's files; tests stop the program midway through it.
   RecordFileWriter& Files = SystemFiles();
+  // Finds the player's chance beside the window's thread; without one (the
+  // driver, the tests) it is found at once.
+  ChanceFinder* Chances = nullptr;
 };
 
 // The player sees the table as it now stands, then the game holds for ms.

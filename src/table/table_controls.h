@@ -74,7 +74,8 @@ namespace durorave {
   X(LabelScore1)                   \
   X(LabelScore2)                   \
   X(LabelComputerMoney)            \
-  X(LabelPlayerMoney)
+  X(LabelPlayerMoney)              \
+  X(LabelChance)
 
 enum class Control {
 #define X(name) name,
@@ -107,7 +108,8 @@ enum class Control {
   X(MusicRandom1)                    \
   X(NoMusic1)                        \
   X(HowToPlay1)                      \
-  X(AboutDurorave1)
+  X(AboutDurorave1)                  \
+  X(ShowChances1)
 
 // A switch's case label of a menu item, for whole lists of them.
 #define DURORAVE_MENU_ITEM_CASE(name) case MenuItem::name:

@@ -39,6 +39,7 @@ bool InitiallyVisible(Control control) {
     case Control::BtDialogFollow:
     case Control::BtRaise:
     case Control::EdFollowAmount:
+    case Control::LabelChance:
       return false;
     default:
       return true;
@@ -71,6 +72,8 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "&How To Play");
     case MenuItem::AboutDurorave1:
       return Zh("Game", "&About Durorave");
+    case MenuItem::ShowChances1:
+      return Zh("Game", "Show &Chances");
   }
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "table/chance_display.h"
+
 namespace durorave {
 
 namespace {
@@ -15,6 +17,7 @@ void ThenRender(TableContext& table, Handler&& handler) {
     table.Window.Render(table.Display);
     throw;
   }
+  ShowChance(table);
   table.Window.Render(table.Display);
 }
 
@@ -86,6 +89,8 @@ void Choose(TableContext& table, MenuItem item) {
       return HowToPlay1Click(table);
     case MenuItem::AboutDurorave1:
       return AboutDurorave1Click(table);
+    case MenuItem::ShowChances1:
+      return ShowChances1Click(table);
   }
 }
 
@@ -116,6 +121,10 @@ void ChooseMenuItem(TableContext& table, MenuItem item) {
 
 void TimerTick(TableContext& table) {
   AfterOpeningSave(table, [&] { MusicTimerTick(table); });
+}
+
+void ChanceFound(TableContext& table) {
+  ThenRender(table, [] {});
 }
 
 bool IsClickable(Control control) { return ClickHandler(control) != nullptr; }

@@ -17,6 +17,8 @@ void ClickControl(TableContext& table, Control control);
 void StakeTextEdited(TableContext& table, const std::string& text);
 void ChooseMenuItem(TableContext& table, MenuItem item);
 void TimerTick(TableContext& table);
+// The chance the table waited for has been found (TableContext::Chances).
+void ChanceFound(TableContext& table);
 
 // The controls that take a click: BtRunGame, BtDialogFollow, BtRaise, Card1, Card6.
 bool IsClickable(Control control);

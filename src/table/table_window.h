@@ -37,6 +37,8 @@ class TableWindow {
   // the table and not modal. The history lives as long as the table window;
   // what the window lists follows it at every Render.
   virtual void ShowHandHistory(const HandHistory& history) = 0;
+  // Keeps Options → Show Chances for the next start, as the language is kept.
+  virtual void KeepShowChances(bool on) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

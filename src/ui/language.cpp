@@ -13,6 +13,7 @@ namespace durorave {
 namespace {
 
 constexpr char kLanguageKey[] = "language";
+constexpr char kShowChancesKey[] = "showChances";
 
 // The settings file durorave/durorave.conf under $XDG_CONFIG_HOME (~/.config).
 QSettings Settings() {
@@ -78,6 +79,10 @@ void RememberLanguage(const Language& language) {
 }
 
 const Language& CurrentLanguage() { return *current; }
+
+bool SavedShowChances() { return Settings().value(QLatin1String(kShowChancesKey), false).toBool(); }
+
+void RememberShowChances(bool on) { Settings().setValue(QLatin1String(kShowChancesKey), on); }
 
 QString GameText(const ShownText& text) {
   if (text.Form == "%1" && text.Values.size() == 1) return QString::fromStdString(text.Values[0]);

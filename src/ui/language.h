@@ -49,6 +49,11 @@ void UseLanguage(const Language& language);
 void RememberLanguage(const Language& language);
 const Language& CurrentLanguage();
 
+// Options → Show Chances as chosen last time (off until chosen), kept with
+// the language.
+bool SavedShowChances();
+void RememberShowChances(bool on);
+
 // One of the game's texts in the current language: its form translated
 // (context Game), then its values put in.
 QString GameText(const ShownText& text);

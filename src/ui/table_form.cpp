@@ -32,6 +32,7 @@
 #include "ui/language.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_resource.h"
+#include "ui/post_to_window.h"
 #include "ui/primary_screen.h"
 #include "ui/record_view.h"
 #include "ui/scaling_table_area.h"
@@ -110,6 +111,9 @@ TableForm::TableForm(GameState& game, PlayerRegistry& registry, TableHost& host,
   BuildMenu();
   area_->RecordLayout(cardFocus_);
   connect(area_, &ScalingTableArea::ScaleChanged, cardFocus_, &CardFocusFrame::SetScale);
+  chances_ = std::make_unique<ChanceFinder>(
+      PostToWindowThread(), [this] { gate_->RunOrDefer([this] { ChanceFound(context_); }); });
+  context_.Chances = chances_.get();
   TranslateOwnTexts();
   Render(display_);
 
@@ -279,9 +283,10 @@ void TableForm::BuildMenu() {
     musicGroup->addAction(action);
   }
 
+  addSeparator(options, "N5");
+  AddMenuItem(options, MenuItem::ShowChances1)->setCheckable(true);
   // The language is the window's own: it changes no game state. Each name
   // is in its own language, so a player who reads only one finds it.
-  addSeparator(options, "N5");
   QMenu* languages = options->addMenu(QStringLiteral("&Language / 語言"));
   languages->setObjectName(QStringLiteral("Language1"));
   languages->menuAction()->setObjectName(QStringLiteral("Language1"));
@@ -331,6 +336,8 @@ void TableForm::TranslateOwnTexts() {
         tr("chips in the pot"));
   for (const auto& [language, item] : languageItems_)
     item->setChecked(*language == CurrentLanguage());
+  widgets_[static_cast<size_t>(Control::LabelChance)]->setAccessibleDescription(
+      tr("雙方都跟到底時你贏這局的機會，按你看得見的牌計算"));
 }
 
 void TableForm::Render(const TableDisplay& display) {
@@ -383,6 +390,8 @@ void TableForm::RenderCard(int position, const CardShown& shown, bool visible) {
       visible ? SpokenName({card->Card(), card->Suit()}, card->ShowCard()) : QString();
   if (card->accessibleName() != name) card->setAccessibleName(name);
 }
+
+void TableForm::KeepShowChances(bool on) { RememberShowChances(on); }
 
 void TableForm::PressEnter() {
   QWidget* focus = focusWidget();

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
+  void KeepShowChances(bool on) override;
   void ReleaseTable() override { released_ = true; }
 
  signals:
@@ -136,6 +138,8 @@ class TableForm : public QWidget, public TableWindow {
   QTimer* keepSize_ = nullptr;
   // Boxes the match start asked for before the window was shown.
   std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
+  // Ends first: its work stops before anything it reports to is gone.
+  std::unique_ptr<ChanceFinder> chances_;
 };
 
 }  // namespace durorave

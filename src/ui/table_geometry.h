@@ -51,6 +51,9 @@ inline constexpr LabelLayout kMoneyAndTalkLabels[] = {
     {Control::LabelScore1, {248, 120, 113, 41}, false, true, kGreen, kAqua, 12},
     {Control::LabelScore2, {248, 240, 113, 41}, false, true, kGreen, kAqua, 12},
     {Control::LabelMessg, {440, 72, 177, 41}, false, true, kOlive, kWhite, 16},
+    // Options → Show Chances: under the player's cards, the one free strip
+    // as wide as its longest caption.
+    {Control::LabelChance, {160, 404, 472, 36}, false, true, kGreen, kAqua, 12},
 };
 
 // The top-left corner of the card at table position 1..10.

@@ -6,9 +6,10 @@ documentation, taken on the X server of run_desktop.sh with a full-HD screen:
 
 table-hidpi.png is the table window at a device pixel ratio of 2
 (QT_SCALE_FACTOR=2), taken by durorave-table-demo, and so are help.png, the
-help window open at its contents, and table-english.png and
+help window open at its contents, table-english.png and
 table-simplified.png, the table in English and in Simplified Chinese after
-the computer has bet. lobby-fullhd.png is the lobby filling the
+the computer has bet, and chances.png, the English table with Options → Show
+Chances on. lobby-fullhd.png is the lobby filling the
 full-HD screen. table-maximized.png is the whole screen with the game's table
 maximized through its menu. The X server has no window manager, so this
 script makes the move and resize to the whole screen that a window manager
@@ -36,6 +37,7 @@ def main():
     help_contents(os.path.join(out, "help.png"))
     in_language(os.path.join(out, "table-english.png"), "en")
     in_language(os.path.join(out, "table-simplified.png"), "zh_CN")
+    chances(os.path.join(out, "chances.png"))
     folder = tempfile.mkdtemp(prefix="durorave-shots-")
     write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5, "ann")])
     try:
@@ -65,6 +67,15 @@ def in_language(path, language):
     subprocess.run([demo, "--seed", SEED, "--name", "Ann Lee", "--mute", "--language", language,
                     "--do", "click BtRunGame", "--do", "click BtRunGame",
                     "--screenshot", path], check=True, timeout=60)
+
+
+def chances(path):
+    """The table in English after the computer's bet, Options → Show Chances
+    on: the player's chance and the price of the follow."""
+    demo = os.path.join(os.path.dirname(os.environ["DURORAVE_BINARY"]), "durorave-table-demo")
+    subprocess.run([demo, "--seed", SEED, "--name", "Ann Lee", "--mute", "--language", "en",
+                    "--do", "menu ShowChances1", "--do", "click BtRunGame",
+                    "--do", "click BtRunGame", "--screenshot", path], check=True, timeout=60)
 
 
 def screen_size():

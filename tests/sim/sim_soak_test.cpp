@@ -84,5 +84,27 @@ TEST(SimSoak, RandomScriptsKeepTheMoneyAndNeverFail) {
   EXPECT_GT(lines, 24 * 300);
 }
 
+// The same seed deals the same rounds, and the driver prints the same lines,
+// with Options → Show Chances on from the start or off.
+TEST(SimSoak, RandomScriptsPrintTheSameWithTheChancesShown) {
+  std::mt19937 random(20261214);
+  for (int run = 0; run < 4; ++run) {
+    const std::string seed = std::to_string(random() % 86400000);
+    const std::string script = RandomScript(random, 200);
+    std::vector<std::string> printed[2];
+    for (int shown = 0; shown < 2; ++shown) {
+      TemporaryDirectory folder;
+      WriteMusicFiles(folder.path());
+      std::vector<std::string> arguments = {"--seed", seed, "--dir", folder.path().string()};
+      if (shown) arguments.insert(arguments.begin(), "--chances");
+      const SimRun result = RunSim(arguments, script);
+      ASSERT_EQ(result.exitStatus, 0) << "seed " << seed;
+      printed[shown] = result.lines;
+    }
+    ASSERT_GT(printed[0].size(), 200u);
+    ASSERT_EQ(printed[0], printed[1]) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace durorave::test

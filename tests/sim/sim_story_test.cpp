@@ -32,8 +32,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class SimStory : public ::testing::TestWithParam<Story> {};
 
-TEST_P(SimStory, PrintsTheExpectedLines) {
-  const Story& story = GetParam();
+// Plays the story with these options before its own and compares every line.
+void ExpectStoryLines(const Story& story, const std::vector<std::string>& options) {
   const std::filesystem::path dir = std::filesystem::path(DURORAVE_STORIES_DIR);
   TemporaryDirectory folder;
   WriteMusicFiles(folder.path(), story.leaveOut);
@@ -42,7 +42,9 @@ TEST_P(SimStory, PrintsTheExpectedLines) {
     SCOPED_TRACE(part);
     const std::string script = ReadFile(dir / (part + ".script"));
     std::istringstream expectedText(ReadFile(dir / (part + ".jsonl")));
-    const SimRun result = RunSim({"--seed", story.seed, "--dir", folder.path().string()}, script);
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"--seed", story.seed, "--dir", folder.path().string()});
+    const SimRun result = RunSim(arguments, script);
     ASSERT_EQ(result.exitStatus, 0);
 
     std::vector<std::string> expected;
@@ -58,6 +60,13 @@ TEST_P(SimStory, PrintsTheExpectedLines) {
              << ") differs: " << nlohmann::json::diff(want, got).dump();
     }
   }
+}
+
+TEST_P(SimStory, PrintsTheExpectedLines) { ExpectStoryLines(GetParam(), {}); }
+
+// Options → Show Chances on changes nothing the driver prints.
+TEST_P(SimStory, PrintsTheSameLinesWithTheChancesShown) {
+  ExpectStoryLines(GetParam(), {"--chances"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -293,7 +293,8 @@ TEST_F(TableLayoutTest, LaterControlsLieAboveEarlierOnes) {
            << "LabelPlayerMoney"
            << "LabelScore1"
            << "LabelScore2"
-           << "LabelMessg";
+           << "LabelMessg"
+           << "LabelChance";
   for (int i = 1; i <= 5; ++i) expected << QStringLiteral("ImgChip%1").arg(i);
   expected << "Panel1"
            << "BtRunGame"
@@ -400,6 +401,7 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
   expected.push_back({"Game2", "MusicRandom1", "Music &Random", true, true});
   expected.push_back({"Game2", "NoMusic1", "N&o Music", true, true});
   expected.push_back({"Game2", "N5", ""});
+  expected.push_back({"Game2", "ShowChances1", "Show &Chances", true, true});
   expected.push_back({"Game2", "Language1", "&Language / 語言"});
   expected.push_back({"Help1", "HowToPlay1", "&How To Play"});
   expected.push_back({"Help1", "N3", ""});
@@ -419,6 +421,8 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
                        item->isCheckable()});
       if (item->isCheckable()) {
         EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+        // A switch of its own, not one of the music's radio items.
+        if (item->objectName() == QLatin1String("ShowChances1")) continue;
         if (!radioGroup) radioGroup = item->actionGroup();
         EXPECT_EQ(item->actionGroup(), radioGroup);
       }
