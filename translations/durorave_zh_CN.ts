@@ -331,6 +331,22 @@
         <source>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?<byte value="xd"/><byte value="xd"/>成績未能儲存，真的要走?</source>
         <translation>%1<byte value="xd"/><byte value="xd"/>The results are not saved: quit and lose them?<byte value="xd"/><byte value="xd"/>成绩未能储存，真的要走?</translation>
     </message>
+    <message>
+        <source>勝算 %1</source>
+        <translation>胜算 %1</translation>
+    </message>
+    <message>
+        <source>跟 $%1 博 $%2：需勝算 %3，你有 %4</source>
+        <translation>跟 $%1 博 $%2：需胜算 %3，你有 %4</translation>
+    </message>
+    <message>
+        <source>勝算計算中……</source>
+        <translation>胜算计算中……</translation>
+    </message>
+    <message>
+        <source>Show &amp;Chances</source>
+        <translation>Show &amp;Chances</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -633,6 +649,10 @@ Newest round first.
     <message>
         <source>chips in the pot</source>
         <translation>chips in the pot</translation>
+    </message>
+    <message>
+        <source>雙方都跟到底時你贏這局的機會，按你看得見的牌計算</source>
+        <translation>双方都跟到底时你赢这局的机会，按你看得见的牌计算</translation>
     </message>
 </context>
 </TS>
