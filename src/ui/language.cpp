@@ -1,21 +1,16 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTranslator>
 #include <map>
+
+#include "ui/settings_saver.h"
 
 namespace durorave {
 
 namespace {
 
 constexpr char kLanguageKey[] = "language";
-
-// The settings file durorave/durorave.conf under $XDG_CONFIG_HOME (~/.config).
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("durorave"),
-                   QStringLiteral("durorave"));
-}
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -50,7 +45,7 @@ const Language& LanguageCoded(std::string_view code) {
 }
 
 const Language& SavedLanguage() {
-  return LanguageCoded(Settings().value(QLatin1String(kLanguageKey)).toString().toStdString());
+  return LanguageCoded(PlayerSetting(QLatin1String(kLanguageKey)).toString().toStdString());
 }
 
 void UseLanguage(const Language& language) {
@@ -62,7 +57,7 @@ void UseLanguage(const Language& language) {
 }
 
 void RememberLanguage(const Language& language) {
-  Settings().setValue(QLatin1String(kLanguageKey), FromView(language.Code));
+  PlayerSettings().Save(QLatin1String(kLanguageKey), FromView(language.Code));
 }
 
 const Language& CurrentLanguage() { return *current; }
