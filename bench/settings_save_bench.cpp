@@ -39,5 +39,22 @@ void BM_SettingSavedBeside(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingSavedBeside)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// One switch at a time, as a player makes them: each save starts the job.
+void BM_SettingSavedBesideAlone(benchmark::State& state) {
+  const QTemporaryDir dir;
+  UseTemporaryConfig(dir);
+  int i = 0;
+  for (auto _ : state) {
+    PlayerSettings().Save("language", kCodes[++i % 2]);
+    state.PauseTiming();
+    PlayerSettings().Flush();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SettingSavedBesideAlone)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(200);
+
 }  // namespace
 }  // namespace durorave
