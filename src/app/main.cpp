@@ -29,6 +29,7 @@
 #include "ui/lobby_form.h"
 #include "ui/lobby_picture.h"
 #include "ui/post_to_window.h"
+#include "ui/settings_saver.h"
 #include "ui/startup_marks.h"
 #include "ui/table_form.h"
 #include "ui/window_effects.h"
@@ -71,6 +72,9 @@ int main(int argc, char* argv[]) {
   // all ended (each job's end waits for it).
   GameFolderEntry folder;
   GameFolderEntering entering(line->Dir);
+  // The settings saved beside the window's thread are written before the
+  // lock is released.
+  const PlayerSettingsFlushedAtEnd settingsWritten;
 
   std::unique_ptr<Clock> clock;
   if (line->SeedMs)

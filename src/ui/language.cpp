@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 #include <map>
 #include <vector>
+
+#include "ui/settings_saver.h"
 
 namespace durorave {
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr char kLanguageKey[] = "language";
 constexpr char kShowChancesKey[] = "showChances";
-
-// The settings file durorave/durorave.conf under $XDG_CONFIG_HOME (~/.config).
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("durorave"),
-                   QStringLiteral("durorave"));
-}
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -63,7 +58,7 @@ const Language& LanguageCoded(std::string_view code) {
 }
 
 const Language& SavedLanguage() {
-  return LanguageCoded(Settings().value(QLatin1String(kLanguageKey)).toString().toStdString());
+  return LanguageCoded(PlayerSetting(QLatin1String(kLanguageKey)).toString().toStdString());
 }
 
 void UseLanguage(const Language& language) {
@@ -75,14 +70,14 @@ void UseLanguage(const Language& language) {
 }
 
 void RememberLanguage(const Language& language) {
-  Settings().setValue(QLatin1String(kLanguageKey), FromView(language.Code));
+  PlayerSettings().Save(QLatin1String(kLanguageKey), FromView(language.Code));
 }
 
 const Language& CurrentLanguage() { return *current; }
 
-bool SavedShowChances() { return Settings().value(QLatin1String(kShowChancesKey), false).toBool(); }
+bool SavedShowChances() { return PlayerSetting(QLatin1String(kShowChancesKey)).toBool(); }
 
-void RememberShowChances(bool on) { Settings().setValue(QLatin1String(kShowChancesKey), on); }
+void RememberShowChances(bool on) { PlayerSettings().Save(QLatin1String(kShowChancesKey), on); }
 
 QString GameText(const ShownText& text) {
   if (text.Form == "%1" && text.Values.size() == 1) return QString::fromStdString(text.Values[0]);

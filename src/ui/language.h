@@ -40,12 +40,13 @@ inline constexpr const Language& kSourceLanguage = kLanguages.front();
 // The row of that code; the source language for a code no row has.
 const Language& LanguageCoded(std::string_view code);
 
-// The language chosen last time (QSettings, in the XDG config folder).
+// The language chosen last time (key "language" of PlayerSettings()).
 const Language& SavedLanguage();
 // Speaks `language` from now on. Every window gets Qt's LanguageChange
 // event and draws its texts again.
 void UseLanguage(const Language& language);
-// Keeps the choice for the next start.
+// Keeps the choice for the next start; the disk is written beside the
+// window's thread (PlayerSettings()).
 void RememberLanguage(const Language& language);
 const Language& CurrentLanguage();
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -50,11 +51,12 @@ class OutlinedLabel : public QLabel {
 
 // The lobby picture `Image1`, stretched over the whole window below the
 // other controls and drawn at the window's resolution. Drawn once for a
-// screen and kept (LobbyPictureFolder), it is read back at once, before the
-// lobby shows. Else drawing it at the screen's size is a background job,
-// while the rest of the lobby is built, and is kept for the next start:
-// it was the largest part of the start-up before the first paint. A failure
-// of either job is told after the paint, never thrown inside it.
+// screen and kept (LobbyPictureFolder), it is read at the first paint
+// straight from the file into the window's back buffer. Else drawing it at
+// the screen's size is a background job, while the rest of the lobby is
+// built, and is kept for the next start: it was the largest part of the
+// start-up before the first paint. A failure of either job is told after the
+// paint, never thrown inside it.
 class LobbyPicture : public QWidget {
  public:
   // failed is told why the picture could not be drawn or kept, once the
@@ -62,29 +64,22 @@ class LobbyPicture : public QWidget {
   LobbyPicture(QWidget* parent, std::function<void(const std::string&)> failed)
       : QWidget(parent), failed_(std::move(failed)) {
     setObjectName(QStringLiteral("Image1"));
+    // Every pixel is the picture's: nothing is drawn under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The lobby fills its screen (ShowMaximizedOnScreen).
     const QScreen* screen = parent->screen();
     const QSize pixels = DevicePixels(screen->geometry().size(), screen->devicePixelRatio());
-    picture_ = ReadKeptLobbyPicture(LobbyPictureFolder(), pixels);
-    if (picture_.isNull()) preparing_.Start([pixels](std::stop_token) { return Draw(pixels); });
+    if (!HasKeptLobbyPicture(LobbyPictureFolder(), pixels))
+      preparing_.Start([pixels](std::stop_token) { return Draw(pixels); });
   }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    if (preparing_.Pending()) {
-      Drawn drawn;
-      try {
-        drawn = preparing_.Take();
-      } catch (const std::exception& error) {
-        drawn.failure = error.what();
-      } catch (...) {
-        drawn.failure = "The lobby picture could not be drawn.";
-      }
-      Take(std::move(drawn));
-    }
+  void paintEvent(QPaintEvent* event) override {
+    if (preparing_.Pending()) Take(Outcome(preparing_));
+    QPainter painter(this);
+    if (picture_.isNull() && failure_.empty() && ReadKeptIntoBackBuffer(painter, *event)) return;
     const QSize pixels = DevicePixels(size(), devicePixelRatio());
     if (failure_.empty() && picture_.size() != pixels) Take(Draw(pixels));
-    QPainter painter(this);
     if (picture_.isNull()) {
       painter.fillRect(rect(), Qt::black);
       return;
@@ -105,8 +100,38 @@ class LobbyPicture : public QWidget {
     std::string failure;
   };
 
+  static Drawn Outcome(BackgroundJob<Drawn>& job) {
+    Drawn drawn;
+    try {
+      drawn = job.Take();
+    } catch (const std::exception& error) {
+      drawn.failure = error.what();
+    } catch (...) {
+      drawn.failure = "The lobby picture could not be drawn.";
+    }
+    return drawn;
+  }
+
   static QSize DevicePixels(QSize size, qreal ratio) {
     return {qRound(size.width() * ratio), qRound(size.height() * ratio)};
+  }
+
+  // A whole paint into the window's back buffer (not a grab into a pixmap)
+  // at one back-buffer pixel a picture pixel: the kept picture is read into
+  // it and nothing else is drawn. Later, partial paints draw from the mapped
+  // file.
+  bool ReadKeptIntoBackBuffer(QPainter& painter, const QPaintEvent& event) const {
+    if (!(QRegion(rect()) - event.region()).isEmpty()) return false;
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    const QTransform& toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) return false;
+    const QRectF area = toDevice.mapRect(QRectF(rect()));
+    if (QRectF(area.toRect()) != area ||
+        area.size().toSize() != DevicePixels(size(), devicePixelRatio()))
+      return false;
+    return ReadKeptLobbyPictureInto(LobbyPictureFolder(), *static_cast<QImage*>(device),
+                                    area.toRect());
   }
 
   // The kept picture of that size, else one drawn.
@@ -176,6 +201,8 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
       effects_(effects),
       gate_(new HandlerGate(this, effects)) {
   setObjectName(QStringLiteral("Form2"));
+  // The picture covers the window: no background is filled under it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(LobbyFont(13));
   resize(423, 307);
   // First, so that every other control lies on it.

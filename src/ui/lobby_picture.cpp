@@ -124,18 +124,30 @@ void KeepLobbyPicture(const QString& folder, const QImage& picture) {
   }
 }
 
-QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {
-  if (folder.isEmpty() || pixels.isEmpty()) return {};
+namespace {
+
+// The kept picture of that size and scene, its header checked; null when
+// there is none or it is damaged.
+std::unique_ptr<QFile> OpenKept(const QString& folder, QSize pixels) {
+  if (folder.isEmpty() || pixels.isEmpty()) return nullptr;
   auto file = std::make_unique<QFile>(QDir(folder).filePath(KeptName(pixels)));
   const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
   if (!file->open(QIODevice::ReadOnly) || file->size() != qint64(sizeof(KeptHeader)) + bytes)
-    return {};
+    return nullptr;
   KeptHeader header{};
   if (file->read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
       std::memcmp(header.magic, "DVLOBBY1", sizeof header.magic) != 0 ||
       header.width != static_cast<uint32_t>(pixels.width()) ||
       header.height != static_cast<uint32_t>(pixels.height()))
-    return {};
+    return nullptr;
+  return file;
+}
+
+}  // namespace
+
+QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {
+  std::unique_ptr<QFile> file = OpenKept(folder, pixels);
+  if (!file) return {};
   // Read-only: the image copies itself before any change.
   const uchar* mapped = file->map(0, file->size());
   if (!mapped) return {};
@@ -145,6 +157,28 @@ QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels) {
   return QImage(
       mapped + sizeof(KeptHeader), pixels.width(), pixels.height(), pixels.width() * 4,
       QImage::Format_RGB32, [](void* kept) { delete static_cast<QFile*>(kept); }, owner);
+}
+
+bool HasKeptLobbyPicture(const QString& folder, QSize pixels) {
+  return OpenKept(folder, pixels) != nullptr;
+}
+
+bool ReadKeptLobbyPictureInto(const QString& folder, QImage& target, const QRect& area) {
+  const bool opaqueRgb = target.format() == QImage::Format_RGB32 ||
+                         target.format() == QImage::Format_ARGB32_Premultiplied ||
+                         target.format() == QImage::Format_ARGB32;
+  if (!opaqueRgb || !target.rect().contains(area)) return false;
+  std::unique_ptr<QFile> file = OpenKept(folder, area.size());
+  if (!file) return false;
+  const qint64 line = qint64(area.width()) * 4;
+  uchar* const into = target.bits() + qint64(area.top()) * target.bytesPerLine() + area.left() * 4;
+  // Rows that follow each other in the target too: one read for all.
+  if (target.bytesPerLine() == line)
+    return file->read(reinterpret_cast<char*>(into), line * area.height()) == line * area.height();
+  for (int y = 0; y < area.height(); ++y)
+    if (file->read(reinterpret_cast<char*>(into + y * target.bytesPerLine()), line) != line)
+      return false;
+  return true;
 }
 
 void SetLobbyPictureFolder(const QString& folder) { Folder() = folder; }

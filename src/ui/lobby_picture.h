@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,14 @@ QImage DrawLobbyPicture(QSize pixels);
 // scene, or it is damaged.
 void KeepLobbyPicture(const QString& folder, const QImage& picture);
 QImage ReadKeptLobbyPicture(const QString& folder, QSize pixels);
+// Whether a whole picture of that size and scene is kept (its header read).
+bool HasKeptLobbyPicture(const QString& folder, QSize pixels);
+// Reads the kept picture of `area`'s size straight into `target` there: the
+// window's back buffer, so that the first paint copies the picture once,
+// from the file, with no mapping to fault in and no picture between. False,
+// with `target` partly written, when there is none or it is damaged, or
+// `target` is not of 32-bit pixels.
+bool ReadKeptLobbyPictureInto(const QString& folder, QImage& target, const QRect& area);
 
 // The folder the lobby keeps its pictures in; none (empty), the default,
 // keeps nothing. Set once, before the lobby is made.

@@ -19,7 +19,13 @@ The lobby's picture is drawn for a screen once and kept in the user's cache
 With --cold the kept picture is removed before each start of the game, so
 that every start draws it, as the first start on a screen does.
 
-With --load, `stress-ng --cpu 2` runs beside it the whole time. The load
+With --load, `stress-ng --cpu 2` runs beside it the whole time. A screen of
+device pixel ratio 2 is an X screen of twice the size with QT_SCALE_FACTOR=2
+(every program started gets it):
+
+    DURORAVE_XVFB_SCREEN=3840x2160 QT_SCALE_FACTOR=2 tests/desktop/run_desktop.sh ...
+
+ The load
 average is noted at every run. --compare PATH starts another build of the
 game as well, in the same turn (for a figure before a change). Prints the medians side by side. Not a test:
 a measurement, run by hand on the X server of run_desktop.sh:
@@ -38,8 +44,10 @@ import time
 from Xlib import X, display as xdisplay
 
 GREEN = (0, 128, 0)
-# Inside the empty name cell of ranking row 8, clear of any text.
-PROBE = (14 + 35 + 100, 1 + 8 * 18 + 9)
+# Inside the empty name cell of ranking row 8, clear of any text; in the X
+# server's pixels, which are twice the windows' with QT_SCALE_FACTOR=2.
+SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+PROBE = (round((14 + 35 + 100) * SCALE), round((1 + 8 * 18 + 9) * SCALE))
 PHASES = ["main", "qapplication", "lobby-built", "first-paint"]
 
 

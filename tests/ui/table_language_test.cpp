@@ -19,6 +19,7 @@
 #include "ui/help_window.h"
 #include "ui/language.h"
 #include "ui/message_boxes.h"
+#include "ui/settings_saver.h"
 #include "ui/table_harness.h"
 #include "ui/table_parts.h"
 
@@ -41,6 +42,10 @@ class TableLanguageTest : public TableWindowTest {
   }
   void TearDown() override {
     UseLanguage(kSourceLanguage);
+    // The next test starts from the default, and nothing is written into
+    // this test's folder once it is gone.
+    RememberLanguage(kSourceLanguage);
+    PlayerSettings().Flush();
     TableWindowTest::TearDown();
   }
 
@@ -135,6 +140,11 @@ TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
   ChooseLanguage("English1");
   EXPECT_EQ(CurrentLanguage(), LanguageCoded("en"));
   EXPECT_EQ(SavedLanguage(), LanguageCoded("en"));
+  // Written beside the window's thread: on the disk once the saves are done.
+  PlayerSettings().Flush();
+  EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "durorave", "durorave")
+                .value("language"),
+            QVariant("en"));
   EXPECT_EQ(WithChinese(Readable()), QStringList()) << "Chinese left in the English table";
   ExpectTextsFit();
   const std::string amount = game.AmountText;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 
 namespace durorave {
 namespace {
@@ -86,7 +87,8 @@ TEST(LobbyPicture, DepictsTheSameSceneAtEverySize) {
 }
 
 // A picture kept for a screen comes back pixel for pixel, for that size
-// only; a damaged or foreign file, or no folder, gives nothing to show, and
+// only, mapped or read straight into a window's back buffer at the widget's
+// place; a damaged or foreign file, or no folder, gives nothing to show, and
 // the lobby draws the picture instead.
 TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
   QTemporaryDir dir;
@@ -94,10 +96,28 @@ TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
   const QSize size(320, 200);
   const QImage drawn = DrawLobbyPicture(size);
   EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << "nothing kept yet";
+  EXPECT_FALSE(HasKeptLobbyPicture(folder, size));
   KeepLobbyPicture(folder, drawn);
+  EXPECT_TRUE(HasKeptLobbyPicture(folder, size));
   EXPECT_EQ(ReadKeptLobbyPicture(folder, size), drawn);
   EXPECT_TRUE(ReadKeptLobbyPicture(folder, QSize(200, 320)).isNull());
   EXPECT_TRUE(ReadKeptLobbyPicture(QString(), size).isNull());
+  // Back buffers of both 32-bit kinds, the picture filling one and lying
+  // inside a wider one, whose rows are not the picture's.
+  for (const auto& [format, buffer, at] :
+       {std::tuple{QImage::Format_RGB32, size, QPoint(0, 0)},
+        std::tuple{QImage::Format_ARGB32_Premultiplied, QSize(400, 260), QPoint(30, 40)}}) {
+    QImage backBuffer(buffer, format);
+    backBuffer.fill(Qt::red);
+    ASSERT_TRUE(ReadKeptLobbyPictureInto(folder, backBuffer, QRect(at, size))) << format;
+    EXPECT_EQ(backBuffer.copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), drawn)
+        << format;
+    if (buffer != size) {
+      EXPECT_EQ(backBuffer.pixel(0, 0), QColor(Qt::red).rgb()) << "the rest left alone";
+    }
+  }
+  QImage tooSmall(QSize(100, 100), QImage::Format_RGB32);
+  EXPECT_FALSE(ReadKeptLobbyPictureInto(folder, tooSmall, QRect(QPoint(0, 0), size)));
 
   // A picture of an earlier scene goes when a new one is kept.
   QFile earlier(QDir(folder).filePath(QStringLiteral("lobby-320x200-0123456789abcdef.rgb32")));
@@ -133,6 +153,8 @@ TEST(LobbyPicture, KeptPictureIsReadBackOnlyWhenWhole) {
     file.write(bytes);
     file.close();
     EXPECT_TRUE(ReadKeptLobbyPicture(folder, size).isNull()) << damage.what;
+    QImage backBuffer(size, QImage::Format_RGB32);
+    EXPECT_FALSE(ReadKeptLobbyPictureInto(folder, backBuffer, backBuffer.rect())) << damage.what;
   }
 }
 
