@@ -22,9 +22,7 @@ constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 }  // namespace
 
-RoundKeeper::RoundKeeper(std::string path) : path_(std::move(path)) {
-  job_.Start([this](std::stop_token) { Work(); });
-}
+RoundKeeper::RoundKeeper(std::string path) : path_(std::move(path)) {}
 
 RoundKeeper::~RoundKeeper() {
   {
@@ -36,23 +34,26 @@ RoundKeeper::~RoundKeeper() {
   job_.Stop();
 }
 
-void RoundKeeper::BeginVisit(const std::string& name, bool newRegistration) {
+void RoundKeeper::HandOver(Command command) {
   {
     std::lock_guard lock(mutex_);
     if (failed_) return;
-    queue_.push_back(VisitStart{name, newRegistration, Now()});
+    queue_.push_back(std::move(command));
   }
   handed_.notify_all();
+  if (started_) return;
+  started_ = true;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path_, error);
+  if (!error) path_ = absolute.string();
+  job_.Start([this](std::stop_token) { Work(); });
 }
 
-void RoundKeeper::Keep(const HistoryRound& round) {
-  {
-    std::lock_guard lock(mutex_);
-    if (failed_) return;
-    queue_.push_back(RoundEnd{round, Now()});
-  }
-  handed_.notify_all();
+void RoundKeeper::BeginVisit(const std::string& name, bool newRegistration) {
+  HandOver(VisitStart{name, newRegistration, Now()});
 }
+
+void RoundKeeper::Keep(const HistoryRound& round) { HandOver(RoundEnd{round, Now()}); }
 
 std::optional<KeeperNotice> RoundKeeper::TakeNotice() {
   std::lock_guard lock(mutex_);
@@ -69,6 +70,7 @@ std::optional<StoredVisit> RoundKeeper::CurrentVisit() const {
 
 void RoundKeeper::WaitUntilWritten() {
   std::unique_lock lock(mutex_);
+  if (!started_) return;
   written_.wait(lock, [this] { return failed_ || (queue_.empty() && !busy_); });
 }
 

@@ -32,7 +32,9 @@ struct KeeperNotice {
 // database is renamed aside, never deleted, and a new one started.
 class RoundKeeper {
  public:
-  // path: the database, named in every notice.
+  // path: the database, named in every notice (a relative one is taken
+  // from the working directory at the first hand-over, when the job starts:
+  // nothing is opened before a table visit begins).
   explicit RoundKeeper(std::string path);
   // Writes what was handed over, then ends.
   ~RoundKeeper();
@@ -77,6 +79,8 @@ class RoundKeeper {
   void Apply(HandStore& store, const Command& command);
   void PutAside(std::optional<HandStore>& store);
   void Tell(KeeperNotice notice);
+  // Hands a command over, the job started with the first.
+  void HandOver(Command command);
 
   std::string path_;
   mutable std::mutex mutex_;
@@ -86,6 +90,7 @@ class RoundKeeper {
   bool busy_ = true;  // the job is opening the database or writing a command
   bool failed_ = false;
   bool stopping_ = false;
+  bool started_ = false;  // on the owner's thread
   std::deque<KeeperNotice> notices_;
   std::optional<VisitStart> visit_;  // the visit's start, to begin it again in a new database
   std::optional<StoredVisit> writtenVisit_;

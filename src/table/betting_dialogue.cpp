@@ -5,6 +5,7 @@
 #include "table/computer_turn.h"
 #include "table/hand_history.h"
 #include "table/money_display.h"
+#include "table/round_keeping.h"
 
 namespace durorave {
 
@@ -128,6 +129,7 @@ void ComputerFolds(TableContext& table) {
   game.LastWinner = Winner::Player;
   AddMove(table.History, table.Game, HandSide::Computer, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::ComputerFolded, words);
+  KeepDecidedRound(table);
 }
 
 void PlayerFolds(TableContext& table) {
@@ -145,6 +147,7 @@ void PlayerFolds(TableContext& table) {
   game.BetState = BetState::NoExchange;
   AddMove(table.History, table.Game, HandSide::Player, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::PlayerFolded, words);
+  KeepDecidedRound(table);
 }
 
 void AnnounceResult(TableContext& table, HandOrder result) {
@@ -176,6 +179,7 @@ void AnnounceResult(TableContext& table, HandOrder result) {
                               : result == HandOrder::SecondHigher ? RoundResult::PlayerWins
                                                                   : RoundResult::Tie;
   EndRound(table.History, game, decided, words);
+  KeepDecidedRound(table);
 }
 
 }  // namespace durorave

@@ -37,6 +37,9 @@ class TableWindow {
   // the table and not modal. The history lives as long as the table window;
   // what the window lists follows it at every Render.
   virtual void ShowHandHistory(const HandHistory& history) = 0;
+  // Tells the player once about the keeping of rounds in the hand database
+  // (not kept, or a damaged database put aside); play goes on.
+  virtual void ShowHandDatabaseNotice(const ShownText& text) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

@@ -66,6 +66,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
+  void ShowHandDatabaseNotice(const ShownText& text) override;
   void ReleaseTable() override { released_ = true; }
 
  signals:

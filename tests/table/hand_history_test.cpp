@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/deal.h"
+#include "records/hand_store.h"
+#include "records/round_keeper.h"
 #include "support/card_notation.h"
+#include "support/temporary_directory.h"
 #include "table/player_stakes.h"
 #include "table/round_flow.h"
 #include "table/table_closing.h"
@@ -221,6 +224,8 @@ class HandHistoryTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
+    keeper_.BeginVisit("ANN", false);
+    t.rounds = &keeper_;
     // Yes to staking everything; another match after a bankruptcy as asked.
     t.window.answerer = [this](MessageKind, const std::string& text) {
       return text.find("破產") == std::string::npos || anotherMatch_;
@@ -280,7 +285,24 @@ class HandHistoryTest : public TableTest {
 
   const HistoryRound& Last() const { return *LastRound(t.history); }
 
+  // Every decided round of the visit is in the hand database as played.
+  void ExpectKeptAsPlayed() {
+    keeper_.WaitUntilWritten();
+    EXPECT_EQ(keeper_.TakeNotice(), std::nullopt);
+    std::vector<HistoryRound> played;
+    for (const HistoryMatch& match : t.history.Matches)
+      for (const HistoryRound& round : match.Rounds)
+        if (round.Result != RoundResult::InPlay) played.push_back(round);
+    std::vector<HistoryRound> kept;
+    for (const StoredRound& stored : HandStore(database_).ReadRounds())
+      kept.push_back(stored.Round);
+    EXPECT_EQ(kept, played);
+  }
+
   bool anotherMatch_ = false;
+  TemporaryDirectory folder_;
+  std::string database_ = (folder_.path() / kHandStoreFileName).string();
+  RoundKeeper keeper_{database_};
 };
 
 class HistoryOfARound : public HandHistoryTest, public ::testing::WithParamInterface<RoundCase> {};
@@ -338,6 +360,7 @@ TEST_P(HistoryOfARound, RecordsWhatTheTableShowed) {
     EXPECT_EQ(t.game.ComputerMoney, decided.ComputerMoney);
     EXPECT_EQ(t.game.PlayerMoney, decided.PlayerMoney);
   }
+  ExpectKeptAsPlayed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, HistoryOfARound, ::testing::ValuesIn(kRounds),
@@ -369,6 +392,7 @@ TEST_F(HandHistoryTest, TheComputersHoleCardOnlyOnceThePlayerHasSeenIt) {
   Do(Act::TurnComputerHole);
   EXPECT_FALSE(t.display.CardAt(1).FaceUp);
   EXPECT_EQ(Last().ComputerHole, t.game.DealtCards[1]);
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, ARoundStartsWithItsFirstDealAfterAnyCut) {
@@ -412,6 +436,7 @@ TEST_F(HandHistoryTest, RoundsAreNumberedWithinTheirMatchAndABankruptcyEndsTheMa
   EXPECT_EQ(Last().Match, 2);
   EXPECT_EQ(Last().Number, 1);
   ExpectAgreesWithTheTable(Last());
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, APlayersBankruptcyEndsTheMatchToo) {
@@ -423,6 +448,7 @@ TEST_F(HandHistoryTest, APlayersBankruptcyEndsTheMatchToo) {
   EXPECT_TRUE(t.window.released);
   ASSERT_EQ(t.history.Matches.size(), 1u);
   EXPECT_EQ(t.history.Matches[0].End, MatchEnd::PlayerBankrupt);
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, ANewTableVisitStartsAnEmptyHistory) {
