@@ -155,16 +155,16 @@ void RoundKeeper::Work() {
         busy_ = false;
       }
       written_.notify_all();
-      Command command;
+      std::optional<Command> command;
       {
         std::unique_lock lock(mutex_);
         handed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
-        command = std::move(queue_.front());
+        command.emplace(std::move(queue_.front()));
         queue_.pop_front();
         busy_ = true;
       }
-      despiteDamage([&] { Apply(*store, command); }, std::holds_alternative<VisitStart>(command));
+      despiteDamage([&] { Apply(*store, *command); }, std::holds_alternative<VisitStart>(*command));
     }
   } catch (const std::exception& error) {
     {
