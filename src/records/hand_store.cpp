@@ -162,6 +162,20 @@ struct HandStore::Connection {
     throw HandStoreError(text);
   }
 
+  // A row of two values; its id.
+  template <typename First>
+  int64_t Insert(const char* sql, const First& first, int64_t second) {
+    try {
+      SQLite::Statement insert(db, sql);
+      insert.bind(1, first);
+      insert.bind(2, second);
+      insert.exec();
+      return db.getLastInsertRowid();
+    } catch (const SQLite::Exception& error) {
+      Fail("write to", error);
+    }
+  }
+
   void Migrate() {
     const int version = db.execAndGet("PRAGMA user_version").getInt();
     if (version > kHandStoreSchemaVersion)
@@ -232,15 +246,7 @@ HandStore::~HandStore() = default;
 const std::string& HandStore::Path() const { return db_->path; }
 
 PlayerId HandStore::RegisterPlayer(const std::string& name, int64_t time) {
-  try {
-    SQLite::Statement insert(db_->db, "INSERT INTO players(name, registered) VALUES(?, ?)");
-    insert.bind(1, name);
-    insert.bind(2, time);
-    insert.exec();
-    return db_->db.getLastInsertRowid();
-  } catch (const SQLite::Exception& error) {
-    db_->Fail("write to", error);
-  }
+  return db_->Insert("INSERT INTO players(name, registered) VALUES(?, ?)", name, time);
 }
 
 PlayerId HandStore::CurrentPlayer(const std::string& name) {
@@ -249,15 +255,7 @@ PlayerId HandStore::CurrentPlayer(const std::string& name) {
 }
 
 VisitId HandStore::BeginVisit(PlayerId player, int64_t time) {
-  try {
-    SQLite::Statement insert(db_->db, "INSERT INTO visits(player, started) VALUES(?, ?)");
-    insert.bind(1, player);
-    insert.bind(2, time);
-    insert.exec();
-    return db_->db.getLastInsertRowid();
-  } catch (const SQLite::Exception& error) {
-    db_->Fail("write to", error);
-  }
+  return db_->Insert("INSERT INTO visits(player, started) VALUES(?, ?)", player, time);
 }
 
 void HandStore::StoreRound(VisitId visit, int64_t time, const HistoryRound& round) {
