@@ -147,6 +147,8 @@ void RoundKeeper::Work() {
       step();
     }
   };
+  std::error_code error;
+  const bool existed = std::filesystem::exists(path_, error);
   try {
     despiteDamage([&] { store.emplace(path_); }, false);
     for (;;) {
@@ -166,13 +168,20 @@ void RoundKeeper::Work() {
       }
       despiteDamage([&] { Apply(*store, *command); }, std::holds_alternative<VisitStart>(*command));
     }
-  } catch (const std::exception& error) {
+  } catch (const std::exception& failure) {
+    store.reset();
+    // A database made here that never held a page is no one's data: the
+    // folder is left as it was.
+    if (!existed && std::filesystem::file_size(path_, error) == 0 && !error) {
+      std::filesystem::remove(path_, error);
+      for (const char* companion : kCompanions) std::filesystem::remove(path_ + companion, error);
+    }
     {
       std::lock_guard lock(mutex_);
       failed_ = true;
       queue_.clear();
       busy_ = false;
-      notices_.push_back({KeeperNotice::Kind::NotKept, error.what()});
+      notices_.push_back({KeeperNotice::Kind::NotKept, failure.what()});
     }
     written_.notify_all();
   }
