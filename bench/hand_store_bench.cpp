@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "records/hand_store.h"
@@ -42,7 +43,18 @@ const std::vector<HistoryRound>& PlayedRounds() {
 // once a run on a memory disk (its syncs cost nothing), then copied to the
 // real disk beside the other files the bench makes. DURORAVE_BENCH_DB, when
 // set, names where a copy is left for the window measurements.
+// The bench's folder on the disk, removed with what is in it at the end.
+struct BenchFolder {
+  fs::path path = fs::temp_directory_path() / ("durorave-bench-" + std::to_string(getpid()));
+  BenchFolder() { fs::create_directories(path); }
+  ~BenchFolder() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
 const std::string& LargeDatabase() {
+  static const BenchFolder folder;
   static const std::string path = [] {
     const fs::path made = fs::path("/dev/shm") / ("durorave-bench-" + std::to_string(getpid()));
     fs::create_directories(made);
@@ -63,10 +75,7 @@ const std::string& LargeDatabase() {
         store.StoreRound(visit, n, round);
       }
     }
-    const fs::path folder =
-        fs::temp_directory_path() / ("durorave-bench-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    const std::string copy = (folder / kHandStoreFileName).string();
+    const std::string copy = (folder.path / kHandStoreFileName).string();
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
     if (const char* keep = std::getenv("DURORAVE_BENCH_DB"))
       fs::copy_file(source, keep, fs::copy_options::overwrite_existing);
@@ -119,8 +128,9 @@ BENCHMARK(BM_StoreRound)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Opening the large database, as the keeper's job does at a run's first visit.
 void BM_OpenStore(benchmark::State& state) {
+  const std::string& path = LargeDatabase();
   for (auto _ : state) {
-    HandStore store(LargeDatabase());
+    HandStore store(path);
     benchmark::DoNotOptimize(store.Path());
   }
 }
