@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "sim/question_recorder.h"
 #include "table/table_window.h"
@@ -24,6 +25,10 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   void ShowHandHistory(const HandHistory& history) override;
   void KeepShowChances(bool on) override { showChancesKept = on; }
   void ReleaseTable() override { released = true; }
+  // Kept, not recorded as an event: the driver's lines stay as they were.
+  void ShowHandDatabaseNotice(const ShownText& text) override {
+    handDatabaseNotices.push_back(text);
+  }
 
   // The display last rendered: what a window would now show.
   std::optional<TableDisplay> rendered;
@@ -31,6 +36,7 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   bool released = false;
   // What Options → Show Chances last asked to keep.
   std::optional<bool> showChancesKept;
+  std::vector<ShownText> handDatabaseNotices;
 };
 
 }  // namespace durorave
