@@ -347,6 +347,14 @@
         <source>Show &amp;Chances</source>
         <translation>Show &amp;Chances</translation>
     </message>
+    <message>
+        <source>今次啲牌局唔會記錄落牌局資料庫：<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>遊戲照常進行。</source>
+        <translation>今次啲牌局唔会记录落牌局资料库：<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>游戏照常进行。</translation>
+    </message>
+    <message>
+        <source>牌局資料庫損壞咗，已經改名保留喺<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>而家用緊個新嘅資料庫。</source>
+        <translation>牌局资料库损坏咗，已经改名保留喺<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>而家用紧个新嘅资料库。</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
