@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-charts-dev
-  libsqlitecpp-dev libsqlite3-dev opencc
+  libsqlitecpp-dev libsqlite3-dev opencc libqt6opengl6-dev
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont libebur128-dev
   fonts-arphic-uming fonts-dejavu-core
   fonts-arphic-ukai fonts-liberation2
