@@ -73,7 +73,8 @@ TEST_F(LobbyLanguage, TheLobbyOffersEveryLanguageAndSpeaksAndKeepsTheChoice) {
     EXPECT_EQ(box->itemText(static_cast<int>(i)).toStdString(), kLanguages[i].MenuName);
   EXPECT_EQ(box->currentIndex(), 0);
 
-  const QString chineseHeader = p.Grid()->item(0, 1)->text();
+  // 級別: another in every other language (级别 in Simplified).
+  const QString chineseHeader = p.Grid()->item(0, 0)->text();
   for (size_t i = 1; i < kLanguages.size(); ++i) {
     SCOPED_TRACE(std::string(kLanguages[i].Code));
     QTest::keyClick(box, Qt::Key_Down);
@@ -81,19 +82,19 @@ TEST_F(LobbyLanguage, TheLobbyOffersEveryLanguageAndSpeaksAndKeepsTheChoice) {
     EXPECT_EQ(CurrentLanguage(), kLanguages[i]);
     EXPECT_EQ(SavedLanguage(), kLanguages[i]);
     EXPECT_EQ(box->currentIndex(), static_cast<int>(i));
-    EXPECT_EQ(p.Grid()->item(0, 1)->text() != chineseHeader, !kLanguages[i].Translation.empty());
+    EXPECT_EQ(p.Grid()->item(0, 0)->text() != chineseHeader, !kLanguages[i].Translation.empty());
   }
   const auto english = std::find(kLanguages.begin(), kLanguages.end(), LanguageCoded("en"));
   QTest::keyClick(box, Qt::Key_Home);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(SavedLanguage(), kSourceLanguage);
-  EXPECT_EQ(p.Grid()->item(0, 1)->text(), chineseHeader);
+  EXPECT_EQ(p.Grid()->item(0, 0)->text(), chineseHeader);
 
   // As the table's menu chooses.
   UseLanguage(*english);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(box->currentIndex(), static_cast<int>(english - kLanguages.begin()));
-  EXPECT_NE(p.Grid()->item(0, 1)->text(), chineseHeader);
+  EXPECT_NE(p.Grid()->item(0, 0)->text(), chineseHeader);
 }
 
 }  // namespace
