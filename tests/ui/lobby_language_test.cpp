@@ -12,6 +12,7 @@
 
 #include "lobby_program_fixture.h"
 #include "ui/language.h"
+#include "ui/settings_saver.h"
 
 namespace durorave {
 namespace {
@@ -24,7 +25,11 @@ class LobbyLanguage : public ::testing::Test {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString((config.path() / "config").string()));
   }
-  void TearDown() override { UseLanguage(kSourceLanguage); }
+  void TearDown() override {
+    UseLanguage(kSourceLanguage);
+    // Nothing is written into this test's folder once it is gone.
+    PlayerSettings().Flush();
+  }
 
   TemporaryDirectory config;
 };
