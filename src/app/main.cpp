@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
   StartupMark("qapplication");
   QApplication::setApplicationName(QStringLiteral("Durorave"));
   QGuiApplication::setDesktopFileName(QStringLiteral(DURORAVE_APP_ID));
-  // Traditional Chinese unless the player chose another language at a table before.
+  // The player's language, chosen in the lobby or at a table; at the first
+  // start the desktop's (Chinese or English).
   UseLanguage(SavedLanguage());
   // The program ends when the lobby closes, not when the table does.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -63,14 +63,6 @@ QString TableFontFamily() {
   return family;
 }
 
-QFont TableFont(int characterHeight) {
-  QFont font;
-  const QString family = TableFontFamily();
-  if (!family.isEmpty()) font.setFamily(family);
-  font.setPixelSize(characterHeight);
-  return font;
-}
-
 QFont ChipNumberFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
@@ -93,14 +85,18 @@ QFont FontOf(QStringList families, QFont::StyleHint hint, int pixelSize) {
   return font;
 }
 
-}  // namespace
-
-QFont LobbyFont(int pixelSize) {
-  // Liberation Sans has Arial's narrow widths, so that the texts fit the
-  // controls' fixed sizes.
+// Liberation Sans has Arial's narrow widths, so that the texts fit the
+// controls' fixed sizes.
+QFont SansBeforeChinese(int pixelSize) {
   return FontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                 QFont::SansSerif, pixelSize);
 }
+
+}  // namespace
+
+QFont TableFont(int characterHeight) { return SansBeforeChinese(characterHeight); }
+
+QFont LobbyFont(int pixelSize) { return SansBeforeChinese(pixelSize); }
 
 QFont LobbyFixedFont(int pixelSize) {
   QFont font = FontOf({QStringLiteral("DejaVu Sans Mono")}, QFont::Monospace, pixelSize);

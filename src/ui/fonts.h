@@ -13,8 +13,11 @@ constexpr char32_t kHongKongCharacter = 0x2037E;
 // when none is installed.
 QString TableFontFamily();
 
-// That face with the given character height in pixels (internal leading
-// not counted, which is Qt's pixel size).
+// The table's texts with the given character height in pixels (internal
+// leading not counted, which is Qt's pixel size): Latin letters and digits
+// in a clean sans face (the CJK faces' own are hard to read at these sizes:
+// l and 1 look alike), the Chinese in that face. Qt picks the face glyph by
+// glyph.
 QFont TableFont(int characterHeight);
 
 // The small sans-serif that prints the chips' numbers, standing in for an
@@ -22,9 +25,9 @@ QFont TableFont(int characterHeight);
 // pixels wide like that font's, so "5000" fits well inside the disc.
 QFont ChipNumberFont();
 
-// The lobby's and its dialogs' stand-in for "MS Sans Serif": Liberation
-// Sans (else DejaVu Sans) for Latin text, the table's Hong Kong CJK face for
-// the Chinese.
+// The lobby's and its dialogs' stand-in for "MS Sans Serif", the same as
+// the table's: Liberation Sans (else DejaVu Sans) for Latin text, the
+// table's Hong Kong CJK face for the Chinese.
 QFont LobbyFont(int pixelSize);
 // The fixed-pitch variant (the ranking grid, the password prompt's entry):
 // DejaVu Sans Mono before the same CJK face.

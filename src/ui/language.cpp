@@ -57,8 +57,11 @@ const Language& LanguageCoded(std::string_view code) {
   return kSourceLanguage;
 }
 
-const Language& SavedLanguage() {
-  return LanguageCoded(PlayerSetting(QLatin1String(kLanguageKey)).toString().toStdString());
+const Language& SavedLanguage(const QLocale& desktop) {
+  const QVariant saved = PlayerSetting(QLatin1String(kLanguageKey));
+  if (saved.isValid()) return LanguageCoded(saved.toString().toStdString());
+  return desktop.language() == QLocale::Chinese ? kSourceLanguage
+                                                : LanguageCoded(kNonChineseDesktopCode);
 }
 
 void UseLanguage(const Language& language) {

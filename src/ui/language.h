@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <string>
@@ -25,10 +26,10 @@ struct Language {
 
 // The languages, in the menu's order. The first is Traditional Chinese, the
 // language the game's texts are written in (the translations' source
-// language): it needs no translation and is spoken until another is chosen,
-// whatever the system's locale. Adding a language is its
-// translations/durorave_<code>.ts and a row here. The help pages have the
-// English beside the Chinese; Simplified Chinese has its own copy of them.
+// language): it needs no translation and is spoken until another is put
+// in use. Adding a language is its translations/durorave_<code>.ts and a
+// row here. The help pages have the English beside the Chinese; Simplified
+// Chinese has its own copy of them.
 inline constexpr std::array kLanguages = {
     Language{"zh_HK", "繁體中文", "Chinese1", "", "qtbase_zh_TW", ":/help/"},
     Language{"en", "English", "English1", ":/i18n/durorave_en.qm", "", ":/help/"},
@@ -36,12 +37,16 @@ inline constexpr std::array kLanguages = {
              ":/help/zh_CN/"},
 };
 inline constexpr const Language& kSourceLanguage = kLanguages.front();
+// Spoken at the first start on a desktop whose locale is not Chinese.
+inline constexpr std::string_view kNonChineseDesktopCode = "en";
 
 // The row of that code; the source language for a code no row has.
 const Language& LanguageCoded(std::string_view code);
 
-// The language chosen last time (key "language" of PlayerSettings()).
-const Language& SavedLanguage();
+// The language chosen last time (key "language" of PlayerSettings()); before
+// any choice, the desktop's: Traditional Chinese for a Chinese locale, else
+// English.
+const Language& SavedLanguage(const QLocale& desktop = QLocale::system());
 // Speaks `language` from now on. Every window gets Qt's LanguageChange
 // event and draws its texts again.
 void UseLanguage(const Language& language);

@@ -1,6 +1,7 @@
 #include "ui/lobby_form.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEngine>
@@ -25,10 +26,28 @@
 #include "ui/post_to_window.h"
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
+#include "ui/scaled_rect.h"
 
 namespace durorave {
 
 namespace {
+
+// The screen the lobby's layout is drawn on at its own size, as it was on the
+// screens of its day; on a larger one its controls grow by one uniform scale
+// that fits, as the maximized table's do, never below 1.
+constexpr QSize kLayoutScreen(800, 600);
+
+qreal ScaleFor(QSize screen) {
+  return std::max<qreal>(1, std::min(static_cast<qreal>(screen.width()) / kLayoutScreen.width(),
+                                     static_cast<qreal>(screen.height()) / kLayoutScreen.height()));
+}
+
+// The screen in the layout's pixels: the logic places the controls on it,
+// and the window shows them at the scale.
+ScreenSize LayoutScreen(ScreenSize screen) {
+  const qreal scale = ScaleFor({screen.Width, screen.Height});
+  return {qRound(screen.Width / scale), qRound(screen.Height / scale)};
+}
 
 // A label whose text has a thin dark edge, so that the yellow name stays
 // legible over the light parts of the picture.
@@ -42,7 +61,10 @@ class OutlinedLabel : public QLabel {
     painter.setFont(font());
     const QRect area = contentsRect();
     painter.setPen(QColor(0, 0, 0, 160));
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+    // One pixel at the layout's 16-pixel text, as wide again as it grows.
+    const int edge = std::max(1, qRound(font().pixelSize() / 16.0));
+    for (const QPoint offset :
+         {QPoint(-edge, 0), QPoint(edge, 0), QPoint(0, -edge), QPoint(0, edge)})
       painter.drawText(area.translated(offset), alignment(), text());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(area, alignment(), text());
@@ -197,7 +219,7 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
       state_(state),
       display_(display),
       hashing_(hashing),
-      context_{game,          registry,  state, display, *this, PrimaryScreenSize(),
+      context_{game,          registry,  state, display, *this, LayoutScreen(PrimaryScreenSize()),
                SystemFiles(), startSave, rounds},
       effects_(effects),
       gate_(new HandlerGate(this, effects)) {
@@ -215,27 +237,50 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   image1_->setGeometry(rect());
 
   table_ = new LobbyRankingGrid(this);
-  table_->setGeometry(14, 1, 219, 192);
+  Place(table_, {14, 1, 219, 192}, 0);
 
   label1_ = new OutlinedLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setTextFormat(Qt::PlainText);
   label1_->setAlignment(Qt::AlignCenter);
-  label1_->setFont(LobbyFont(16));
   QPalette yellow = label1_->palette();
   yellow.setColor(QPalette::WindowText, Qt::yellow);
   label1_->setPalette(yellow);
-  label1_->setGeometry(456, 256, 177, 20);
+  Place(label1_, {456, 256, 177, 20}, 16);
 
-  btStart_ = MakePlacedButton(this, "BtStart", QString(), {504, 280, 83, 25});
+  constexpr int kTextHeight = 13;
+  btStart_ = MakePlacedButton(this, "BtStart", QString(), {});
+  Place(btStart_, {504, 280, 83, 25}, kTextHeight);
   btStart_->setDefault(true);
-  btNewPlayer_ = MakePlacedButton(this, "btNewPlayer", QString(), {14, 193, 219, 24});
-  btEndGame_ = MakePlacedButton(this, "BtEndGame", QString(), {504, 392, 81, 25});
+  btNewPlayer_ = MakePlacedButton(this, "btNewPlayer", QString(), {});
+  Place(btNewPlayer_, {14, 193, 219, 24}, kTextHeight);
+  btEndGame_ = MakePlacedButton(this, "BtEndGame", QString(), {});
+  Place(btEndGame_, {504, 392, 81, 25}, kTextHeight);
   // A focused button takes Enter itself; elsewhere Enter presses Start.
   for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_}) button->setAutoDefault(true);
+
+  // Below New Player, so that the language is chosen before the first
+  // table. Each row is named in itself, and the box in both scripts, so
+  // that a player who reads only one finds it.
+  languageBox_ = new QComboBox(this);
+  languageBox_->setObjectName(QStringLiteral("CbLanguage"));
+  languageBox_->setAccessibleName(QStringLiteral("Language / 語言"));
+  languageBox_->setToolTip(languageBox_->accessibleName());
+  for (const Language& language : kLanguages)
+    languageBox_->addItem(QString::fromUtf8(language.MenuName.data(),
+                                            static_cast<qsizetype>(language.MenuName.size())));
+  Place(languageBox_, {14, 221, 120, 22}, kTextHeight);
+  connect(languageBox_, &QComboBox::activated, this, [](int index) {
+    if (index < 0 || index >= static_cast<int>(kLanguages.size())) return;
+    const Language& language = kLanguages[static_cast<size_t>(index)];
+    UseLanguage(language);
+    RememberLanguage(language);
+  });
+
   setTabOrder(table_, btStart_);
   setTabOrder(btStart_, btNewPlayer_);
   setTabOrder(btNewPlayer_, btEndGame_);
+  setTabOrder(btEndGame_, languageBox_);
 
   connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
     Handle([=, this] { tableSelectCell(context_, column, row); });
@@ -258,6 +303,32 @@ void LobbyForm::TranslateOwnTexts() {
   btEndGame_->setText(tr("&End Game"));
   for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_})
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+  for (size_t i = 0; i < kLanguages.size(); ++i)
+    if (kLanguages[i] == CurrentLanguage()) languageBox_->setCurrentIndex(static_cast<int>(i));
+}
+
+void LobbyForm::Place(QWidget* control, const QRect& rect, int fontHeight) {
+  placements_.push_back({control, rect, fontHeight});
+  if (fontHeight) control->setFont(LobbyFont(qRound(fontHeight * scale_)));
+  control->setGeometry(ScaledRect(rect, scale_));
+}
+
+void LobbyForm::MoveInLayout(QWidget* control, QPoint topLeft) {
+  for (Placement& placed : placements_) {
+    if (placed.control != control) continue;
+    placed.rect.moveTopLeft(topLeft);
+    control->setGeometry(ScaledRect(placed.rect, scale_));
+  }
+}
+
+void LobbyForm::ApplyScale(qreal scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  table_->SetScale(scale);
+  for (const Placement& placed : placements_) {
+    if (placed.fontHeight) placed.control->setFont(LobbyFont(qRound(placed.fontHeight * scale)));
+    placed.control->setGeometry(ScaledRect(placed.rect, scale));
+  }
 }
 
 void LobbyForm::changeEvent(QEvent* event) {
@@ -298,7 +369,8 @@ void LobbyForm::Render(const LobbyDisplay& display) {
                                LobbyControl::BtEndGame, LobbyControl::Label1}) {
     const LobbyControlShown& shown = display[control];
     ControlOf(control)->setEnabled(shown.Enabled);
-    if (shown.MovedTo) ControlOf(control)->move(shown.MovedTo->first, shown.MovedTo->second);
+    if (shown.MovedTo)
+      MoveInLayout(ControlOf(control), {shown.MovedTo->first, shown.MovedTo->second});
   }
   if (display.Shown && !isVisible())
     ShowMaximizedOnScreen();
@@ -381,6 +453,7 @@ void LobbyForm::ShowMaximizedOnScreen() {
 
 void LobbyForm::resizeEvent(QResizeEvent* event) {
   image1_->setGeometry(rect());
+  ApplyScale(ScaleFor(size()));
   QWidget::resizeEvent(event);
 }
 

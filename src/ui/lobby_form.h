@@ -11,6 +11,7 @@
 #include "records/password_storage.h"
 #include "ui/window_effects.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +21,9 @@ class HandlerGate;
 class LobbyRankingGrid;
 
 // The lobby `TForm2`, the program's main window: the ranking grid over the
-// lobby picture, the chosen player's name and the three buttons. It draws
+// lobby picture, the chosen player's name, the three buttons and the
+// language. On a screen larger than its layout's its controls grow with the
+// picture, by one uniform scale, crisp. It draws
 // the lobby's display and runs the lobby's logic for its controls, one
 // handler at a time; it opens the registration dialog, the password prompt
 // and, through the factory the program sets, the table.
@@ -71,6 +74,12 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void ShowHeldMessages();
   // The window's own texts in the current language.
   void TranslateOwnTexts();
+  // A control at its rectangle of the layout (and its font's height, 0 for
+  // the grid's own), shown at the current scale.
+  void Place(QWidget* control, const QRect& rect, int fontHeight);
+  void MoveInLayout(QWidget* control, QPoint topLeft);
+  // Every control at this many times its layout's size.
+  void ApplyScale(qreal scale);
 
   PlayerRegistry& registry_;
   LobbyState& state_;
@@ -87,12 +96,22 @@ class LobbyForm : public QWidget, public LobbyWindow {
   // Boxes asked for before the lobby was first shown.
   std::vector<std::pair<MessageKind, ShownText>> heldMessages_;
 
+  struct Placement {
+    QWidget* control;
+    QRect rect;
+    int fontHeight;
+  };
+  std::vector<Placement> placements_;
+  qreal scale_ = 1;
+
   QWidget* image1_;
   LobbyRankingGrid* table_;
   QLabel* label1_;
   QPushButton* btStart_;
   QPushButton* btNewPlayer_;
   QPushButton* btEndGame_;
+  // The language, the window's own control: no state of the game.
+  QComboBox* languageBox_;
 };
 
 }  // namespace durorave

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <array>
 
 #include "ui/fonts.h"
 
@@ -32,16 +33,33 @@ class FixedLinesDelegate : public QStyledItemDelegate {
   }
 };
 
+constexpr std::array kColumnWidths = {35, 124, 56};
+constexpr int kRowHeight = 18;
+constexpr int kFontHeight = 13;
+
 }  // namespace
 
 LobbyRankingGrid::LobbyRankingGrid(QWidget* parent)
-    : RankingGrid({{35, 124, 56}, 18, LobbyFixedFont(13)}, parent) {
+    : RankingGrid({kColumnWidths, kRowHeight, LobbyFixedFont(kFontHeight)}, parent) {
   setObjectName(QStringLiteral("table"));
   setAccessibleName(QStringLiteral("Ranking"));
   setShowGrid(false);
   // Tab leaves the grid for the next control.
   setTabKeyNavigation(false);
   setItemDelegate(new FixedLinesDelegate(this));
+}
+
+void LobbyRankingGrid::SetScale(qreal scale) {
+  Look look{{}, qRound(kRowHeight * scale), LobbyFixedFont(qRound(kFontHeight * scale))};
+  // The columns' edges rounded, so that they end where the scaled grid does.
+  int left = 0;
+  int scaledLeft = 0;
+  for (size_t column = 0; column < kColumnWidths.size(); ++column) {
+    left += kColumnWidths[column];
+    look.columnWidths[column] = qRound(left * scale) - scaledLeft;
+    scaledLeft += look.columnWidths[column];
+  }
+  SetLook(look);
 }
 
 QModelIndex LobbyRankingGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -13,6 +13,9 @@ class LobbyRankingGrid : public RankingGrid {
  public:
   explicit LobbyRankingGrid(QWidget* parent = nullptr);
 
+  // Columns, rows and font this many times their layout's size, crisp.
+  void SetScale(qreal scale);
+
  signals:
   // The user chose row 1..9 (column 1..2 under the mouse or the cursor).
   void RowChosen(int column, int row);

@@ -25,11 +25,9 @@ RankingGrid::RankingGrid(const Look& look, QWidget* parent)
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setMinimumSectionSize(1);
-  for (int column = 0; column < kColumns; ++column)
-    setColumnWidth(column, look.columnWidths[static_cast<size_t>(column)]);
-  for (int row = 0; row < kRows; ++row) setRowHeight(row, look.rowHeight);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  SetLook(look);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -37,7 +35,6 @@ RankingGrid::RankingGrid(const Look& look, QWidget* parent)
   setSelectionBehavior(SelectRows);
   setSelectionMode(SingleSelection);
   setWordWrap(false);
-  setFont(look.font);
 
   QPalette colours = palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -63,6 +60,13 @@ RankingGrid::RankingGrid(const Look& look, QWidget* parent)
       setItem(row, column, item);
     }
   }
+}
+
+void RankingGrid::SetLook(const Look& look) {
+  for (int column = 0; column < kColumns; ++column)
+    setColumnWidth(column, look.columnWidths[static_cast<size_t>(column)]);
+  for (int row = 0; row < kRows; ++row) setRowHeight(row, look.rowHeight);
+  setFont(look.font);
 }
 
 void RankingGrid::SetCellText(int column, int row, const QString& text) {

@@ -24,6 +24,9 @@ class RankingGrid : public QTableWidget {
 
   RankingGrid(const Look& look, QWidget* parent = nullptr);
 
+  // The columns' widths, the rows' height and the font.
+  void SetLook(const Look& look);
+
   static bool IsFixed(int column, int row) { return column == 0 || row == 0; }
 
   void SetCellText(int column, int row, const QString& text);

@@ -9,6 +9,7 @@
 #include "ui/chip_widget.h"
 #include "ui/fonts.h"
 #include "ui/picture_resource.h"
+#include "ui/scaled_rect.h"
 #include "ui/table_geometry.h"
 #include "ui/table_parts.h"
 
@@ -23,16 +24,6 @@ void SetColours(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
   QPalette colours = widget->palette();
   colours.setColor(role, colour);
   widget->setPalette(colours);
-}
-
-// A logical rectangle at a scale, its edges rounded, so that controls that
-// meet or overlap at scale 1 still do.
-QRect Scaled(const QRect& rect, qreal scale) {
-  const int left = qRound(rect.left() * scale);
-  const int top = qRound(rect.top() * scale);
-  const int right = qRound((rect.left() + rect.width()) * scale);
-  const int bottom = qRound((rect.top() + rect.height()) * scale);
-  return {left, top, right - left, bottom - top};
 }
 
 // The picture of an image control for its size on the screen: at scale 1 on
@@ -106,7 +97,7 @@ void ScalingTableArea::ApplyScale(qreal scale) {
     pictureRatio_ = ratio;
     for (const Placement& placed : placements_) {
       QWidget* widget = placed.widget;
-      const QRect rect = Scaled(placed.rect, scale);
+      const QRect rect = ScaledRect(placed.rect, scale);
       if (!placed.picture.isEmpty()) {
         widget->setGeometry(rect);
         static_cast<QLabel*>(widget)->setPixmap(PictureFor(placed.picture, rect.size(), ratio));

@@ -64,9 +64,11 @@ def first_run_without_record_file(game):
            [[title, "", "0:0"] for title in TITLES])
     expect("the name label", lambda: chosen_name(game), "")
     expect("the new record file", lambda: open(game.path("DV.SAV"), "rb").read(), bytes(520))
-    # On a 1024 x 768 screen the buttons and the label move with the screen.
+    # On a 1024 x 768 screen the buttons and the label move with the screen,
+    # and grow with it: 1.28 times their size and their distances on the
+    # 800 x 600 screen of the layout.
     expect("Start Game's place", lambda: place(game, "push button", "Start Game"), (806, 445))
-    expect("End Game's place", lambda: place(game, "push button", "End Game"), (806, 557))
+    expect("End Game's place", lambda: place(game, "push button", "End Game"), (806, 589))
 
     game.click(button(game, "Start Game"))
     answer_box(game, "Name is empty\n\n請選定名字")

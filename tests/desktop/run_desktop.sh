@@ -34,6 +34,10 @@ mkdir -p "$TMPDIR"
 # Accessibility and Qt settings stay out of the user's home.
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+# The scripts read the game's Chinese texts: Traditional Chinese is the
+# player's choice, whatever this machine's locale (a first start follows it).
+mkdir -p "$XDG_CONFIG_HOME/durorave"
+printf '[General]\nlanguage=zh_HK\n' >"$XDG_CONFIG_HOME/durorave/durorave.conf"
 # Waits until the display server started last is ready (the test given
 # holds), or says why it is not.
 wait_ready() {

@@ -9,8 +9,8 @@ table-hidpi.png is the table window at a device pixel ratio of 2
 help window open at its contents, table-english.png and
 table-simplified.png, the table in English and in Simplified Chinese after
 the computer has bet, and chances.png, the English table with Options → Show
-Chances on. lobby-fullhd.png is the lobby filling the
-full-HD screen. table-maximized.png is the whole screen with the game's table
+Chances on (the lobby on that screen: take_lobby_screenshots.py).
+table-maximized.png is the whole screen with the game's table
 maximized through its menu. The X server has no window manager, so this
 script makes the move and resize to the whole screen that a window manager
 makes when a window asks to be maximized."""
@@ -23,7 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import Program, expect, extents, wait_for  # noqa: E402
+from atspi_harness import TIMEOUT, Program, expect, extents, wait_for  # noqa: E402
 from record_file import record, write_file  # noqa: E402
 
 # The first round of this seed: the computer bets, the player has the say.
@@ -41,8 +41,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="durorave-shots-")
     write_file(os.path.join(folder, "DV.SAV"), [record("Ann Lee", 7, 5, "ann")])
     try:
-        maximized(os.path.join(out, "table-maximized.png"),
-                  os.path.join(out, "lobby-fullhd.png"), folder)
+        maximized(os.path.join(out, "table-maximized.png"), folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     print("screenshots in", out)
@@ -84,8 +83,9 @@ def screen_size():
     return int(width), int(height)
 
 
-def settled_screenshot(game, path):
-    """The screen once two shots in a row are the same."""
+def settled_screenshot(game, path, timeout=TIMEOUT):
+    """The screen once two shots in a row are the same (a 4K screen's shot
+    takes seconds: give it a longer timeout)."""
     previous = None
     def same_again():
         nonlocal previous
@@ -95,13 +95,12 @@ def settled_screenshot(game, path):
         same = data == previous
         previous = data
         return same
-    wait_for("the screen to settle", same_again)
+    wait_for("the screen to settle", same_again, timeout)
 
 
-def maximized(path, lobby_path, folder):
+def maximized(path, folder):
     with Program(folder=folder) as game:
         game.find("label", "Ann Lee", within=game.window("filler", "Player Record"))
-        settled_screenshot(game, lobby_path)
         game.click(game.find("table cell", "Ann Lee"))
         game.click(game.find("push button", "Start Game"))
         prompt = game.window("dialog", "Password")

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -13,6 +14,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "lobby/lobby_state.h"
 #include "lobby_dialogs.h"
@@ -221,6 +226,99 @@ TEST(LobbyLook, TheNameLabelAndTheButtonsKeepTheirSizesAndTheirPlacesToEachOther
   EXPECT_EQ(end.topLeft(), start.topLeft() + QPoint(0, 112));
   EXPECT_EQ(label.topLeft(), start.topLeft() - QPoint(48, 24));
   EXPECT_EQ(p.Button("btNewPlayer")->geometry(), QRect(14, 193, 219, 24));
+}
+
+// The lobby on the screen the test runs on (CMakeLists: the offscreen
+// platform's 800 x 800 and 1366 x 768, 1920 x 1080 and 3840 x 2160 as 1920 x 1080 at
+// a pixel ratio of 2): the picture fills the screen, and its controls grow
+// with it by one scale that fits the layout's 800 x 600 screen into it, the
+// buttons and the name staying where the picture has room for them; every
+// font grown as much (crisp), every text inside its control in both
+// languages.
+TEST(LobbyScale, TheControlsGrowWithThePictureAsTheLayoutHasThem) {
+  struct Layout {
+    QSize screen;
+    int buttonFont, nameFont;
+    QRect grid, newPlayer, language, name, start, end;
+  };
+  const Layout layouts[] = {
+      {{800, 800},
+       13,
+       16,
+       {14, 1, 219, 192},
+       {14, 193, 219, 24},
+       {14, 221, 120, 22},
+       {582, 440, 177, 20},
+       {630, 464, 83, 25},
+       {630, 576, 81, 25}},
+      {{1366, 768},
+       17,
+       20,
+       {18, 1, 280, 246},
+       {18, 247, 280, 31},
+       {18, 283, 154, 28},
+       {1014, 415, 226, 25},
+       {1075, 445, 106, 32},
+       {1075, 589, 104, 32}},
+      {{1920, 1080},
+       23,
+       29,
+       {25, 2, 394, 345},
+       {25, 347, 394, 44},
+       {25, 398, 216, 39},
+       {1426, 583, 318, 36},
+       {1512, 626, 149, 45},
+       {1512, 828, 146, 45}},
+  };
+  for (const Language& language : {LanguageCoded("en"), kSourceLanguage}) {
+    UseLanguage(language);
+    LobbyProgram p;
+    p.WriteRecordFile({{"Ann Lee", 7, 5, ""}, {"WWWWWWWWWWWW", 1000, 999, ""}});
+    p.lobby.Open();
+    const QScreen* screen = p.lobby.screen();
+    const auto layout = std::find_if(std::begin(layouts), std::end(layouts), [&](const Layout& l) {
+      return l.screen == screen->geometry().size();
+    });
+    ASSERT_NE(layout, std::end(layouts)) << "no layout for this screen";
+    SCOPED_TRACE(std::string(language.Code) + " on " + std::to_string(screen->geometry().width()) +
+                 " x " + std::to_string(screen->geometry().height()) + " at a ratio of " +
+                 std::to_string(screen->devicePixelRatio()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.lobby.size() == layout->screen; }));
+    EXPECT_EQ(p.lobby.findChild<QWidget*>("Image1")->geometry(), p.lobby.rect());
+
+    auto* box = p.lobby.findChild<QComboBox*>("CbLanguage");
+    ASSERT_NE(box, nullptr);
+    auto* label = p.lobby.findChild<QLabel*>("Label1");
+    const std::pair<QWidget*, QRect> places[] = {{p.Grid(), layout->grid},
+                                                 {p.Button("btNewPlayer"), layout->newPlayer},
+                                                 {box, layout->language},
+                                                 {label, layout->name},
+                                                 {p.Button("BtStart"), layout->start},
+                                                 {p.Button("BtEndGame"), layout->end}};
+    for (const auto& [control, place] : places)
+      EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
+    for (QWidget* control :
+         {static_cast<QWidget*>(p.Button("btNewPlayer")), static_cast<QWidget*>(box),
+          static_cast<QWidget*>(p.Button("BtStart")), static_cast<QWidget*>(p.Button("BtEndGame"))})
+      EXPECT_EQ(control->font().pixelSize(), layout->buttonFont)
+          << control->objectName().toStdString();
+    EXPECT_EQ(label->font().pixelSize(), layout->nameFont);
+    EXPECT_EQ(p.Grid()->font().pixelSize(), layout->buttonFont);
+    // The grid's columns and rows fill it as at the layout's size.
+    const int scaledWidth =
+        p.Grid()->columnWidth(0) + p.Grid()->columnWidth(1) + p.Grid()->columnWidth(2);
+    EXPECT_NEAR(scaledWidth * 219.0 / 215, layout->grid.width(), 2);
+    EXPECT_LE(10 * p.Grid()->rowHeight(0), layout->grid.height());
+    ExpectTextsFit(p.lobby);
+    ExpectFixedCellsFit(*p.Grid());
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->currentText()) + 24, box->width());
+
+    // Drawn at the screen's own pixels: the grown name is as sharp as at the
+    // layout's size, not a small picture enlarged.
+    const QImage shot = p.lobby.grab().toImage();
+    EXPECT_EQ(shot.size(), layout->screen * screen->devicePixelRatio());
+  }
+  UseLanguage(kSourceLanguage);
 }
 
 }  // namespace

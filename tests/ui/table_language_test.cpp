@@ -128,7 +128,8 @@ class TableLanguageTest : public TableWindowTest {
 };
 
 TEST_F(TableLanguageTest, AnOpenTableSwitchesToEnglishAndBack) {
-  EXPECT_EQ(SavedLanguage(), kSourceLanguage) << "Chinese until English is chosen";
+  EXPECT_EQ(SavedLanguage(QLocale(QLocale::Chinese, QLocale::HongKong)), kSourceLanguage)
+      << "the Chinese desktop's until English is chosen";
   Open(kComputerBetsFirst);
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);  // the deal: the computer bets

@@ -3,8 +3,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <string>
+#include <vector>
 
 #include "table_surface.h"
 #include "ui/fonts.h"
@@ -12,17 +17,80 @@
 namespace durorave {
 namespace {
 
-TEST(TableFonts, TheTableFaceShowsTheHongKongTextsAtTheirHeights) {
+// The face that draws each character of a caption set in the font, as Qt
+// picks it glyph by glyph, and whether it has a glyph for it.
+struct Drawn {
+  QString family;
+  qreal pixelSize;
+  bool hasGlyph;
+};
+
+std::vector<Drawn> DrawnCharacters(const QFont& font, const QString& caption) {
+  QTextLayout layout(caption, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  std::vector<Drawn> drawn;
+  for (int i = 0; i < caption.size(); ++i) {
+    const int length = caption.at(i).isHighSurrogate() ? 2 : 1;
+    const QList<QGlyphRun> runs = layout.glyphRuns(i, length);
+    if (runs.isEmpty()) {
+      drawn.push_back({QString(), 0, false});
+    } else {
+      const QList<quint32> glyphs = runs.front().glyphIndexes();
+      drawn.push_back({runs.front().rawFont().familyName(), runs.front().rawFont().pixelSize(),
+                       !glyphs.isEmpty() && glyphs.front() != 0});
+    }
+    i += length - 1;
+  }
+  return drawn;
+}
+
+// The first of the clean sans faces installed.
+QString LatinFamily() {
+  for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+    QFont font(QString::fromLatin1(family));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() == QLatin1String(family)) return QLatin1String(family);
+  }
+  return {};
+}
+
+// Captions of the table in both languages: every letter and digit in the
+// clean sans face, every Chinese character (U+2037E too) in the Hong Kong
+// CJK face, all at the caption's height.
+TEST(TableFonts, LatinLettersAndDigitsInTheSansFaceTheChineseInTheCjkFace) {
   ASSERT_FALSE(TableFontFamily().isEmpty());
-  for (int height : {12, 15, 16}) {
+  const QString latin = LatinFamily();
+  ASSERT_FALSE(latin.isEmpty());
+  const QString captions[] = {
+      QStringLiteral("Computer 話事"),
+      QStringLiteral("現有籌碼 $552"),
+      QStringLiteral("Show"),
+      QStringLiteral("派牌 $5"),
+      QStringLiteral("Follow $1100"),
+      QStringLiteral("Bankroll $20"),
+      QStringLiteral("我下注 $100\n輪到你"),
+      QStringLiteral("開始牌局跟加注賭神賭屎中途離場棄權當輸李") +
+          QString::fromUcs4(&kHongKongCharacter, 1) + QStringLiteral("仔"),
+  };
+  for (int height : {12, 15, 16, 39}) {
     const QFont font = TableFont(height);
-    EXPECT_EQ(QFontInfo(font).family(), TableFontFamily());
     EXPECT_EQ(QFontInfo(font).pixelSize(), height);
-    const QFontMetrics metrics(font);
-    const QString texts = QStringLiteral("開始牌局派牌跟加注現有籌碼賭神賭屎中途離場棄權當輸") +
-                          QString::fromUcs4(&kHongKongCharacter, 1);
-    for (char32_t c : texts.toUcs4()) {
-      EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << static_cast<uint32_t>(c);
+    for (const QString& caption : captions) {
+      const QList<uint> characters = caption.toUcs4();
+      const std::vector<Drawn> drawn = DrawnCharacters(font, caption);
+      ASSERT_EQ(drawn.size(), static_cast<size_t>(characters.size()));
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        const char32_t c = characters[static_cast<qsizetype>(i)];
+        const bool letterOrDigit = c < 0x80 && QChar::isLetterOrNumber(c);
+        if (!letterOrDigit && !IsChinese(c)) continue;
+        SCOPED_TRACE(caption.toStdString() + " at " + std::to_string(height) + ", U+" +
+                     QString::number(c, 16).toStdString());
+        EXPECT_EQ(drawn[i].family, letterOrDigit ? latin : TableFontFamily());
+        EXPECT_EQ(drawn[i].pixelSize, height);
+        EXPECT_TRUE(drawn[i].hasGlyph);
+      }
     }
   }
 }
