@@ -437,6 +437,10 @@ Newest round first.
 Newest round first.
 </translation>
     </message>
+    <message>
+        <source>CSV, one line per action (*.csv)</source>
+        <translation>CSV, one line per action (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "table/hand_history_csv.h"
+
 namespace durorave {
 
 namespace {
@@ -41,6 +43,18 @@ bool VisitListing::Refresh() {
   lastRounds_ = matches_ == 0 ? 0 : matches.back().Rounds.size();
   lastEnded_ = matches_ != 0 && matches.back().End != MatchEnd::Playing;
   return same;
+}
+
+std::string VisitListing::Csv(size_t entry) const {
+  const HistoryEntry& at = entries_.at(entry);
+  if (!at.round) return {};
+  return RoundCsv(history_.PlayerName, history_.Matches.at(at.match).Rounds.at(*at.round));
+}
+
+std::string ListingCsv(const HistoryListing& listing) {
+  std::string out = HistoryCsvHeading();
+  for (size_t entry = 0; entry < listing.Count(); ++entry) out += listing.Csv(entry);
+  return out;
 }
 
 QString ListingText(const std::string& playerName, const HistoryListing& listing) {

@@ -20,6 +20,8 @@ class HistoryListing {
   virtual bool Refresh() = 0;
   virtual size_t Count() const = 0;
   virtual HistoryLine Line(size_t entry) const = 0;
+  // The entry's actions as CSV lines (HistoryCsv); none for a match's end.
+  virtual std::string Csv(size_t entry) const = 0;
 };
 
 // The rounds of this table visit, as the table's logic writes them.
@@ -30,6 +32,7 @@ class VisitListing : public HistoryListing {
   bool Refresh() override;
   size_t Count() const override { return entries_.size(); }
   HistoryLine Line(size_t entry) const override { return EntryLine(history_, entries_.at(entry)); }
+  std::string Csv(size_t entry) const override;
 
  private:
   const HandHistory& history_;
@@ -44,5 +47,7 @@ class VisitListing : public HistoryListing {
 // first as the window lists it, each level under a line indented by two
 // more spaces.
 QString ListingText(const std::string& playerName, const HistoryListing& listing);
+// The listing as CSV, oldest action first.
+std::string ListingCsv(const HistoryListing& listing);
 
 }  // namespace durorave

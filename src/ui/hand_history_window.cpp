@@ -167,7 +167,10 @@ void HandHistoryWindow::Save() {
   if (path.isEmpty()) return;
   QSaveFile file(path);
   model_->Follow();
-  const QByteArray text = ListingText(history_.PlayerName, *model_->Listing()).toUtf8();
+  // A spreadsheet's or tracker's file gets one line per action.
+  const QByteArray text = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                              ? QByteArray::fromStdString(ListingCsv(*model_->Listing()))
+                              : ListingText(history_.PlayerName, *model_->Listing()).toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     effects_.ShowMessage(this, MessageKind::Error,
                          tr("The hand history could not be saved to %1").arg(path).toStdString() +

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/temporary_directory.h"
+#include "table/hand_history_csv.h"
 #include "table_harness.h"
 #include "ui/card_face.h"
 #include "ui/hand_history_lines.h"
@@ -333,6 +334,17 @@ Match 1, round 1: Computer wins the pot of $20000
   // The file holds everything listed, entries closed or open.
   EXPECT_EQ(QString::fromStdString(SavedBytes()),
             "Durorave hand history: ANN\nNewest round first.\n" + ListedText());
+
+  // Named .csv: one line per action, oldest first, for a spreadsheet.
+  saveAs = QString::fromStdString((folder.path() / "history.CSV").string());
+  ClickSave();
+  EXPECT_EQ(SavedBytes(), HistoryCsvHeading() +
+                              "ANN,1,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",Ac,2c,"
+                              "Jd,9c,computer wins,20000,20000,0\r\n"
+                              "ANN,1,1,1,2,player,follow,9995,,Ac,2c,Jd,9c,computer wins,20000,"
+                              "20000,0\r\n"
+                              "ANN,2,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",Ac,2c,"
+                              "Jd,,in play,0,0,0\r\n");
 }
 
 TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
