@@ -33,11 +33,13 @@ void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
   bankroll -= amount;
   table.Game.PotMoney += amount;
   ShowMoney(table.Game, table.Display);
+  SettleMove(table.History, table.Game,
+             &bankroll == &table.Game.PlayerMoney ? HandSide::Player : HandSide::Computer);
 }
 
 void ComputerSays(TableContext& table, MoveKind move, int32_t amount, const ShownText& words) {
   table.Display[Control::LabelMessg].Text = words;
-  AddMove(table.History, HandSide::Computer, move, amount, words);
+  AddMove(table.History, table.Game, HandSide::Computer, move, amount, words);
 }
 
 void OfferStake(TableContext& table, const ShownText& raiseCaption) {
@@ -124,7 +126,7 @@ void ComputerFolds(TableContext& table) {
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
   game.LastWinner = Winner::Player;
-  AddMove(table.History, HandSide::Computer, MoveKind::Fold, 0);
+  AddMove(table.History, table.Game, HandSide::Computer, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::ComputerFolded, words);
 }
 
@@ -141,7 +143,7 @@ void PlayerFolds(TableContext& table) {
   game.LastWinner = Winner::Computer;
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
-  AddMove(table.History, HandSide::Player, MoveKind::Fold, 0);
+  AddMove(table.History, table.Game, HandSide::Player, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::PlayerFolded, words);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/deal.h"
 #include "support/card_notation.h"
 #include "table/player_stakes.h"
 #include "table/round_flow.h"
@@ -63,6 +64,12 @@ HistoryMove PlayerStakesAll(int32_t x) { return {HandSide::Player, MoveKind::All
 HistoryMove PlayerFolds() { return {HandSide::Player, MoveKind::Fold, 0, {}}; }
 
 using Moves = std::vector<HistoryMove>;
+
+// The moves as the cases write them: who, what, how much, the words.
+Moves WithoutMoney(Moves moves) {
+  for (HistoryMove& move : moves) move.Pot = move.ComputerMoney = move.PlayerMoney = 0;
+  return moves;
+}
 
 struct RoundCase {
   std::string name;
@@ -291,7 +298,24 @@ TEST_P(HistoryOfARound, RecordsWhatTheTableShowed) {
   EXPECT_EQ(round.Number, 1);
   ASSERT_EQ(round.Streets.size(), c.streets.size());
   for (size_t i = 0; i < c.streets.size(); ++i)
-    EXPECT_EQ(round.Streets[i].Moves, c.streets[i]) << "street " << i + 1;
+    EXPECT_EQ(WithoutMoney(round.Streets[i].Moves), c.streets[i]) << "street " << i + 1;
+  // The money after each move: a match's money is all there, the pot only
+  // grows, a fold moves nothing, and the last move leaves the pot divided.
+  const HistoryMove* last = nullptr;
+  for (const HistoryStreet& street : round.Streets) {
+    for (const HistoryMove& move : street.Moves) {
+      EXPECT_EQ(move.Pot + move.ComputerMoney + move.PlayerMoney, 20000);
+      if (last) {
+        EXPECT_GE(move.Pot, last->Pot);
+        if (move.Kind == MoveKind::Fold) {
+          EXPECT_EQ(move.Pot, last->Pot);
+        }
+      }
+      last = &move;
+    }
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Pot, c.pot);
   EXPECT_EQ(round.Result, c.result);
   EXPECT_EQ(round.Pot, c.pot);
   ExpectAgreesWithTheTable(round);
@@ -319,11 +343,26 @@ TEST_P(HistoryOfARound, RecordsWhatTheTableShowed) {
 INSTANTIATE_TEST_SUITE_P(Rounds, HistoryOfARound, ::testing::ValuesIn(kRounds),
                          [](const auto& info) { return info.param.name; });
 
+// Each move's money goes in as it is paid: a raise pays what was owed too,
+// and the player's all-in and the computer's follow of it are paid one by one.
+TEST_F(HandHistoryTest, TheMoneyAfterEachMove) {
+  Open();
+  DealRound("Kd Kc Qh 3d 4c", "6s 7s 8s 9s Ts");
+  Do(Act::StakeEverything);
+  const Moves expected = {
+      {HandSide::Computer, MoveKind::Bet, 1113, {"我下注 $%1\r輪到你", {"1113"}}, 1123, 8882, 9995},
+      {HandSide::Player, MoveKind::AllIn, 8882, {}, 11118, 8882, 0},
+      {HandSide::Computer, MoveKind::Follow, 8882, {"好，我跟", {}}, 20000, 0, 0},
+  };
+  EXPECT_EQ(Last().Streets[0].Moves, expected);
+}
+
 TEST_F(HandHistoryTest, TheComputersHoleCardOnlyOnceThePlayerHasSeenIt) {
   Open();
   DealRound("Kd Kc Qh 3d 4c", "6s 7s 8s 9s Ts");
   Do(Act::Fold);
   EXPECT_EQ(Last().ComputerHole, std::nullopt) << "face down after the fold";
+  EXPECT_EQ(Last().ComputerHoleDealt, t.game.DealtCards[1]) << "kept all the same";
   Do(Act::TurnComputerHole);
   EXPECT_EQ(Last().ComputerHole, t.game.DealtCards[1]);
   // Turned face down again, it has still been seen.
@@ -341,6 +380,9 @@ TEST_F(HandHistoryTest, ARoundStartsWithItsFirstDealAfterAnyCut) {
   t.Do(BtRunGameClick);
   ASSERT_NE(LastRound(t.history), nullptr);
   EXPECT_EQ(Last().PlayerHole, t.game.DealtCards[6]);
+  // Its seed deals the cards of the cut again.
+  RandomSource seed{Last().DealSeed};
+  EXPECT_EQ(DealTenCards(seed), t.game.DealtCards);
   ASSERT_EQ(Last().Streets.size(), 1u);
   EXPECT_EQ(Last().Streets[0].PlayerUp, t.game.DealtCards[7]);
 }
