@@ -73,8 +73,8 @@ std::string Line(const std::vector<std::string>& fields) {
 
 std::string HistoryCsvHeading() {
   return Line({"player", "match", "round", "street", "action", "side", "kind", "amount", "said",
-               "computer up", "player up", "player hole", "computer hole", "result", "pot",
-               "computer money", "player money"});
+               "pot", "computer money", "player money", "computer up", "player up", "player hole",
+               "computer hole", "result"});
 }
 
 std::string RoundCsv(const std::string& playerName, const HistoryRound& round) {
@@ -82,16 +82,16 @@ std::string RoundCsv(const std::string& playerName, const HistoryRound& round) {
   int action = 0;
   for (const HistoryStreet& street : round.Streets) {
     for (const HistoryMove& move : street.Moves) {
-      out +=
-          Line({playerName, std::to_string(round.Match), std::to_string(round.Number),
-                std::to_string(street.Number), std::to_string(++action),
-                move.Side == HandSide::Computer ? "computer" : "player",
-                std::string(KindText(move.Kind)), std::to_string(move.Amount),
-                move.Said.Form.empty() ? std::string() : move.Said.Chinese(),
-                CardText(street.ComputerUp), CardText(street.PlayerUp), CardText(round.PlayerHole),
-                round.ComputerHole ? CardText(*round.ComputerHole) : std::string(),
-                std::string(ResultText(round.Result)), std::to_string(round.Pot),
-                std::to_string(round.ComputerMoney), std::to_string(round.PlayerMoney)});
+      out += Line({playerName, std::to_string(round.Match), std::to_string(round.Number),
+                   std::to_string(street.Number), std::to_string(++action),
+                   move.Side == HandSide::Computer ? "computer" : "player",
+                   std::string(KindText(move.Kind)), std::to_string(move.Amount),
+                   move.Said.Form.empty() ? std::string() : move.Said.Chinese(),
+                   std::to_string(move.Pot), std::to_string(move.ComputerMoney),
+                   std::to_string(move.PlayerMoney), CardText(street.ComputerUp),
+                   CardText(street.PlayerUp), CardText(round.PlayerHole),
+                   round.ComputerHole ? CardText(*round.ComputerHole) : std::string(),
+                   std::string(ResultText(round.Result))});
     }
   }
   return out;

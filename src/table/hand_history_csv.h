@@ -8,7 +8,8 @@ namespace durorave {
 
 // The history as CSV (RFC 4180, UTF-8, CRLF) for spreadsheets and hand
 // trackers: a heading line, then one line per action of every round, oldest
-// first, each with its round and street and the cards dealt on that street.
+// first, each with its round and street, the pot and both bankrolls once its
+// money is in, and the cards dealt on that street.
 // Cards are written as rank and suit letter ("Td", "As"); the computer's
 // words in Chinese, as the game says them.
 std::string HistoryCsv(const HandHistory& history);

@@ -16,14 +16,15 @@ HistoryRound FoldedRound() {
       {.Number = 1,
        .ComputerUp = {13, 3},
        .PlayerUp = {2, 2},
-       .Moves = {{HandSide::Computer, MoveKind::Bet, 50, {"我下注 $%1\r輪到你", {"50"}}},
-                 {HandSide::Player, MoveKind::Raise, 20, {}},
-                 {HandSide::Computer, MoveKind::Follow, 20, {"好，我跟"}}}},
+       .Moves =
+           {{HandSide::Computer, MoveKind::Bet, 50, {"我下注 $%1\r輪到你", {"50"}}, 60, 9945, 9995},
+            {HandSide::Player, MoveKind::Raise, 20, {}, 130, 9945, 9925},
+            {HandSide::Computer, MoveKind::Follow, 20, {"好，我跟"}, 150, 9925, 9925}}},
       {.Number = 2,
        .ComputerUp = {11, 4},
        .PlayerUp = {1, 1},
-       .Moves = {{HandSide::Player, MoveKind::AllIn, 9905, {}},
-                 {HandSide::Computer, MoveKind::Fold, 0, {"你話 \"得\"，就得"}}}}};
+       .Moves = {{HandSide::Player, MoveKind::AllIn, 9905, {}, 10055, 9925, 20},
+                 {HandSide::Computer, MoveKind::Fold, 0, {"你話 \"得\"，就得"}, 10055, 9925, 20}}}};
   round.Result = RoundResult::ComputerFolded;
   round.Pot = 150;
   round.ComputerMoney = 9925;
@@ -35,18 +36,17 @@ TEST(HandHistoryCsv, OneLinePerActionWithItsRoundStreetAndCards) {
   HandHistory history;
   history.PlayerName = "陳, 大文";
   history.Matches = {{.Number = 2, .End = MatchEnd::Playing, .Rounds = {FoldedRound()}}};
-  EXPECT_EQ(
-      HistoryCsv(history),
-      "player,match,round,street,action,side,kind,amount,said,computer up,player up,"
-      "player hole,computer hole,result,pot,computer money,player money\r\n"
-      "\"陳, 大文\",2,3,1,1,computer,bet,50,\"我下注 $50\r輪到你\",Kh,2c,As,Td,"
-      "computer folded,150,9925,10075\r\n"
-      "\"陳, 大文\",2,3,1,2,player,raise,20,,Kh,2c,As,Td,computer folded,150,9925,10075\r\n"
-      "\"陳, 大文\",2,3,1,3,computer,follow,20,好，我跟,Kh,2c,As,Td,computer folded,150,9925,"
-      "10075\r\n"
-      "\"陳, 大文\",2,3,2,4,player,all-in,9905,,Js,Ad,As,Td,computer folded,150,9925,10075\r\n"
-      "\"陳, 大文\",2,3,2,5,computer,fold,0,\"你話 \"\"得\"\"，就得\",Js,Ad,As,Td,"
-      "computer folded,150,9925,10075\r\n");
+  EXPECT_EQ(HistoryCsv(history),
+            "player,match,round,street,action,side,kind,amount,said,pot,computer money,"
+            "player money,computer up,player up,player hole,computer hole,result\r\n"
+            "\"陳, 大文\",2,3,1,1,computer,bet,50,\"我下注 $50\r輪到你\",60,9945,9995,Kh,2c,As,Td,"
+            "computer folded\r\n"
+            "\"陳, 大文\",2,3,1,2,player,raise,20,,130,9945,9925,Kh,2c,As,Td,computer folded\r\n"
+            "\"陳, 大文\",2,3,1,3,computer,follow,20,好，我跟,150,9925,9925,Kh,2c,As,Td,"
+            "computer folded\r\n"
+            "\"陳, 大文\",2,3,2,4,player,all-in,9905,,10055,9925,20,Js,Ad,As,Td,computer folded\r\n"
+            "\"陳, 大文\",2,3,2,5,computer,fold,0,\"你話 \"\"得\"\"，就得\",10055,9925,20,Js,Ad,As,"
+            "Td,computer folded\r\n");
 }
 
 TEST(HandHistoryCsv, AHiddenHoleCardAndARoundWithoutActionsWriteNothingOfThem) {
@@ -62,8 +62,8 @@ TEST(HandHistoryCsv, AHiddenHoleCardAndARoundWithoutActionsWriteNothingOfThem) {
   history.Matches = {{.Number = 1, .End = MatchEnd::Playing, .Rounds = {dealtOnly, round}}};
   EXPECT_EQ(HistoryCsv(history),
             HistoryCsvHeading() +
-                "ANN,2,3,1,1,computer,bet,50,\"我下注 $50\r輪到你\",Kh,2c,As,,in play,150,9925,"
-                "10075\r\n");
+                "ANN,2,3,1,1,computer,bet,50,\"我下注 $50\r輪到你\",60,9945,9995,Kh,2c,As,,"
+                "in play\r\n");
 }
 
 }  // namespace

@@ -338,13 +338,13 @@ Match 1, round 1: Computer wins the pot of $20000
   // Named .csv: one line per action, oldest first, for a spreadsheet.
   saveAs = QString::fromStdString((folder.path() / "history.CSV").string());
   ClickSave();
-  EXPECT_EQ(SavedBytes(), HistoryCsvHeading() +
-                              "ANN,1,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",Ac,2c,"
-                              "Jd,9c,computer wins,20000,20000,0\r\n"
-                              "ANN,1,1,1,2,player,follow,9995,,Ac,2c,Jd,9c,computer wins,20000,"
-                              "20000,0\r\n"
-                              "ANN,2,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",Ac,2c,"
-                              "Jd,,in play,0,0,0\r\n");
+  EXPECT_EQ(SavedBytes(),
+            HistoryCsvHeading() +
+                "ANN,1,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",10005,0,"
+                "9995,Ac,2c,Jd,9c,computer wins\r\n"
+                "ANN,1,1,1,2,player,follow,9995,,20000,0,0,Ac,2c,Jd,9c,computer wins\r\n"
+                "ANN,2,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",10005,0,"
+                "9995,Ac,2c,Jd,,in play\r\n");
 }
 
 TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
