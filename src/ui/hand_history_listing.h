@@ -20,6 +20,8 @@ class HistoryListing {
   virtual bool Refresh() = 0;
   virtual size_t Count() const = 0;
   virtual HistoryLine Line(size_t entry) const = 0;
+  // Whether the entry has lines under it (a round), known without making them.
+  virtual bool HasLines(size_t entry) const = 0;
   // The entry's actions as CSV lines (HistoryCsv); none for a match's end.
   virtual std::string Csv(size_t entry) const = 0;
 };
@@ -32,6 +34,7 @@ class VisitListing : public HistoryListing {
   bool Refresh() override;
   size_t Count() const override { return entries_.size(); }
   HistoryLine Line(size_t entry) const override { return EntryLine(history_, entries_.at(entry)); }
+  bool HasLines(size_t entry) const override { return entries_.at(entry).round.has_value(); }
   std::string Csv(size_t entry) const override;
 
  private:

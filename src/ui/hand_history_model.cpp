@@ -188,7 +188,7 @@ QVariant HandHistoryModel::data(const QModelIndex& index, int role) const {
 }
 
 bool HandHistoryModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && static_cast<size_t>(fetched_) < count_;
+  return atEnd_ && !parent.isValid() && static_cast<size_t>(fetched_) < count_;
 }
 
 void HandHistoryModel::fetchMore(const QModelIndex& parent) {

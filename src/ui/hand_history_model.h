@@ -40,6 +40,9 @@ class HandHistoryModel : public QAbstractItemModel {
   void Retranslate();
   // The widest line made so far, as measured (with its depth's indentation).
   int Widest() const { return widest_; }
+  // Whether the view shows the end of its rows: only then does it get more
+  // (a tree view asks for more at every layout otherwise).
+  void SetAtEnd(bool atEnd) { atEnd_ = atEnd; }
   // The entry a top-level row lists.
   size_t EntryAt(int row) const { return count_ - 1 - static_cast<size_t>(row); }
 
@@ -73,6 +76,7 @@ class HandHistoryModel : public QAbstractItemModel {
   std::unique_ptr<HistoryListing> listing_;
   size_t count_ = 0;  // the entries listed
   int fetched_ = 0;   // the newest of them handed to the view as rows
+  bool atEnd_ = true;
   // The newest entry's lines as the view was last told them.
   mutable std::optional<HistoryLine> newest_;
   // Made lines of the other entries, the most recently used first.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -73,6 +74,11 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
     if (entry.parent().isValid()) return;
     for (int row = 0; row < model_->rowCount(entry); ++row) OpenLines(model_->index(row, 0, entry));
   });
+  // More rows only as the player scrolls to the last ones.
+  auto* bar = tree_->verticalScrollBar();
+  auto atEnd = [this, bar] { model_->SetAtEnd(bar->value() >= bar->maximum() - bar->pageStep()); };
+  connect(bar, &QScrollBar::valueChanged, this, atEnd);
+  connect(bar, &QScrollBar::rangeChanged, this, atEnd);
   model_->List(std::make_unique<VisitListing>(history_));
   if (model_->hasChildren(model_->index(0, 0))) OpenNewest(model_->index(0, 0));
 

@@ -29,6 +29,7 @@ class CountingListing : public HistoryListing {
       line.children[0].children.push_back({name + ".move", name + ".move", {}});
     return line;
   }
+  bool HasLines(size_t) const override { return true; }
   std::string Csv(size_t) const override { return {}; }
   void Add() { ++entries_; }
   void AddMove() { ++moves_; }
