@@ -1,6 +1,8 @@
 // The table window for one benchmark player, its first round dealt.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -66,5 +68,17 @@ struct DealtTable {
   FixedClock clock{kComputerBetsFirst};
   std::unique_ptr<TableForm> form;
 };
+
+// Runs the benchmarks asked for on Qt's offscreen platform unless another
+// is named.
+inline int RunOffscreenBenchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace durorave

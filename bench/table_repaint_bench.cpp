@@ -198,12 +198,4 @@ BENCHMARK(BM_MaximizedMoveToFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace durorave
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM",
-          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return durorave::RunOffscreenBenchmarks(argc, argv); }
