@@ -503,6 +503,22 @@ Newest round first.
         <source>The hand history could not be saved to %1</source>
         <translation>The hand history could not be saved to %1</translation>
     </message>
+    <message>
+        <source>This visit</source>
+        <translation>This visit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s earlier visits</source>
+        <translation>%1&apos;s earlier visits</translation>
+    </message>
+    <message>
+        <source>Every round kept</source>
+        <translation>Every round kept</translation>
+    </message>
+    <message>
+        <source>Rounds shown</source>
+        <translation>Rounds shown</translation>
+    </message>
 </context>
 <context>
     <name>durorave::LobbyForm</name>

@@ -51,6 +51,10 @@ std::string VisitListing::Csv(size_t entry) const {
   return RoundCsv(history_.PlayerName, history_.Matches.at(at.match).Rounds.at(*at.round));
 }
 
+std::string StoredListing::Csv(size_t entry) const {
+  return RoundCsv(rounds_.at(entry).PlayerName, rounds_.at(entry).Round);
+}
+
 std::string ListingCsv(const HistoryListing& listing) {
   std::string out = HistoryCsvHeading();
   for (size_t entry = 0; entry < listing.Count(); ++entry) out += listing.Csv(entry);

@@ -3,8 +3,10 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "records/hand_store.h"
 #include "table/hand_history.h"
 #include "ui/hand_history_lines.h"
 
@@ -44,6 +46,24 @@ class VisitListing : public HistoryListing {
   size_t matches_ = 0;     // the matches listed
   size_t lastRounds_ = 0;  // the rounds of the last of them listed
   bool lastEnded_ = false;
+};
+
+// Rounds read from the hand database, each played by the player it names.
+// They are read once: they do not change while listed.
+class StoredListing : public HistoryListing {
+ public:
+  explicit StoredListing(std::vector<StoredRound> rounds) : rounds_(std::move(rounds)) {}
+
+  bool Refresh() override { return true; }
+  size_t Count() const override { return rounds_.size(); }
+  HistoryLine Line(size_t entry) const override {
+    return RoundLine(rounds_.at(entry).PlayerName, rounds_.at(entry).Round);
+  }
+  bool HasLines(size_t) const override { return true; }
+  std::string Csv(size_t entry) const override;
+
+ private:
+  std::vector<StoredRound> rounds_;
 };
 
 // The listing as plain text under a heading naming playerName, newest entry

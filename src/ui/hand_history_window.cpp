@@ -1,5 +1,6 @@
 #include "ui/hand_history_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -93,11 +94,17 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+  filter_ = new QComboBox(this);
+  filter_->setObjectName(QStringLiteral("HistoryFilter"));
+  filter_->addItems({QString(), QString(), QString()});
+  connect(filter_, &QComboBox::activated, this, &HandHistoryWindow::ListChosen);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(save);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(filter_);
   layout->addWidget(tree_);
   layout->addLayout(buttons);
   TranslateOwnTexts();
@@ -107,6 +114,11 @@ void HandHistoryWindow::TranslateOwnTexts() {
   setWindowTitle(tr("Hand History"));
   tree_->setAccessibleName(tr("Rounds, newest first"));
   save_->setText(tr("&Save As…"));
+  filter_->setItemText(0, tr("This visit"));
+  filter_->setItemText(1,
+                       tr("%1's earlier visits").arg(QString::fromStdString(history_.PlayerName)));
+  filter_->setItemText(2, tr("Every round kept"));
+  filter_->setAccessibleName(tr("Rounds shown"));
   close_->setText(tr("&Close"));
 }
 
@@ -155,6 +167,27 @@ void HandHistoryWindow::hideEvent(QHideEvent* event) {
 }
 
 void HandHistoryWindow::Follow() { model_->Follow(); }
+
+void HandHistoryWindow::ListChosen() {
+  if (filter_->currentIndex() == 0) {
+    model_->List(std::make_unique<VisitListing>(history_));
+    return;
+  }
+  try {
+    // Its own connection, read on the window's thread when asked.
+    const HandStore store(kHandStoreFileName);
+    RoundFilter filter;
+    if (filter_->currentIndex() == 1) {
+      const std::optional<StoredPlayer> player = store.FindCurrentPlayer(history_.PlayerName);
+      filter.Player = player ? player->Id : -1;
+    }
+    model_->List(std::make_unique<StoredListing>(store.ReadRounds(filter)));
+  } catch (const HandStoreError& error) {
+    filter_->setCurrentIndex(0);
+    model_->List(std::make_unique<VisitListing>(history_));
+    effects_.ShowMessage(this, MessageKind::Error, error.what());
+  }
+}
 
 void HandHistoryWindow::OpenNewest(const QModelIndex& entry) {
   if (opened_.isValid() && tree_->isExpanded(opened_)) tree_->collapse(opened_);

@@ -8,6 +8,7 @@
 
 #include "table/hand_history.h"
 
+class QComboBox;
 class QPushButton;
 class QTreeView;
 
@@ -49,11 +50,15 @@ class HandHistoryWindow : public QWidget {
   void OpenNewest(const QModelIndex& entry);
   // Lines under a line open as they come.
   void OpenLines(const QModelIndex& parent);
+  // Lists the rounds the filter chooses: this visit's, this player's in
+  // the hand database, or all of the database's.
+  void ListChosen();
 
   const HandHistory& history_;
   WindowEffects& effects_;
   HandHistoryModel* model_;
   QTreeView* tree_;
+  QComboBox* filter_;
   QPushButton* save_;
   QPushButton* close_;
   // The newest round, opened by the window rather than by the player.

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/hand_store.h"
 #include "support/temporary_directory.h"
 #include "table/hand_history_csv.h"
 #include "table_harness.h"
@@ -404,6 +407,40 @@ Match 3, round 7: Computer folds, 陳大文 takes $265
 )");
   EXPECT_EQ(EntryLine(history, {0, 0}).children[1].spoken,
             "Street 1: Computer Ten of Diamonds, 陳大文 Queen of Clubs");
+}
+
+TEST_F(HandHistoryWindowTest, TheFilterListsThePlayersKeptRoundsOrEveryOne) {
+  TemporaryDirectory folder;
+  const QString was = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(folder.path().string()));
+  HistoryRound kept;
+  kept.Match = 3;
+  kept.Number = 7;
+  kept.Result = RoundResult::Tie;
+  kept.PlayerHole = {14, 4};
+  kept.ComputerHoleDealt = {10, 1};
+  {
+    HandStore store(kHandStoreFileName);
+    store.StoreRound(store.BeginVisit(store.RegisterPlayer("ANN", 1), 2), 3, kept);
+    kept.Number = 8;
+    store.StoreRound(store.BeginVisit(store.RegisterPlayer("BOB", 4), 5), 6, kept);
+  }
+  Open();
+  Choose(MenuItem::HandHistory1);
+  auto* filter = History()->findChild<QComboBox*>(QStringLiteral("HistoryFilter"));
+  const auto choose = [&](int index) {
+    filter->setCurrentIndex(index);
+    emit filter->activated(index);
+  };
+  choose(1);
+  ASSERT_EQ(EntryCount(), 1);
+  EXPECT_EQ(TextOf(Entry(0)), "Match 3, round 7: a tie, the pot of $0 split");
+  choose(2);
+  ASSERT_EQ(EntryCount(), 2);
+  EXPECT_EQ(TextOf(Entry(0)), "Match 3, round 8: a tie, the pot of $0 split");
+  choose(0);
+  EXPECT_EQ(EntryCount(), 0) << "nothing played at this table yet";
+  QDir::setCurrent(was);
 }
 
 TEST_F(HandHistoryWindowTest, ACancelledOrFailedSaveWritesNothing) {
