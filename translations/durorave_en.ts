@@ -461,6 +461,10 @@ Newest round first.
 Newest round first.
 </translation>
     </message>
+    <message>
+        <source>CSV, one line per action (*.csv)</source>
+        <translation>CSV, one line per action (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -522,6 +526,22 @@ Newest round first.
     <message>
         <source>The hand history could not be saved to %1</source>
         <translation>The hand history could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>This visit</source>
+        <translation>This visit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s earlier visits</source>
+        <translation>%1&apos;s earlier visits</translation>
+    </message>
+    <message>
+        <source>Every round kept</source>
+        <translation>Every round kept</translation>
+    </message>
+    <message>
+        <source>Rounds shown</source>
+        <translation>Rounds shown</translation>
     </message>
 </context>
 <context>

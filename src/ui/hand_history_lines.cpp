@@ -65,12 +65,12 @@ QString Quoted(const ShownText& said) {
   return QStringLiteral("“") + words + QStringLiteral("”");
 }
 
-QString Who(const HandHistory& history, HandSide side) {
-  return side == HandSide::Computer ? Lines::tr("Computer") : Text(history.PlayerName);
+QString Who(const std::string& playerName, HandSide side) {
+  return side == HandSide::Computer ? Lines::tr("Computer") : Text(playerName);
 }
 
-QString MoveText(const HandHistory& history, const HistoryMove& move) {
-  const QString who = Who(history, move.Side);
+QString MoveText(const std::string& playerName, const HistoryMove& move) {
+  const QString who = Who(playerName, move.Side);
   QString text;
   switch (move.Kind) {
     case MoveKind::Bet:
@@ -93,8 +93,8 @@ QString MoveText(const HandHistory& history, const HistoryMove& move) {
   return text;
 }
 
-QString Summary(const HandHistory& history, const HistoryRound& round) {
-  const QString player = Text(history.PlayerName);
+QString Summary(const std::string& playerName, const HistoryRound& round) {
+  const QString player = Text(playerName);
   const QString pot = Money(round.Pot);
   switch (round.Result) {
     case RoundResult::InPlay:
@@ -117,12 +117,14 @@ QString HandText(const ShownHand& hand) {
   return GameText(CategoryName(hand.Category)) + QLatin1Char(' ') + Text(RankText(hand.Ranks, 5));
 }
 
-HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
-  const QString player = Text(history.PlayerName);
+}  // namespace
+
+HistoryLine RoundLine(const std::string& playerName, const HistoryRound& round) {
+  const QString player = Text(playerName);
   HistoryLine line = Line(Lines::tr("Match %1, round %2: %3")
                               .arg(round.Match)
                               .arg(round.Number)
-                              .arg(Summary(history, round)));
+                              .arg(Summary(playerName, round)));
   line.children.push_back(Line([&](CardNamer name) {
     const QString computer =
         round.ComputerHole ? name(*round.ComputerHole) : Lines::tr("not shown");
@@ -138,7 +140,7 @@ HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
     if (street.Number == 1)
       streetLine.children.push_back(Line(Lines::tr("Antes: %1 each").arg(Money(round.Ante))));
     for (const HistoryMove& move : street.Moves)
-      streetLine.children.push_back(Line(MoveText(history, move)));
+      streetLine.children.push_back(Line(MoveText(playerName, move)));
     line.children.push_back(std::move(streetLine));
   }
   if (round.ComputerHand && round.PlayerHand)
@@ -155,18 +157,11 @@ HistoryLine RoundLine(const HandHistory& history, const HistoryRound& round) {
   return line;
 }
 
-HistoryLine MatchEndLine(const HandHistory& history, const HistoryMatch& match) {
+HistoryLine MatchEndLine(const std::string& playerName, int32_t match, MatchEnd end) {
   const QString bankrupt =
-      match.End == MatchEnd::PlayerBankrupt ? Text(history.PlayerName) : Lines::tr("Computer");
-  return Line(Lines::tr("Match %1 over: %2 is bankrupt").arg(match.Number).arg(bankrupt));
+      end == MatchEnd::PlayerBankrupt ? Text(playerName) : Lines::tr("Computer");
+  return Line(Lines::tr("Match %1 over: %2 is bankrupt").arg(match).arg(bankrupt));
 }
-
-void AppendText(QString& out, const HistoryLine& line, int depth) {
-  out += QString(2 * depth, QLatin1Char(' ')) + line.text + QLatin1Char('\n');
-  for (const HistoryLine& child : line.children) AppendText(out, child, depth + 1);
-}
-
-}  // namespace
 
 std::vector<HistoryEntry> HistoryEntries(const HandHistory& history) {
   std::vector<HistoryEntry> entries;
@@ -179,19 +174,8 @@ std::vector<HistoryEntry> HistoryEntries(const HandHistory& history) {
 
 HistoryLine EntryLine(const HandHistory& history, const HistoryEntry& entry) {
   const HistoryMatch& match = history.Matches.at(entry.match);
-  if (!entry.round) return MatchEndLine(history, match);
-  return RoundLine(history, match.Rounds.at(*entry.round));
-}
-
-QString HistoryText(const HandHistory& history) {
-  QString out =
-      Lines::tr("Durorave hand history: %1\nNewest round first.\n").arg(Text(history.PlayerName));
-  const std::vector<HistoryEntry> entries = HistoryEntries(history);
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    out += QLatin1Char('\n');
-    AppendText(out, EntryLine(history, *entry), 0);
-  }
-  return out;
+  if (!entry.round) return MatchEndLine(history.PlayerName, match.Number, match.End);
+  return RoundLine(history.PlayerName, match.Rounds.at(*entry.round));
 }
 
 }  // namespace durorave

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "table/hand_history.h"
@@ -30,8 +31,9 @@ std::vector<HistoryEntry> HistoryEntries(const HandHistory& history);
 // An entry's line: a round's summary with its cards, moves and result
 // under it, or a match's end.
 HistoryLine EntryLine(const HandHistory& history, const HistoryEntry& entry);
-// The whole history as plain text, newest entry first as the window lists
-// it, each level under a line indented by two more spaces.
-QString HistoryText(const HandHistory& history);
+// A round's line, played by playerName.
+HistoryLine RoundLine(const std::string& playerName, const HistoryRound& round);
+// The line of a match's end.
+HistoryLine MatchEndLine(const std::string& playerName, int32_t match, MatchEnd end);
 
 }  // namespace durorave

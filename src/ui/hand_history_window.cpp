@@ -1,5 +1,6 @@
 #include "ui/hand_history_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,14 +11,18 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 #include <optional>
 
 #include "ui/fonts.h"
 #include "ui/hand_history_lines.h"
+#include "ui/hand_history_listing.h"
+#include "ui/hand_history_model.h"
 #include "ui/hand_history_place.h"
 #include "ui/window_effects.h"
 
@@ -27,29 +32,6 @@ namespace {
 
 // Where the player last put a hand history in this run.
 std::optional<QPoint> lastPutAt;
-
-void Show(QTreeWidgetItem* item, const HistoryLine& line) {
-  if (item->text(0) != line.text) item->setText(0, line.text);
-  // A screen reader reads the cards by name.
-  if (item->data(0, Qt::AccessibleTextRole).toString() != line.spoken)
-    item->setData(0, Qt::AccessibleTextRole, line.spoken);
-}
-
-// Brings an item and the items under it up to date with line. A round only
-// ever grows, so the items already there stay, with the player's place in
-// the list and what they opened or closed.
-void Sync(QTreeWidgetItem* item, const HistoryLine& line) {
-  Show(item, line);
-  const auto wanted = static_cast<int>(line.children.size());
-  while (item->childCount() > wanted) delete item->takeChild(item->childCount() - 1);
-  for (int i = 0; i < wanted; ++i) {
-    const bool added = i >= item->childCount();
-    QTreeWidgetItem* child = added ? new QTreeWidgetItem(item) : item->child(i);
-    Sync(child, line.children[static_cast<size_t>(i)]);
-    // A street opens with its moves showing.
-    if (added && child->childCount() > 0) child->setExpanded(true);
-  }
-}
 
 }  // namespace
 
@@ -61,19 +43,45 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(680, 480);
 
-  tree_ = new QTreeWidget(this);
+  tree_ = new QTreeView(this);
   tree_->setObjectName(QStringLiteral("HistoryTree"));
-  tree_->setColumnCount(1);
   tree_->setHeaderHidden(true);
+  // Every row as high as the first: nothing measures the rows.
   tree_->setUniformRowHeights(true);
-  // A long line scrolls sideways rather than losing its end.
-  tree_->header()->setStretchLastSection(false);
-  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // Latin text in a sans face, the computer's words in the table's face.
   QFont text = tree_->font();
   text.setFamilies({QStringLiteral("DejaVu Sans"), TableFontFamily()});
   text.setPixelSize(14);
   tree_->setFont(text);
+  // A long line scrolls sideways rather than losing its end: the column is
+  // as wide as the widest line made, each line measured once as it is made.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(QHeaderView::Fixed);
+  model_ = new HandHistoryModel(
+      [metrics = QFontMetrics(text), tree = tree_](const QString& line, int depth) {
+        return metrics.horizontalAdvance(line) + (depth + 1) * tree->indentation() +
+               2 * metrics.averageCharWidth();
+      },
+      this);
+  tree_->setModel(model_);
+  // Measured while the view paints: the column grows after it.
+  connect(
+      model_, &HandHistoryModel::WidestGrew, this,
+      [this] { tree_->header()->resizeSection(0, model_->Widest()); }, Qt::QueuedConnection);
+  connect(model_, &HandHistoryModel::RoundAdded, this, &HandHistoryWindow::OpenNewest);
+  connect(model_, &HandHistoryModel::LinesAdded, this, &HandHistoryWindow::OpenLines);
+  // A round opened by the player shows its streets' moves.
+  connect(tree_, &QTreeView::expanded, this, [this](const QModelIndex& entry) {
+    if (entry.parent().isValid()) return;
+    for (int row = 0; row < model_->rowCount(entry); ++row) OpenLines(model_->index(row, 0, entry));
+  });
+  // More rows only as the player scrolls to the last ones.
+  auto* bar = tree_->verticalScrollBar();
+  auto atEnd = [this, bar] { model_->SetAtEnd(bar->value() >= bar->maximum() - bar->pageStep()); };
+  connect(bar, &QScrollBar::valueChanged, this, atEnd);
+  connect(bar, &QScrollBar::rangeChanged, this, atEnd);
+  model_->List(std::make_unique<VisitListing>(history_));
+  if (model_->hasChildren(model_->index(0, 0))) OpenNewest(model_->index(0, 0));
 
   save_ = new QPushButton(this);
   auto* save = save_;
@@ -86,11 +94,17 @@ HandHistoryWindow::HandHistoryWindow(const HandHistory& history, WindowEffects& 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+  filter_ = new QComboBox(this);
+  filter_->setObjectName(QStringLiteral("HistoryFilter"));
+  filter_->addItems({QString(), QString(), QString()});
+  connect(filter_, &QComboBox::activated, this, &HandHistoryWindow::ListChosen);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(save);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(filter_);
   layout->addWidget(tree_);
   layout->addLayout(buttons);
   TranslateOwnTexts();
@@ -100,18 +114,22 @@ void HandHistoryWindow::TranslateOwnTexts() {
   setWindowTitle(tr("Hand History"));
   tree_->setAccessibleName(tr("Rounds, newest first"));
   save_->setText(tr("&Save As…"));
+  filter_->setItemText(0, tr("This visit"));
+  filter_->setItemText(1,
+                       tr("%1's earlier visits").arg(QString::fromStdString(history_.PlayerName)));
+  filter_->setItemText(2, tr("Every round kept"));
+  filter_->setAccessibleName(tr("Rounds shown"));
   close_->setText(tr("&Close"));
 }
 
 void HandHistoryWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
-  // Every line again in the new language, in place: what the player opened
-  // or closed stays so.
+  // The lines shown again in the new language, in place: what the player
+  // opened or closed stays so, and only what is shown is made again.
   TranslateOwnTexts();
-  const std::vector<HistoryEntry> entries = HistoryEntries(history_);
-  for (size_t i = 0; i < entries_.size() && i < entries.size(); ++i)
-    Sync(entries_[i], EntryLine(history_, entries[i]));
+  model_->Retranslate();
+  tree_->header()->resizeSection(0, model_->Widest());
 }
 
 void HandHistoryWindow::Open(const QRect& tableFrame, bool tableMaximized,
@@ -138,8 +156,8 @@ void HandHistoryWindow::Open(const QRect& tableFrame, bool tableMaximized,
   }
   show();
   raise();
-  if (!tree_->currentItem() && tree_->topLevelItemCount() > 0)
-    tree_->setCurrentItem(tree_->topLevelItem(0));
+  if (!tree_->currentIndex().isValid() && model_->rowCount() > 0)
+    tree_->setCurrentIndex(model_->index(0, 0));
 }
 
 void HandHistoryWindow::hideEvent(QHideEvent* event) {
@@ -148,36 +166,38 @@ void HandHistoryWindow::hideEvent(QHideEvent* event) {
   if (!event->spontaneous() && placed_ && pos() != *placed_) lastPutAt = pos();
 }
 
-void HandHistoryWindow::Follow() {
-  const std::vector<HistoryEntry> entries = HistoryEntries(history_);
-  // The history only grows within a table visit; anything else starts over.
-  if (entries.size() < entries_.size()) Rebuild();
-  // Only the newest entry can have changed: an earlier round is decided
-  // before the next one is dealt.
-  const size_t first = entries_.empty() ? 0 : entries_.size() - 1;
-  for (size_t i = first; i < entries.size(); ++i) {
-    const HistoryLine line = EntryLine(history_, entries[i]);
-    if (i < entries_.size()) {
-      Sync(entries_[i], line);
-      continue;
+void HandHistoryWindow::Follow() { model_->Follow(); }
+
+void HandHistoryWindow::ListChosen() {
+  if (filter_->currentIndex() == 0) {
+    model_->List(std::make_unique<VisitListing>(history_));
+    return;
+  }
+  try {
+    // Its own connection, read on the window's thread when asked.
+    const HandStore store(kHandStoreFileName);
+    RoundFilter filter;
+    if (filter_->currentIndex() == 1) {
+      const std::optional<StoredPlayer> player = store.FindCurrentPlayer(history_.PlayerName);
+      filter.Player = player ? player->Id : -1;
     }
-    auto* item = new QTreeWidgetItem;
-    tree_->insertTopLevelItem(0, item);
-    Sync(item, line);
-    entries_.push_back(item);
-    if (!entries[i].round) continue;
-    // The newest round shows its lines; the one the window opened before
-    // closes again.
-    if (opened_ && opened_->isExpanded()) opened_->setExpanded(false);
-    item->setExpanded(true);
-    opened_ = item;
+    model_->List(std::make_unique<StoredListing>(store.ReadRounds(filter)));
+  } catch (const HandStoreError& error) {
+    filter_->setCurrentIndex(0);
+    model_->List(std::make_unique<VisitListing>(history_));
+    effects_.ShowMessage(this, MessageKind::Error, error.what());
   }
 }
 
-void HandHistoryWindow::Rebuild() {
-  tree_->clear();
-  entries_.clear();
-  opened_ = nullptr;
+void HandHistoryWindow::OpenNewest(const QModelIndex& entry) {
+  if (opened_.isValid() && tree_->isExpanded(opened_)) tree_->collapse(opened_);
+  tree_->expand(entry);
+  opened_ = entry;
+}
+
+void HandHistoryWindow::OpenLines(const QModelIndex& parent) {
+  // An entry opens only by the player's or OpenNewest's hand.
+  if (parent.parent().isValid() && model_->hasChildren(parent)) tree_->expand(parent);
 }
 
 void HandHistoryWindow::Save() {
@@ -185,7 +205,11 @@ void HandHistoryWindow::Save() {
       this, tr("Save Hand History"), QDir::home().filePath(QStringLiteral("hand-history.txt")));
   if (path.isEmpty()) return;
   QSaveFile file(path);
-  const QByteArray text = HistoryText(history_).toUtf8();
+  model_->Follow();
+  // A spreadsheet's or tracker's file gets one line per action.
+  const QByteArray text = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
+                              ? QByteArray::fromStdString(ListingCsv(*model_->Listing()))
+                              : ListingText(history_.PlayerName, *model_->Listing()).toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     effects_.ShowMessage(this, MessageKind::Error,
                          tr("The hand history could not be saved to %1").arg(path).toStdString() +

@@ -1,20 +1,20 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
 #include "table/hand_history.h"
 
+class QComboBox;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace durorave {
 
-struct HistoryLine;
+class HandHistoryModel;
 class WindowEffects;
 
 // "Hand History": every round of the table visit, newest first, each with
@@ -44,20 +44,25 @@ class HandHistoryWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void Rebuild();
   // The window's own texts in the current language.
   void TranslateOwnTexts();
+  // The newest round shows its lines; the one the window opened before closes.
+  void OpenNewest(const QModelIndex& entry);
+  // Lines under a line open as they come.
+  void OpenLines(const QModelIndex& parent);
+  // Lists the rounds the filter chooses: this visit's, this player's in
+  // the hand database, or all of the database's.
+  void ListChosen();
 
   const HandHistory& history_;
   WindowEffects& effects_;
-  QTreeWidget* tree_;
+  HandHistoryModel* model_;
+  QTreeView* tree_;
+  QComboBox* filter_;
   QPushButton* save_;
   QPushButton* close_;
-  // One top-level item per entry, oldest first; the list shows them the
-  // other way round.
-  std::vector<QTreeWidgetItem*> entries_;
   // The newest round, opened by the window rather than by the player.
-  QTreeWidgetItem* opened_ = nullptr;
+  QPersistentModelIndex opened_;
   // Where the window put itself as it first opened.
   std::optional<QPoint> placed_;
 };

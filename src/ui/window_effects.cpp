@@ -1,5 +1,6 @@
 #include "ui/window_effects.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QThread>
@@ -19,8 +20,11 @@ void WindowEffects::ShowMessage(QWidget* over, MessageKind kind, const std::stri
 void WindowEffects::RunDialog(QDialog& dialog) { dialog.exec(); }
 
 QString WindowEffects::SaveFileName(QWidget* over, const QString& title, const QString& suggested) {
-  return QFileDialog::getSaveFileName(over, title, suggested,
-                                      QStringLiteral("Text files (*.txt);;All files (*)"));
+  return QFileDialog::getSaveFileName(
+      over, title, suggested,
+      QStringLiteral("Text files (*.txt);;") +
+          QCoreApplication::translate("HandHistory", "CSV, one line per action (*.csv)") +
+          QStringLiteral(";;All files (*)"));
 }
 
 void WindowEffects::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }

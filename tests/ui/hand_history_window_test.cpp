@@ -5,12 +5,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,10 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "records/hand_store.h"
 #include "support/temporary_directory.h"
+#include "table/hand_history_csv.h"
 #include "table_harness.h"
 #include "ui/card_face.h"
 #include "ui/hand_history_lines.h"
+#include "ui/hand_history_listing.h"
 #include "ui/hand_history_place.h"
 
 namespace durorave::test {
@@ -31,25 +37,32 @@ namespace {
 class HandHistoryWindowTest : public TableWindowTest {
  protected:
   HandHistoryWindow* History() const { return form->findChild<HandHistoryWindow*>(); }
-  QTreeWidget* Tree() const { return form->findChild<QTreeWidget*>(QStringLiteral("HistoryTree")); }
-  QTreeWidgetItem* Entry(int newestFirst) const { return Tree()->topLevelItem(newestFirst); }
+  QTreeView* Tree() const { return form->findChild<QTreeView*>(QStringLiteral("HistoryTree")); }
+  QAbstractItemModel* Model() const { return Tree()->model(); }
+  int EntryCount() const { return Model()->rowCount(); }
+  QModelIndex Entry(int newestFirst) const { return Model()->index(newestFirst, 0); }
+  static QModelIndex Child(const QModelIndex& index, int row) {
+    return index.model()->index(row, 0, index);
+  }
+  static QString TextOf(const QModelIndex& index) { return index.data().toString(); }
 
-  // The lines under an item, as shown.
-  static QStringList Lines(const QTreeWidgetItem* item) {
+  // The lines under a line, as shown.
+  static QStringList Lines(const QModelIndex& index) {
     QStringList lines;
-    for (int i = 0; i < item->childCount(); ++i) lines << item->child(i)->text(0);
+    for (int i = 0; i < index.model()->rowCount(index); ++i) lines << TextOf(Child(index, i));
     return lines;
   }
 
-  // Everything the list holds, opened or not, as the saved file writes it.
+  // Everything the list holds, opened or not, scrolled to or not, as the
+  // saved file writes it.
   QString ListedText() const {
+    while (Model()->canFetchMore({})) Model()->fetchMore({});
     QString text;
-    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item,
-                                                               int depth) {
-      text += QString(2 * depth, QLatin1Char(' ')) + item->text(0) + QLatin1Char('\n');
-      for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
+    std::function<void(const QModelIndex&, int)> add = [&](const QModelIndex& index, int depth) {
+      text += QString(2 * depth, QLatin1Char(' ')) + TextOf(index) + QLatin1Char('\n');
+      for (int i = 0; i < Model()->rowCount(index); ++i) add(Child(index, i), depth + 1);
     };
-    for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
+    for (int i = 0; i < EntryCount(); ++i) {
       text += QLatin1Char('\n');
       add(Entry(i), 0);
     }
@@ -86,7 +99,7 @@ TEST_F(HandHistoryWindowTest, TheGameMenuAndCtrlHOpenItBesideTheTable) {
   EXPECT_TRUE(History()->isWindow());
   EXPECT_FALSE(History()->isModal());
   EXPECT_EQ(History()->windowTitle(), "Hand History");
-  EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(EntryCount(), 0);
 
   // The table plays on while it is open.
   Click(Control::BtRunGame);
@@ -208,38 +221,39 @@ TEST_F(HandHistoryWindowTest, ListsTheNewestRoundFirstAndFollowsEveryStep) {
   Open(kComputerBetsFirst);
   Choose(MenuItem::HandHistory1);
   Click(Control::BtRunGame);
-  EXPECT_EQ(Tree()->topLevelItemCount(), 0) << "nothing dealt yet";
+  EXPECT_EQ(EntryCount(), 0) << "nothing dealt yet";
   Click(Control::BtRunGame);
-  ASSERT_EQ(Tree()->topLevelItemCount(), 1);
-  QTreeWidgetItem* first = Entry(0);
-  EXPECT_EQ(first->text(0), "Match 1, round 1: in play");
-  EXPECT_TRUE(first->isExpanded());
-  ASSERT_EQ(first->childCount(), 2);
-  EXPECT_EQ(first->child(0)->text(0).section(QStringLiteral(", "), 1), "Computer not shown");
+  ASSERT_EQ(EntryCount(), 1);
+  const QPersistentModelIndex first = Entry(0);
+  EXPECT_EQ(TextOf(first), "Match 1, round 1: in play");
+  EXPECT_TRUE(Tree()->isExpanded(first));
+  ASSERT_EQ(Model()->rowCount(first), 2);
+  EXPECT_EQ(TextOf(Child(first, 0)).section(QStringLiteral(", "), 1), "Computer not shown");
+  EXPECT_TRUE(Tree()->isExpanded(Child(first, 1))) << "a street shows its moves";
   const QString bet = QString::fromStdString(Text(Control::BtDialogFollow)).mid(3);
-  EXPECT_EQ(Lines(first->child(1)),
+  EXPECT_EQ(Lines(Child(first, 1)),
             QStringList({"Antes: $5 each",
                          "Computer bets $" + bet + ", saying “我下注 $" + bet + " 輪到你”"}));
 
   Click(Control::BtRunGame);  // the player folds
-  ASSERT_EQ(Tree()->topLevelItemCount(), 1);
-  EXPECT_EQ(Entry(0), first) << "the same entry, brought up to date";
+  ASSERT_EQ(EntryCount(), 1);
+  EXPECT_EQ(first.row(), 0) << "the same entry, brought up to date";
   EXPECT_EQ(
-      first->text(0),
+      TextOf(first),
       QStringLiteral("Match 1, round 1: ANN folds, Computer takes $%1").arg(10 + bet.toInt()));
-  EXPECT_EQ(Lines(first->child(1)).last(), "ANN folds");
+  EXPECT_EQ(Lines(Child(first, 1)).last(), "ANN folds");
   Click(Control::Card1);
-  EXPECT_EQ(first->child(0)->data(0, Qt::AccessibleTextRole).toString(),
+  EXPECT_EQ(Child(first, 0).data(Qt::AccessibleTextRole).toString(),
             "Hole cards: ANN " + Card(6) + ", Computer " + Card(1))
       << "turned after the fold, the computer's hole card is seen";
 
   Click(Control::BtRunGame);
   Click(Control::BtRunGame);
-  ASSERT_EQ(Tree()->topLevelItemCount(), 2);
-  EXPECT_TRUE(Entry(0)->text(0).startsWith("Match 1, round 2: "));
-  EXPECT_EQ(Entry(1), first);
-  EXPECT_TRUE(Entry(0)->isExpanded());
-  EXPECT_FALSE(first->isExpanded()) << "the round before closes";
+  ASSERT_EQ(EntryCount(), 2);
+  EXPECT_TRUE(TextOf(Entry(0)).startsWith("Match 1, round 2: "));
+  EXPECT_EQ(first.row(), 1);
+  EXPECT_TRUE(Tree()->isExpanded(Entry(0)));
+  EXPECT_FALSE(Tree()->isExpanded(first)) << "the round before closes";
 }
 
 TEST_F(HandHistoryWindowTest, TheComputersFollowIsListedDuringItsPause) {
@@ -248,13 +262,13 @@ TEST_F(HandHistoryWindowTest, TheComputersFollowIsListedDuringItsPause) {
   Click(Control::BtRunGame);
   Choose(MenuItem::HandHistory1);
   QStringList duringPause;
-  this->duringPause = [&](int) { duringPause = Lines(Entry(0)->child(1)); };
+  this->duringPause = [&](int) { duringPause = Lines(Child(Entry(0), 1)); };
   TypeStake("10");
   Click(Control::BtRaise);
   EXPECT_EQ(duringPause, QStringList({"Antes: $5 each", "ANN bets $10",
                                       "Computer follows $10, saying “好，我跟”"}));
-  ASSERT_EQ(Entry(0)->childCount(), 3) << "street 2 came by itself";
-  EXPECT_TRUE(Entry(0)->child(2)->text(0).startsWith("Street 2: "));
+  ASSERT_EQ(Model()->rowCount(Entry(0)), 3) << "street 2 came by itself";
+  EXPECT_TRUE(TextOf(Child(Entry(0), 2)).startsWith("Street 2: "));
 }
 
 TEST_F(HandHistoryWindowTest, AScreenReaderHearsEveryLineWithTheCardsByName) {
@@ -274,8 +288,8 @@ TEST_F(HandHistoryWindowTest, AScreenReaderHearsEveryLineWithTheCardsByName) {
                        "Match 1, round 1: in play",
                        "Hole cards: ANN " + Card(6) + ", Computer not shown",
                        "Street 1: Computer " + Card(2) + ", ANN " + Card(7),
-                       Lines(Entry(0)->child(1))[0],
-                       Lines(Entry(0)->child(1))[1],
+                       Lines(Child(Entry(0), 1))[0],
+                       Lines(Child(Entry(0), 1))[1],
                    }));
 }
 
@@ -323,6 +337,17 @@ Match 1, round 1: Computer wins the pot of $20000
   // The file holds everything listed, entries closed or open.
   EXPECT_EQ(QString::fromStdString(SavedBytes()),
             "Durorave hand history: ANN\nNewest round first.\n" + ListedText());
+
+  // Named .csv: one line per action, oldest first, for a spreadsheet.
+  saveAs = QString::fromStdString((folder.path() / "history.CSV").string());
+  ClickSave();
+  EXPECT_EQ(SavedBytes(),
+            HistoryCsvHeading() +
+                "ANN,1,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",10005,0,"
+                "9995,Ac,2c,Jd,9c,computer wins\r\n"
+                "ANN,1,1,1,2,player,follow,9995,,20000,0,0,Ac,2c,Jd,9c,computer wins\r\n"
+                "ANN,2,1,1,1,computer,all-in,9995,\"一次 Show 晒\r有冇膽跟？\",10005,0,"
+                "9995,Ac,2c,Jd,,in play\r\n");
 }
 
 TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
@@ -360,7 +385,9 @@ TEST(HandHistoryLines, EveryKindOfMoveAndResultReads) {
     history.Matches = {match};
     EXPECT_EQ(EntryLine(history, {0, 0}).text, "Match 3, round 7: " + summary);
   }
-  EXPECT_EQ(HistoryText(history), R"(Durorave hand history: 陳大文
+  VisitListing listing(history);
+  listing.Refresh();
+  EXPECT_EQ(ListingText(history.PlayerName, listing), R"(Durorave hand history: 陳大文
 Newest round first.
 
 Match 3 over: Computer is bankrupt
@@ -380,6 +407,40 @@ Match 3, round 7: Computer folds, 陳大文 takes $265
 )");
   EXPECT_EQ(EntryLine(history, {0, 0}).children[1].spoken,
             "Street 1: Computer Ten of Diamonds, 陳大文 Queen of Clubs");
+}
+
+TEST_F(HandHistoryWindowTest, TheFilterListsThePlayersKeptRoundsOrEveryOne) {
+  TemporaryDirectory folder;
+  const QString was = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(folder.path().string()));
+  HistoryRound kept;
+  kept.Match = 3;
+  kept.Number = 7;
+  kept.Result = RoundResult::Tie;
+  kept.PlayerHole = {14, 4};
+  kept.ComputerHoleDealt = {10, 1};
+  {
+    HandStore store(kHandStoreFileName);
+    store.StoreRound(store.BeginVisit(store.RegisterPlayer("ANN", 1), 2), 3, kept);
+    kept.Number = 8;
+    store.StoreRound(store.BeginVisit(store.RegisterPlayer("BOB", 4), 5), 6, kept);
+  }
+  Open();
+  Choose(MenuItem::HandHistory1);
+  auto* filter = History()->findChild<QComboBox*>(QStringLiteral("HistoryFilter"));
+  const auto choose = [&](int index) {
+    filter->setCurrentIndex(index);
+    emit filter->activated(index);
+  };
+  choose(1);
+  ASSERT_EQ(EntryCount(), 1);
+  EXPECT_EQ(TextOf(Entry(0)), "Match 3, round 7: a tie, the pot of $0 split");
+  choose(2);
+  ASSERT_EQ(EntryCount(), 2);
+  EXPECT_EQ(TextOf(Entry(0)), "Match 3, round 8: a tie, the pot of $0 split");
+  choose(0);
+  EXPECT_EQ(EntryCount(), 0) << "nothing played at this table yet";
+  QDir::setCurrent(was);
 }
 
 TEST_F(HandHistoryWindowTest, ACancelledOrFailedSaveWritesNothing) {

@@ -9,7 +9,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -75,8 +76,14 @@ class TableLanguageTest : public TableWindowTest {
     }
     if (auto* history = form->findChild<HandHistoryWindow*>()) {
       texts << history->windowTitle();
-      auto* tree = history->findChild<QTreeWidget*>();
-      for (QTreeWidgetItemIterator it(tree); *it; ++it) texts << (*it)->text(0);
+      const QAbstractItemModel* lines = history->findChild<QTreeView*>()->model();
+      std::function<void(const QModelIndex&)> add = [&](const QModelIndex& parent) {
+        for (int row = 0; row < lines->rowCount(parent); ++row) {
+          texts << lines->index(row, 0, parent).data().toString();
+          add(lines->index(row, 0, parent));
+        }
+      };
+      add({});
       for (QPushButton* button : history->findChildren<QPushButton*>()) texts << button->text();
     }
     for (QString& text : texts) text.remove(QString::fromUtf8(kName));
