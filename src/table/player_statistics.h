@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "table/hand_history.h"
+
+namespace durorave {
+
+// What a player's stored rounds add up to: the figures and the series the
+// statistics window shows. Only decided rounds count.
+struct PlayerStatistics {
+  int32_t Rounds = 0;
+  // Matches with a round played, and those decided: by a bankruptcy, or left
+  // unfinished, which counts as lost as in the ranking.
+  int32_t Matches = 0;
+  int32_t MatchesWon = 0;
+  int32_t MatchesLost = 0;
+
+  int32_t WonAtShowdown = 0;
+  int32_t WonByComputerFolding = 0;
+  int32_t LostAtShowdown = 0;
+  int32_t Ties = 0;
+  // The player's folds, and on which street (1..4, index street - 1).
+  int32_t Folds = 0;
+  std::array<int32_t, 4> FoldsOnStreet{};
+
+  int64_t PotTotal = 0;
+  int32_t LargestPot = 0;
+
+  // The player's money after each round of the latest visit.
+  std::vector<int32_t> VisitMoney;
+  // Matches won over matches decided, after each decided match of all visits.
+  std::vector<double> WinRate;
+
+  // The category of the player's five cards (index category - 1) in each
+  // round dealt to its fifth card, whatever happened after.
+  std::array<int32_t, 9> HandsMade{};
+  int32_t FiveCardRounds = 0;
+
+  // The computer's bets, raises and all-ins in rounds whose hole card the
+  // player saw, and which of them were bluffs (see BluffedOn).
+  int32_t ComputerBetsSeen = 0;
+  int32_t Bluffs = 0;
+
+  double AveragePot() const { return Rounds == 0 ? 0.0 : double(PotTotal) / Rounds; }
+
+  friend bool operator==(const PlayerStatistics&, const PlayerStatistics&) = default;
+};
+
+// A player's visits, oldest first; `lastVisitOpen`: the newest is still at
+// the table, so its match in play is not decided yet.
+PlayerStatistics ComputeStatistics(std::span<const HandHistory> visits, bool lastVisitOpen);
+
+// Whether the computer bluffed with a stake on `street` (1..4) of a round
+// whose hole card is known: its hole and up-cards ranked below the player's
+// up-cards, the only cards of the player's it could see, as the game's own
+// street evaluation compares them.
+bool BluffedOn(const HistoryRound& round, int32_t street);
+
+}  // namespace durorave
