@@ -81,6 +81,8 @@ struct GameState {
   std::string StakeText;  // what the stake box holds, as typed
 
   DealtCardArray DealtCards{};
+  // The random source's state DealtCards were dealt from.
+  uint32_t DealSeed = 0;
   RandomSource Random;
 
   // The computer's view of the street and its last decision.

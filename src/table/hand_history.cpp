@@ -34,7 +34,9 @@ void BeginRound(HandHistory& history, const GameState& game, int32_t ante) {
   round.Match = match.Number;
   round.Number = static_cast<int32_t>(match.Rounds.size()) + 1;
   round.Ante = ante;
+  round.DealSeed = game.DealSeed;
   round.PlayerHole = game.DealtCards[6];
+  round.ComputerHoleDealt = game.DealtCards[1];
   match.Rounds.push_back(std::move(round));
 }
 

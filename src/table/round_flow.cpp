@@ -88,6 +88,7 @@ std::exception_ptr KeepVisit(TableContext& table, bool matchRunning) {
 }  // namespace
 
 void DealCards(GameState& game, TableDisplay& shown) {
+  game.DealSeed = game.Random.State;
   game.DealtCards = DealTenCards(game.Random);
   for (int p = kFirstPosition; p <= kLastPosition; ++p) shown.CardAt(p).Face = game.DealtCards[p];
 }

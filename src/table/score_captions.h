@@ -1,11 +1,10 @@
 #pragma once
 
+#include "records/round_record.h"
 #include "rules/hand_evaluation.h"
 #include "table/table_display.h"
 
 namespace durorave {
-
-enum class HandSide { Computer, Player };
 
 // Writes a hand's two-line description into LabelScore1 (the computer's) or
 // LabelScore2: the category's name, then the first n ranks.
