@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libfontconfig-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-charts-dev
+  libqt6opengl6-dev  # Qt6OpenGLConfig.cmake, which CMake's Qt6 Charts needs; qt6-charts-dev lacks the dependency
   libsqlitecpp-dev libsqlite3-dev opencc
   libfluidsynth-dev libsdl2-dev timgm6mb-soundfont libebur128-dev
   fonts-arphic-uming fonts-dejavu-core

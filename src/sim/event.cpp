@@ -20,4 +20,8 @@ Event BoxEvent(MessageKind kind, const std::string& text) {
   return {{"box", MessageKindName(kind)}, {"text", text}};
 }
 
+Event StatisticsEvent(const StatisticsRequest& request) {
+  return {{"show", "Statistics"}, {"player", request.PlayerName}, {"atTable", request.AtTable}};
+}
+
 }  // namespace durorave

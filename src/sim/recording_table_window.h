@@ -22,6 +22,7 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   void ShowAboutBox() override;
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
+  void ShowStatistics(const StatisticsRequest& request) override;
   void ReleaseTable() override { released = true; }
 
   // The display last rendered: what a window would now show.

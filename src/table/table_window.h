@@ -2,6 +2,7 @@
 
 #include "core/shown_text.h"
 #include "platform/message_kind.h"
+#include "records/player_statistics.h"
 #include "records/ranking.h"
 #include "table/hand_history.h"
 #include "table/table_display.h"
@@ -37,6 +38,8 @@ class TableWindow {
   // the table and not modal. The history lives as long as the table window;
   // what the window lists follows it at every Render.
   virtual void ShowHandHistory(const HandHistory& history) = 0;
+  // Shows the player's statistics in a window of its own, not modal.
+  virtual void ShowStatistics(const StatisticsRequest& request) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

@@ -24,6 +24,7 @@
 #include "ui/post_to_window.h"
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
+#include "ui/statistics_window.h"
 
 namespace durorave {
 
@@ -203,18 +204,23 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   btStart_->setDefault(true);
   btNewPlayer_ = MakePlacedButton(this, "btNewPlayer", QString(), {14, 193, 219, 24});
   btEndGame_ = MakePlacedButton(this, "BtEndGame", QString(), {504, 392, 81, 25});
+  // Between Start and End Game, for the chosen player.
+  btStatistics_ = MakePlacedButton(this, "BtStatistics", QString(), {504, 336, 83, 25});
   // A focused button takes Enter itself; elsewhere Enter presses Start.
-  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_}) button->setAutoDefault(true);
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_, btStatistics_})
+    button->setAutoDefault(true);
   setTabOrder(table_, btStart_);
   setTabOrder(btStart_, btNewPlayer_);
-  setTabOrder(btNewPlayer_, btEndGame_);
+  setTabOrder(btNewPlayer_, btStatistics_);
+  setTabOrder(btStatistics_, btEndGame_);
 
   connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
     Handle([=, this] { tableSelectCell(context_, column, row); });
   });
   for (const auto& [button, control] : {std::pair{btStart_, LobbyControl::BtStart},
                                         std::pair{btNewPlayer_, LobbyControl::btNewPlayer},
-                                        std::pair{btEndGame_, LobbyControl::BtEndGame}})
+                                        std::pair{btEndGame_, LobbyControl::BtEndGame},
+                                        std::pair{btStatistics_, LobbyControl::BtStatistics}})
     connect(button, &QPushButton::clicked, this, [this, control = control] {
       Handle([this, control] { ClickLobbyControl(context_, control); });
     });
@@ -228,7 +234,8 @@ void LobbyForm::TranslateOwnTexts() {
   btStart_->setText(tr("&Start Game"));
   btNewPlayer_->setText(tr("&New Player"));
   btEndGame_->setText(tr("&End Game"));
-  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_})
+  btStatistics_->setText(tr("S&tatistics"));
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_, btStatistics_})
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
 }
 
@@ -266,8 +273,9 @@ void LobbyForm::Render(const LobbyDisplay& display) {
     table_->setCurrentItem(nullptr);
     table_->clearSelection();
   }
-  for (LobbyControl control : {LobbyControl::BtStart, LobbyControl::btNewPlayer,
-                               LobbyControl::BtEndGame, LobbyControl::Label1}) {
+  for (LobbyControl control :
+       {LobbyControl::BtStart, LobbyControl::btNewPlayer, LobbyControl::BtEndGame,
+        LobbyControl::Label1, LobbyControl::BtStatistics}) {
     const LobbyControlShown& shown = display[control];
     ControlOf(control)->setEnabled(shown.Enabled);
     if (shown.MovedTo) ControlOf(control)->move(shown.MovedTo->first, shown.MovedTo->second);
@@ -286,6 +294,8 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
       return btNewPlayer_;
     case LobbyControl::BtEndGame:
       return btEndGame_;
+    case LobbyControl::BtStatistics:
+      return btStatistics_;
     case LobbyControl::Label1:
       break;
   }
@@ -300,6 +310,11 @@ void LobbyForm::ShowMessage(MessageKind kind, const ShownText& text) {
     return;
   }
   effects_.ShowMessage(this, kind, GameText(text).toStdString());
+}
+
+void LobbyForm::ShowStatistics(const StatisticsRequest& request) {
+  if (!statistics_) statistics_ = new StatisticsWindow(this);
+  statistics_->Open(request);
 }
 
 bool LobbyForm::Ask(MessageKind kind, const ShownText& text) {

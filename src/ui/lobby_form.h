@@ -18,6 +18,7 @@ namespace durorave {
 
 class HandlerGate;
 class LobbyRankingGrid;
+class StatisticsWindow;
 
 // The lobby `TForm2`, the program's main window: the ranking grid over the
 // lobby picture, the chosen player's name and the three buttons. It draws
@@ -44,6 +45,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void Render(const LobbyDisplay& display) override;
   void ShowMessage(MessageKind kind, const ShownText& text) override;
   bool Ask(MessageKind kind, const ShownText& text) override;
+  void ShowStatistics(const StatisticsRequest& request) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
@@ -92,6 +94,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
   QPushButton* btStart_;
   QPushButton* btNewPlayer_;
   QPushButton* btEndGame_;
+  QPushButton* btStatistics_;
+  StatisticsWindow* statistics_ = nullptr;
 };
 
 }  // namespace durorave

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
-#include "table/hand_history.h"
+#include "records/hand_store.h"
 
 namespace durorave {
 
@@ -13,8 +15,9 @@ namespace durorave {
 // statistics window shows. Only decided rounds count.
 struct PlayerStatistics {
   int32_t Rounds = 0;
-  // Matches with a round played, and those decided: by a bankruptcy, or left
-  // unfinished, which counts as lost as in the ranking.
+  // Matches with a decided round, and those decided: by a bankruptcy, or
+  // left unfinished when the visit closed, which counts as lost as in the
+  // ranking.
   int32_t Matches = 0;
   int32_t MatchesWon = 0;
   int32_t MatchesLost = 0;
@@ -30,7 +33,7 @@ struct PlayerStatistics {
   int64_t PotTotal = 0;
   int32_t LargestPot = 0;
 
-  // The player's money after each round of the latest visit.
+  // The player's money after each round of one visit (see ComputeStatistics).
   std::vector<int32_t> VisitMoney;
   // Matches won over matches decided, after each decided match of all visits.
   std::vector<double> WinRate;
@@ -50,14 +53,29 @@ struct PlayerStatistics {
   friend bool operator==(const PlayerStatistics&, const PlayerStatistics&) = default;
 };
 
-// A player's visits, oldest first; `lastVisitOpen`: the newest is still at
-// the table, so its match in play is not decided yet.
-PlayerStatistics ComputeStatistics(std::span<const HandHistory> visits, bool lastVisitOpen);
+// One player's rounds as the hand database reads them, oldest first.
+// `openVisit`: the visit still at the table, whose match in play is not
+// decided yet and whose money is the series; without one, the newest
+// round's visit is the series' and every visit is over.
+PlayerStatistics ComputeStatistics(std::span<const StoredRound> rounds,
+                                   std::optional<VisitId> openVisit);
+
+// Whose statistics a window asks for: the newest registration of a name
+// (UTF-8), and whether that player is at the table, its newest visit open.
+struct StatisticsRequest {
+  std::string PlayerName;
+  bool AtTable = false;
+  friend bool operator==(const StatisticsRequest&, const StatisticsRequest&) = default;
+};
+
+// The requested player's rounds read from the store and added up; nothing
+// for a name the store has never met. Throws HandStoreError as reading does.
+PlayerStatistics ReadStatistics(const HandStore& store, const StatisticsRequest& request);
 
 // Whether the computer bluffed with a stake on `street` (1..4) of a round
-// whose hole card is known: its hole and up-cards ranked below the player's
-// up-cards, the only cards of the player's it could see, as the game's own
-// street evaluation compares them.
+// whose hole card the player saw: its hole and up-cards then ranked below the
+// player's up-cards then, the only cards of the player's it could see, as the
+// game's own street evaluation (EvaluateStreet) compared them for its decision.
 bool BluffedOn(const HistoryRound& round, int32_t street);
 
 }  // namespace durorave
