@@ -32,7 +32,9 @@ class StatisticsWindowTest : public TableWindowTest {
   // Until the figures the window counts are shown.
   static void AwaitFigures(StatisticsWindow* window) {
     QSignalSpy computed(window, &StatisticsWindow::Computed);
-    if (window->Counting()) ASSERT_TRUE(computed.wait(10000));
+    if (window->Counting()) {
+      ASSERT_TRUE(computed.wait(10000));
+    }
   }
   static QString Told(const StatisticsWindow* window, const char* chart) {
     return window->findChild<QWidget*>(QLatin1String(chart))->accessibleDescription();
