@@ -23,6 +23,7 @@
 #include "records/game_file.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
+#include "records/round_keeper.h"
 #include "table/game_state.h"
 #include "ui/game_folder_entry.h"
 #include "ui/language.h"
@@ -112,8 +113,13 @@ int main(int argc, char* argv[]) {
     if (openTable) openTable->FireTimer1();
   });
 
-  LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing, startSave);
-  LobbyTableHost host(lobbyState, lobbyDisplay, lobby, SystemFiles(), startSave);
+  // Every round into the hand database beside DV.SAV, written beside the
+  // window's thread; nothing is opened before a table visit begins.
+  RoundKeeper rounds(kHandStoreFileName);
+
+  LobbyForm lobby(game, registry, lobbyState, lobbyDisplay, hashing, startSave,
+                  WindowEffects::Real(), nullptr, &rounds);
+  LobbyTableHost host(lobbyState, lobbyDisplay, lobby, SystemFiles(), startSave, &rounds);
   lobby.SetTableFactory([&] {
     auto* table = new TableForm(game, registry, host, *clock, player);
     openTable = table;

@@ -80,6 +80,12 @@ void SaveVisitStart(LobbyContext& lobby) {
 }
 
 void OpenTable(LobbyContext& lobby) {
+  // A ranked player who moved into slot 10 has replaced any registration there.
+  const bool registered =
+      std::exchange(lobby.State.Registered, false) && lobby.State.PlayerRank == kCurrentPlayerSlot;
+  if (lobby.Rounds)
+    lobby.Rounds->BeginVisit(Big5ToUtf8(lobby.Registry.PlayerRecs[kCurrentPlayerSlot].Name.Bytes()),
+                             registered);
   lobby.Window.CreateTableWindow();
   lobby.Display.Shown = false;
   lobby.State.CurrentPlayerName =

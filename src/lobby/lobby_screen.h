@@ -7,6 +7,7 @@
 #include "platform/screen_size.h"
 #include "records/game_file.h"
 #include "records/player_record.h"
+#include "records/round_keeper.h"
 #include "table/game_state.h"
 
 namespace durorave {
@@ -24,6 +25,8 @@ struct LobbyContext {
   // Where the Start's save runs while the table opens; the table's host
   // finishes it (LobbyTableHost).
   StartSaveRunner& StartSave = SavesAtOnce();
+  // The hand database's keeper, told of each table visit; none keeps no rounds.
+  RoundKeeper* Rounds = nullptr;
 };
 
 // Everything the lobby window may ask of the game. Each ends with the lobby

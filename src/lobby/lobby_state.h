@@ -13,6 +13,9 @@ struct LobbyState {
   // The chosen player may start: a correct password, or the player who
   // played last.
   bool PasswordOK = false;
+  // Slot 10 holds a registration no visit has started yet: its first visit
+  // starts a new player in the hand database.
+  bool Registered = false;
   // The slot (1..10) Start found for the chosen name; the password prompt
   // checks the password of this slot.
   int32_t PlayerRank = 0;

@@ -24,6 +24,14 @@ void LobbyTableHost::KeepVisit(const PlayerRecord& current, bool matchRunning) {
   state_.Visit = marker;
 }
 
+void LobbyTableHost::KeepRound(const HistoryRound& round) {
+  if (rounds_) rounds_->Keep(round);
+}
+
+std::optional<KeeperNotice> LobbyTableHost::TakeRoundsNotice() {
+  return rounds_ ? rounds_->TakeNotice() : std::nullopt;
+}
+
 void LobbyTableHost::TableClosed(const Ranking& ranking, bool saved) {
   ShowRanking(display_, ranking);
   // The ranking has been sorted again: the chosen player's row is where the

@@ -15,12 +15,19 @@ class LobbyTableHost : public TableHost {
  public:
   LobbyTableHost(LobbyState& state, LobbyDisplay& display, LobbyWindow& window,
                  RecordFileWriter& files = SystemFiles(),
-                 StartSaveRunner& startSave = SavesAtOnce())
-      : state_(state), display_(display), window_(window), files_(files), startSave_(startSave) {}
+                 StartSaveRunner& startSave = SavesAtOnce(), RoundKeeper* rounds = nullptr)
+      : state_(state),
+        display_(display),
+        window_(window),
+        files_(files),
+        startSave_(startSave),
+        rounds_(rounds) {}
   std::string PlayerDisplayName() const override;
   void FinishOpeningSave() override;
   void KeepVisit(const PlayerRecord& current, bool matchRunning) override;
   void TableClosed(const Ranking& ranking, bool saved) override;
+  void KeepRound(const HistoryRound& round) override;
+  std::optional<KeeperNotice> TakeRoundsNotice() override;
 
  private:
   LobbyState& state_;
@@ -28,6 +35,8 @@ class LobbyTableHost : public TableHost {
   LobbyWindow& window_;
   RecordFileWriter& files_;
   StartSaveRunner& startSave_;
+  // The hand database's keeper; none keeps no rounds.
+  RoundKeeper* rounds_;
 };
 
 }  // namespace durorave

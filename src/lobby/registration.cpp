@@ -33,6 +33,7 @@ void ConfirmRegistration(RegistrationContext& registration, const std::string& t
   rec.WinRate = Real48();
 
   registration.State.PasswordOK = false;
+  registration.State.Registered = true;
   registration.Window.Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "sim/question_recorder.h"
 #include "table/table_window.h"
@@ -24,11 +25,16 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   void ShowHandHistory(const HandHistory& history) override;
   void ShowStatistics(const StatisticsRequest& request) override;
   void ReleaseTable() override { released = true; }
+  // Kept, not recorded as an event: the driver's lines stay as they were.
+  void ShowHandDatabaseNotice(const ShownText& text) override {
+    handDatabaseNotices.push_back(text);
+  }
 
   // The display last rendered: what a window would now show.
   std::optional<TableDisplay> rendered;
   bool maximized = false;
   bool released = false;
+  std::vector<ShownText> handDatabaseNotices;
 };
 
 }  // namespace durorave

@@ -55,7 +55,8 @@ SimSession::SimSession(ScriptReader& script, std::ostream& out, Clock& clock)
 SimSession::~SimSession() = default;
 
 LobbyContext SimSession::Lobby() {
-  return {game_, registry_, lobbyState_, lobbyDisplay_, lobby_, kScreen, SystemFiles(), startSave_};
+  return {game_,   registry_,     lobbyState_, lobbyDisplay_, lobby_,
+          kScreen, SystemFiles(), startSave_,  &rounds_};
 }
 
 void SimSession::Run() {

@@ -15,6 +15,7 @@
 #include "platform/handler_guard.h"
 #include "records/password_storage.h"
 #include "records/player_record.h"
+#include "records/round_keeper.h"
 #include "sim/event.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
@@ -68,7 +69,10 @@ class SimSession : private ErrorBox {
   PasswordHashing hashing_;
   RecordingLobbyWindow lobby_;
   SaveAtOnce startSave_;
-  LobbyTableHost tableHost_{lobbyState_, lobbyDisplay_, lobby_, SystemFiles(), startSave_};
+  // The same hand database as the game's, in the game folder.
+  RoundKeeper rounds_{kHandStoreFileName};
+  LobbyTableHost tableHost_{lobbyState_,   lobbyDisplay_, lobby_,
+                            SystemFiles(), startSave_,    &rounds_};
   RecordingMediaPlayer player_;
   std::unique_ptr<TableDisplay> tableDisplay_;
   std::unique_ptr<HandHistory> tableHistory_;

@@ -5,6 +5,7 @@
 #include "table/computer_turn.h"
 #include "table/hand_history.h"
 #include "table/money_display.h"
+#include "table/round_keeping.h"
 
 namespace durorave {
 
@@ -33,11 +34,13 @@ void MoveToPot(TableContext& table, int32_t& bankroll, int32_t amount) {
   bankroll -= amount;
   table.Game.PotMoney += amount;
   ShowMoney(table.Game, table.Display);
+  SettleMove(table.History, table.Game,
+             &bankroll == &table.Game.PlayerMoney ? HandSide::Player : HandSide::Computer);
 }
 
 void ComputerSays(TableContext& table, MoveKind move, int32_t amount, const ShownText& words) {
   table.Display[Control::LabelMessg].Text = words;
-  AddMove(table.History, HandSide::Computer, move, amount, words);
+  AddMove(table.History, table.Game, HandSide::Computer, move, amount, words);
 }
 
 void OfferStake(TableContext& table, const ShownText& raiseCaption) {
@@ -124,8 +127,9 @@ void ComputerFolds(TableContext& table) {
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
   game.LastWinner = Winner::Player;
-  AddMove(table.History, HandSide::Computer, MoveKind::Fold, 0);
+  AddMove(table.History, table.Game, HandSide::Computer, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::ComputerFolded, words);
+  KeepDecidedRound(table);
 }
 
 void PlayerFolds(TableContext& table) {
@@ -141,8 +145,9 @@ void PlayerFolds(TableContext& table) {
   game.LastWinner = Winner::Computer;
   game.CanFlipComputerHole = true;
   game.BetState = BetState::NoExchange;
-  AddMove(table.History, HandSide::Player, MoveKind::Fold, 0);
+  AddMove(table.History, table.Game, HandSide::Player, MoveKind::Fold, 0);
   EndRound(table.History, game, RoundResult::PlayerFolded, words);
+  KeepDecidedRound(table);
 }
 
 void AnnounceResult(TableContext& table, HandOrder result) {
@@ -174,6 +179,7 @@ void AnnounceResult(TableContext& table, HandOrder result) {
                               : result == HandOrder::SecondHigher ? RoundResult::PlayerWins
                                                                   : RoundResult::Tie;
   EndRound(table.History, game, decided, words);
+  KeepDecidedRound(table);
 }
 
 }  // namespace durorave

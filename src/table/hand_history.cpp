@@ -49,11 +49,29 @@ void DealStreet(HandHistory& history, const GameState& game, int32_t street) {
                             .Moves = {}});
 }
 
-void AddMove(HandHistory& history, HandSide side, MoveKind kind, int32_t amount,
-             const ShownText& said) {
+void AddMove(HandHistory& history, const GameState& game, HandSide side, MoveKind kind,
+             int32_t amount, const ShownText& said) {
   HistoryStreet* street = CurrentStreet(history);
   if (!street) return;
-  street->Moves.push_back({.Side = side, .Kind = kind, .Amount = amount, .Said = said});
+  street->Moves.push_back({.Side = side,
+                           .Kind = kind,
+                           .Amount = amount,
+                           .Said = said,
+                           .Pot = game.PotMoney,
+                           .ComputerMoney = game.ComputerMoney,
+                           .PlayerMoney = game.PlayerMoney});
+}
+
+void SettleMove(HandHistory& history, const GameState& game, HandSide side) {
+  HistoryStreet* street = CurrentStreet(history);
+  if (!street) return;
+  for (auto move = street->Moves.rbegin(); move != street->Moves.rend(); ++move) {
+    if (move->Side != side) continue;
+    move->Pot = game.PotMoney;
+    move->ComputerMoney = game.ComputerMoney;
+    move->PlayerMoney = game.PlayerMoney;
+    return;
+  }
 }
 
 void ShowComputerHole(HandHistory& history, const GameState& game) {

@@ -38,8 +38,12 @@ void BeginMatch(HandHistory& history, int32_t match);
 void BeginRound(HandHistory& history, const GameState& game, int32_t ante);
 // Street `street` is dealt: each side's up-card of it.
 void DealStreet(HandHistory& history, const GameState& game, int32_t street);
-void AddMove(HandHistory& history, HandSide side, MoveKind kind, int32_t amount,
-             const ShownText& said = {});
+// A move, with the money as it stands: a move whose money goes into the pot
+// is settled once it has (SettleMove).
+void AddMove(HandHistory& history, const GameState& game, HandSide side, MoveKind kind,
+             int32_t amount, const ShownText& said = {});
+// The money of side's latest move of the street has gone into the pot.
+void SettleMove(HandHistory& history, const GameState& game, HandSide side);
 // The player sees the computer's hole card face up.
 void ShowComputerHole(HandHistory& history, const GameState& game);
 void ShowHands(HandHistory& history, const ShownHand& computer, const ShownHand& player);

@@ -72,7 +72,7 @@ constexpr StakeAnswers kBetWithTheSay{MoveKind::Bet, BetState::PlayerHasSay,
 // has left after matching it, follows, raises or drops out.
 void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
   GameState& game = table.Game;
-  AddMove(table.History, HandSide::Player, answers.playerMove, game.BetAmount);
+  AddMove(table.History, table.Game, HandSide::Player, answers.playerMove, game.BetAmount);
   PayStake(table, game.PlayerMoney, game.BetAmount);
   game.Assessment.ComputerAvailable = game.ComputerMoney - game.ToFollow;
   ComputerDecide(game, DecisionMode::AnswerStake);
@@ -92,7 +92,7 @@ void ComputerAnswersStake(TableContext& table, const StakeAnswers& answers) {
 
 void RaiseAgain(TableContext& table) {
   GameState& game = table.Game;
-  AddMove(table.History, HandSide::Player, MoveKind::Raise, game.BetAmount);
+  AddMove(table.History, table.Game, HandSide::Player, MoveKind::Raise, game.BetAmount);
   PayStake(table, game.PlayerMoney, game.BetAmount);
   // The computer only follows or drops now; what it can stake is not looked at again.
   ComputerDecide(game, DecisionMode::BetOrDrop);
@@ -154,7 +154,7 @@ bool CheckStake(TableContext& table, const std::string& text) {
   game.BetAmount = x;
 
   if (!Ask(table, MessageKind::Confirmation, question)) return false;
-  AddMove(table.History, HandSide::Player, MoveKind::AllIn, x);
+  AddMove(table.History, table.Game, HandSide::Player, MoveKind::AllIn, x);
   ComputerDecide(game, DecisionMode::BetOrDrop);
   if (game.Move.Action == ComputerAction::Follow) {
     ComputerSays(table, MoveKind::Follow, x, Zh("Game", "好，我跟"));

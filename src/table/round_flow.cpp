@@ -195,7 +195,7 @@ void BtRunGameClick(TableContext& table) {
     BeginRound(table.History, game, kAnte);
   }
   if (PlayerOwes(game.BetState)) {
-    AddMove(table.History, HandSide::Player, MoveKind::Follow, game.ToFollow);
+    AddMove(table.History, table.Game, HandSide::Player, MoveKind::Follow, game.ToFollow);
     MoveToPot(table, game.PlayerMoney, game.ToFollow);
     game.ToFollow = 0;
   }
@@ -268,13 +268,18 @@ void ShowAll(TableContext& table, int32_t amount) {
   if (game.ComputerAllIn) {
     // The player follows the computer's all-in. A player's own all-in and
     // the computer's follow were recorded as the player confirmed it.
-    AddMove(table.History, HandSide::Player, MoveKind::Follow, amount);
+    AddMove(table.History, table.Game, HandSide::Player, MoveKind::Follow, amount);
     game.PlayerMoney -= amount;
     game.PotMoney += amount;
+    SettleMove(table.History, game, HandSide::Player);
   } else {
-    game.ComputerMoney -= amount;
+    // The player's all-in, then the computer's follow of it.
     game.PlayerMoney -= amount + game.ToFollow;
-    game.PotMoney += 2 * amount + game.ToFollow;
+    game.PotMoney += amount + game.ToFollow;
+    SettleMove(table.History, game, HandSide::Player);
+    game.ComputerMoney -= amount;
+    game.PotMoney += amount;
+    SettleMove(table.History, game, HandSide::Computer);
   }
   for (int i = 1; i < 5; ++i) shown[kPotPictures[i]].Visible = true;
   ShowMoney(game, shown);

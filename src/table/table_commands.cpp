@@ -2,6 +2,7 @@
 #include "table/cards_shown.h"
 #include "table/hand_history.h"
 #include "table/round_flow.h"
+#include "table/round_keeping.h"
 #include "table/table_closing.h"
 #include "table/table_screen.h"
 
@@ -41,7 +42,11 @@ void Card1Click(TableContext& table) {
   CardsOnTable& cards = table.Game.Cards;
   if (!table.Game.CanFlipComputerHole) return;
   TurnOver(table, cards.ComputerHoleUp);
-  if (cards.Streets > 0 && cards.ComputerHoleUp) ShowComputerHole(table.History, table.Game);
+  if (cards.Streets == 0 || !cards.ComputerHoleUp) return;
+  const HistoryRound* round = LastRound(table.History);
+  const bool seenBefore = round && round->ComputerHole;
+  ShowComputerHole(table.History, table.Game);
+  if (!seenBefore) KeepDecidedRound(table);
 }
 
 void Card6Click(TableContext& table) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "records/player_record.h"
 #include "records/ranking.h"
+#include "records/round_keeper.h"
+#include "records/round_record.h"
 
 namespace durorave {
 
@@ -23,6 +26,11 @@ class TableHost {
   // The table has closed with the records ranked like this, saved or not:
   // show them and come back.
   virtual void TableClosed(const Ranking& ranking, bool saved) = 0;
+  // A round has been decided, or changed since: it is handed to the hand
+  // database, which writes it beside the window's thread.
+  virtual void KeepRound(const HistoryRound& round) = 0;
+  // What the player is to be told about the keeping of rounds, once each.
+  virtual std::optional<KeeperNotice> TakeRoundsNotice() = 0;
 };
 
 }  // namespace durorave

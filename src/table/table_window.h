@@ -40,6 +40,9 @@ class TableWindow {
   virtual void ShowHandHistory(const HandHistory& history) = 0;
   // Shows the player's statistics in a window of its own, not modal.
   virtual void ShowStatistics(const StatisticsRequest& request) = 0;
+  // Tells the player once about the keeping of rounds in the hand database
+  // (not kept, or a damaged database put aside); play goes on.
+  virtual void ShowHandDatabaseNotice(const ShownText& text) = 0;
   // Releases and closes the table window once the handler that asked returns.
   virtual void ReleaseTable() = 0;
 };

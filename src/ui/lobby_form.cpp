@@ -166,14 +166,15 @@ class LobbyPicture : public QWidget {
 
 LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state,
                      LobbyDisplay& display, const PasswordHashing& hashing,
-                     StartSaveRunner& startSave, WindowEffects& effects, QWidget* parent)
+                     StartSaveRunner& startSave, WindowEffects& effects, QWidget* parent,
+                     RoundKeeper* rounds)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       registry_(registry),
       state_(state),
       display_(display),
       hashing_(hashing),
-      context_{game,          registry, state, display, *this, PrimaryScreenSize(),
-               SystemFiles(), startSave},
+      context_{game,          registry,  state, display, *this, PrimaryScreenSize(),
+               SystemFiles(), startSave, rounds},
       effects_(effects),
       gate_(new HandlerGate(this, effects)) {
   setObjectName(QStringLiteral("Form2"));

@@ -31,7 +31,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
  public:
   LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& state, LobbyDisplay& display,
             const PasswordHashing& hashing, StartSaveRunner& startSave = SavesAtOnce(),
-            WindowEffects& effects = WindowEffects::Real(), QWidget* parent = nullptr);
+            WindowEffects& effects = WindowEffects::Real(), QWidget* parent = nullptr,
+            RoundKeeper* rounds = nullptr);
   ~LobbyForm() override;
 
   // Creates the table window for the player in slot 10; the window shows

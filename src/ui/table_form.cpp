@@ -550,6 +550,10 @@ void TableForm::ShowMessage(MessageKind kind, const ShownText& text) {
   effects_.ShowMessage(this, kind, GameText(text).toStdString());
 }
 
+void TableForm::ShowHandDatabaseNotice(const ShownText& text) {
+  ShowMessage(MessageKind::Information, text);
+}
+
 void TableForm::SetMaximized(bool maximized) {
   // The same as the title bar's maximize button: the felt fills the screen
   // and the table scales to fit it (ScalingTableArea).

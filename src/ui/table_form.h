@@ -68,6 +68,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
   void ShowStatistics(const StatisticsRequest& request) override;
+  void ShowHandDatabaseNotice(const ShownText& text) override;
   void ReleaseTable() override { released_ = true; }
 
  signals:

@@ -1,50 +1,22 @@
 #include "records/hand_store.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-#include "support/card_notation.h"
+#include "records/sample_round.h"
 #include "support/temporary_directory.h"
 
 namespace durorave::test {
 namespace {
-
-Card C(std::string_view text) { return Deal(text)[1]; }
-
-// A round with every part filled: streets, moves of both sides with words
-// and values (one of them empty), both hands, the hole card seen.
-HistoryRound FullRound(int32_t match, int32_t number) {
-  HistoryRound round;
-  round.Match = match;
-  round.Number = number;
-  round.Ante = 5;
-  round.DealSeed = 4000000000u;
-  round.PlayerHole = C("Ah");
-  round.ComputerHoleDealt = C("Td");
-  round.ComputerHole = C("Td");
-  round.Streets = {
-      {.Number = 1,
-       .ComputerUp = C("9c"),
-       .PlayerUp = C("2s"),
-       .Moves =
-           {{HandSide::Computer, MoveKind::Bet, 40, {"我下注 $%1\r輪到你", {"40"}}, 50, 9955, 9995},
-            {HandSide::Player, MoveKind::Follow, 40, {}, 90, 9955, 9955}}},
-      {.Number = 2,
-       .ComputerUp = C("Kc"),
-       .PlayerUp = C("Ks"),
-       .Moves = {{HandSide::Player, MoveKind::Bet, 10, {"%1", {""}}, 100, 9955, 9945}}},
-  };
-  round.Result = RoundResult::PlayerWins;
-  round.Said = {"哎唷，可惜\r𠍾面 $%1 都歸你", {"100"}};
-  round.ComputerHand = ShownHand{HandCategory::AllSingles, {13, 10, 9, 5, 3}};
-  round.PlayerHand = ShownHand{HandCategory::Pair, {13, 13, 14, 2, 4}};
-  round.Pot = 100;
-  round.ComputerMoney = 9955;
-  round.PlayerMoney = 10045;
-  return round;
-}
 
 class HandStoreTest : public ::testing::Test {
  protected:
@@ -59,22 +31,22 @@ TEST_F(HandStoreTest, RoundsReadBackAsStoredByVisitPlayerAndAll) {
   const VisitId first = store.BeginVisit(ann, 200);
   const VisitId second = store.BeginVisit(bob, 300);
   const VisitId third = store.BeginVisit(ann, 400);
-  HistoryRound folded = FullRound(1, 2);
+  HistoryRound folded = SampleRound(1, 2);
   folded.ComputerHole.reset();
   folded.ComputerHand.reset();
   folded.PlayerHand.reset();
   folded.Result = RoundResult::PlayerFolded;
-  store.StoreRound(first, 210, FullRound(1, 1));
-  store.StoreRound(second, 310, FullRound(1, 1));
+  store.StoreRound(first, 210, SampleRound(1, 1));
+  store.StoreRound(second, 310, SampleRound(1, 1));
   store.StoreRound(first, 220, folded);
-  store.StoreRound(third, 410, FullRound(2, 1));
+  store.StoreRound(third, 410, SampleRound(2, 1));
 
   const std::vector<StoredRound> all = store.ReadRounds();
   ASSERT_EQ(all.size(), 4u);
-  EXPECT_EQ(all[0], (StoredRound{ann, "ANN", first, 210, FullRound(1, 1)}));
+  EXPECT_EQ(all[0], (StoredRound{ann, "ANN", first, 210, SampleRound(1, 1)}));
   EXPECT_EQ(all[1], (StoredRound{ann, "ANN", first, 220, folded}));
-  EXPECT_EQ(all[2], (StoredRound{bob, "BOB", second, 310, FullRound(1, 1)}));
-  EXPECT_EQ(all[3], (StoredRound{ann, "ANN", third, 410, FullRound(2, 1)}));
+  EXPECT_EQ(all[2], (StoredRound{bob, "BOB", second, 310, SampleRound(1, 1)}));
+  EXPECT_EQ(all[3], (StoredRound{ann, "ANN", third, 410, SampleRound(2, 1)}));
   EXPECT_EQ(store.ReadRounds({.Player = ann, .Visit = {}}).size(), 3u);
   EXPECT_EQ(store.ReadRounds({.Player = {}, .Visit = first}).size(), 2u);
   EXPECT_EQ(store.ReadRounds({.Player = bob, .Visit = first}).size(), 0u);
@@ -84,7 +56,7 @@ TEST_F(HandStoreTest, RoundsReadBackAsStoredByVisitPlayerAndAll) {
 TEST_F(HandStoreTest, ARoundStoredAgainReplacesItself) {
   HandStore store(path);
   const VisitId visit = store.BeginVisit(store.CurrentPlayer("ANN"), 1);
-  HistoryRound round = FullRound(1, 1);
+  HistoryRound round = SampleRound(1, 1);
   round.ComputerHole.reset();
   store.StoreRound(visit, 5, round);
   round.ComputerHole = round.ComputerHoleDealt;
@@ -100,15 +72,109 @@ TEST_F(HandStoreTest, ARegistrationIsANewPlayerUnderTheSameName) {
   HandStore store(path);
   const PlayerId first = store.CurrentPlayer("ANN");
   EXPECT_EQ(store.CurrentPlayer("ANN"), first);
-  store.StoreRound(store.BeginVisit(first, 1), 2, FullRound(1, 1));
+  store.StoreRound(store.BeginVisit(first, 1), 2, SampleRound(1, 1));
   const PlayerId second = store.RegisterPlayer("ANN", 50);
   EXPECT_NE(second, first);
   EXPECT_EQ(store.CurrentPlayer("ANN"), second);
-  store.StoreRound(store.BeginVisit(second, 60), 61, FullRound(1, 1));
+  store.StoreRound(store.BeginVisit(second, 60), 61, SampleRound(1, 1));
   EXPECT_EQ(store.ReadRounds({.Player = first, .Visit = {}}).size(), 1u);
   EXPECT_EQ(store.ReadRounds({.Player = second, .Visit = {}}).size(), 1u);
   EXPECT_EQ(store.FindCurrentPlayer("ANN"), (StoredPlayer{second, "ANN", 50}));
   EXPECT_EQ(store.Players(), (std::vector<StoredPlayer>{{first, "ANN", 0}, {second, "ANN", 50}}));
+}
+
+}  // namespace
+}  // namespace durorave::test
+
+namespace durorave::test {
+namespace {
+
+std::string FixturePath(const char* name) {
+  return std::string(DURORAVE_TEST_DATA_DIR) + "/" + name;
+}
+
+// A database as the first schema wrote it (sqlite3's dump of one with two
+// registrations of ANN, a visit each and a round each, SampleRound(1, 1)
+// and the same folded before the hands were compared) reads back whole.
+TEST_F(HandStoreTest, TheFirstSchemaIsBroughtUpToDate) {
+  {
+    SQLite::Database first(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    std::ifstream dump(FixturePath("hand_store_v1.sql"));
+    first.exec(std::string(std::istreambuf_iterator<char>(dump), {}));
+    ASSERT_EQ(first.execAndGet("PRAGMA user_version").getInt(), 1);
+  }
+  HandStore store(path);
+  HistoryRound folded = SampleRound(1, 1);
+  folded.ComputerHole.reset();
+  folded.ComputerHand.reset();
+  folded.PlayerHand.reset();
+  folded.Result = RoundResult::PlayerFolded;
+  EXPECT_EQ(store.ReadRounds(), (std::vector<StoredRound>{{1, "ANN", 1, 1000, SampleRound(1, 1)},
+                                                          {2, "ANN", 2, 2000, folded}}));
+  EXPECT_EQ(store.Players(), (std::vector<StoredPlayer>{{1, "ANN", 0}, {2, "ANN", 1500}}));
+  SQLite::Database check(path, SQLite::OPEN_READONLY);
+  EXPECT_EQ(check.execAndGet("PRAGMA user_version").getInt(), kHandStoreSchemaVersion);
+}
+
+TEST_F(HandStoreTest, ANewerSchemaIsLeftAlone) {
+  {
+    SQLite::Database newer(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    newer.exec("PRAGMA user_version = 999");
+  }
+  EXPECT_THROW(HandStore{path}, HandStoreError);
+  try {
+    HandStore store(path);
+  } catch (const DamagedHandStoreError&) {
+    ADD_FAILURE() << "a newer database is not damaged";
+  } catch (const HandStoreError& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(HandStoreTest, AFileThatIsNoDatabaseIsDamaged) {
+  std::ofstream(path) << std::string(8192, 'x');
+  EXPECT_THROW(HandStore{path}, DamagedHandStoreError);
+}
+
+// A writer killed at any moment of its rounds: the database is whole, with
+// every round it had committed.
+TEST_F(HandStoreTest, AKilledWriterLeavesTheDatabaseWholeWithEveryCommittedRound) {
+  for (int kill = 1; kill <= 12; kill += 1 + kill / 2) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      HandStore store(path);
+      const VisitId visit = store.BeginVisit(store.CurrentPlayer("ANN"), 1);
+      for (int32_t number = 1;; ++number) {
+        store.StoreRound(visit, number, SampleRound(kill, number));
+        if (write(pipeEnds[1], &number, sizeof number) != sizeof number) _exit(1);
+      }
+    }
+    close(pipeEnds[1]);
+    int32_t committed = 0;
+    for (int i = 0; i < kill; ++i) ASSERT_EQ(read(pipeEnds[0], &committed, sizeof committed), 4);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeEnds[0]);
+
+    {
+      SQLite::Database check(path, SQLite::OPEN_READONLY);
+      EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+    HandStore store(path);
+    int32_t kept = 0;
+    for (const StoredRound& stored : store.ReadRounds())
+      if (stored.Round.Match == kill) {
+        EXPECT_EQ(stored.Round, SampleRound(kill, stored.Round.Number));
+        ++kept;
+      }
+    EXPECT_GE(kept, committed) << "killed after " << kill << " rounds";
+  }
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/deal.h"
+#include "records/hand_store.h"
+#include "records/round_keeper.h"
 #include "support/card_notation.h"
+#include "support/temporary_directory.h"
 #include "table/player_stakes.h"
 #include "table/round_flow.h"
 #include "table/table_closing.h"
@@ -63,6 +67,12 @@ HistoryMove PlayerStakesAll(int32_t x) { return {HandSide::Player, MoveKind::All
 HistoryMove PlayerFolds() { return {HandSide::Player, MoveKind::Fold, 0, {}}; }
 
 using Moves = std::vector<HistoryMove>;
+
+// The moves as the cases write them: who, what, how much, the words.
+Moves WithoutMoney(Moves moves) {
+  for (HistoryMove& move : moves) move.Pot = move.ComputerMoney = move.PlayerMoney = 0;
+  return moves;
+}
 
 struct RoundCase {
   std::string name;
@@ -214,6 +224,8 @@ class HandHistoryTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
+    keeper_.BeginVisit("ANN", false);
+    t.rounds = &keeper_;
     // Yes to staking everything; another match after a bankruptcy as asked.
     t.window.answerer = [this](MessageKind, const std::string& text) {
       return text.find("破產") == std::string::npos || anotherMatch_;
@@ -273,7 +285,24 @@ class HandHistoryTest : public TableTest {
 
   const HistoryRound& Last() const { return *LastRound(t.history); }
 
+  // Every decided round of the visit is in the hand database as played.
+  void ExpectKeptAsPlayed() {
+    keeper_.WaitUntilWritten();
+    EXPECT_EQ(keeper_.TakeNotice(), std::nullopt);
+    std::vector<HistoryRound> played;
+    for (const HistoryMatch& match : t.history.Matches)
+      for (const HistoryRound& round : match.Rounds)
+        if (round.Result != RoundResult::InPlay) played.push_back(round);
+    std::vector<HistoryRound> kept;
+    for (const StoredRound& stored : HandStore(database_).ReadRounds())
+      kept.push_back(stored.Round);
+    EXPECT_EQ(kept, played);
+  }
+
   bool anotherMatch_ = false;
+  TemporaryDirectory folder_;
+  std::string database_ = (folder_.path() / kHandStoreFileName).string();
+  RoundKeeper keeper_{database_};
 };
 
 class HistoryOfARound : public HandHistoryTest, public ::testing::WithParamInterface<RoundCase> {};
@@ -291,7 +320,24 @@ TEST_P(HistoryOfARound, RecordsWhatTheTableShowed) {
   EXPECT_EQ(round.Number, 1);
   ASSERT_EQ(round.Streets.size(), c.streets.size());
   for (size_t i = 0; i < c.streets.size(); ++i)
-    EXPECT_EQ(round.Streets[i].Moves, c.streets[i]) << "street " << i + 1;
+    EXPECT_EQ(WithoutMoney(round.Streets[i].Moves), c.streets[i]) << "street " << i + 1;
+  // The money after each move: a match's money is all there, the pot only
+  // grows, a fold moves nothing, and the last move leaves the pot divided.
+  const HistoryMove* last = nullptr;
+  for (const HistoryStreet& street : round.Streets) {
+    for (const HistoryMove& move : street.Moves) {
+      EXPECT_EQ(move.Pot + move.ComputerMoney + move.PlayerMoney, 20000);
+      if (last) {
+        EXPECT_GE(move.Pot, last->Pot);
+        if (move.Kind == MoveKind::Fold) {
+          EXPECT_EQ(move.Pot, last->Pot);
+        }
+      }
+      last = &move;
+    }
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Pot, c.pot);
   EXPECT_EQ(round.Result, c.result);
   EXPECT_EQ(round.Pot, c.pot);
   ExpectAgreesWithTheTable(round);
@@ -314,22 +360,39 @@ TEST_P(HistoryOfARound, RecordsWhatTheTableShowed) {
     EXPECT_EQ(t.game.ComputerMoney, decided.ComputerMoney);
     EXPECT_EQ(t.game.PlayerMoney, decided.PlayerMoney);
   }
+  ExpectKeptAsPlayed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, HistoryOfARound, ::testing::ValuesIn(kRounds),
                          [](const auto& info) { return info.param.name; });
+
+// Each move's money goes in as it is paid: a raise pays what was owed too,
+// and the player's all-in and the computer's follow of it are paid one by one.
+TEST_F(HandHistoryTest, TheMoneyAfterEachMove) {
+  Open();
+  DealRound("Kd Kc Qh 3d 4c", "6s 7s 8s 9s Ts");
+  Do(Act::StakeEverything);
+  const Moves expected = {
+      {HandSide::Computer, MoveKind::Bet, 1113, {"我下注 $%1\r輪到你", {"1113"}}, 1123, 8882, 9995},
+      {HandSide::Player, MoveKind::AllIn, 8882, {}, 11118, 8882, 0},
+      {HandSide::Computer, MoveKind::Follow, 8882, {"好，我跟", {}}, 20000, 0, 0},
+  };
+  EXPECT_EQ(Last().Streets[0].Moves, expected);
+}
 
 TEST_F(HandHistoryTest, TheComputersHoleCardOnlyOnceThePlayerHasSeenIt) {
   Open();
   DealRound("Kd Kc Qh 3d 4c", "6s 7s 8s 9s Ts");
   Do(Act::Fold);
   EXPECT_EQ(Last().ComputerHole, std::nullopt) << "face down after the fold";
+  EXPECT_EQ(Last().ComputerHoleDealt, t.game.DealtCards[1]) << "kept all the same";
   Do(Act::TurnComputerHole);
   EXPECT_EQ(Last().ComputerHole, t.game.DealtCards[1]);
   // Turned face down again, it has still been seen.
   Do(Act::TurnComputerHole);
   EXPECT_FALSE(t.display.CardAt(1).FaceUp);
   EXPECT_EQ(Last().ComputerHole, t.game.DealtCards[1]);
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, ARoundStartsWithItsFirstDealAfterAnyCut) {
@@ -341,6 +404,9 @@ TEST_F(HandHistoryTest, ARoundStartsWithItsFirstDealAfterAnyCut) {
   t.Do(BtRunGameClick);
   ASSERT_NE(LastRound(t.history), nullptr);
   EXPECT_EQ(Last().PlayerHole, t.game.DealtCards[6]);
+  // Its seed deals the cards of the cut again.
+  RandomSource seed{Last().DealSeed};
+  EXPECT_EQ(DealTenCards(seed), t.game.DealtCards);
   ASSERT_EQ(Last().Streets.size(), 1u);
   EXPECT_EQ(Last().Streets[0].PlayerUp, t.game.DealtCards[7]);
 }
@@ -370,6 +436,7 @@ TEST_F(HandHistoryTest, RoundsAreNumberedWithinTheirMatchAndABankruptcyEndsTheMa
   EXPECT_EQ(Last().Match, 2);
   EXPECT_EQ(Last().Number, 1);
   ExpectAgreesWithTheTable(Last());
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, APlayersBankruptcyEndsTheMatchToo) {
@@ -381,6 +448,7 @@ TEST_F(HandHistoryTest, APlayersBankruptcyEndsTheMatchToo) {
   EXPECT_TRUE(t.window.released);
   ASSERT_EQ(t.history.Matches.size(), 1u);
   EXPECT_EQ(t.history.Matches[0].End, MatchEnd::PlayerBankrupt);
+  ExpectKeptAsPlayed();
 }
 
 TEST_F(HandHistoryTest, ANewTableVisitStartsAnEmptyHistory) {

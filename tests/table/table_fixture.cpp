@@ -30,6 +30,7 @@ void Table::SteerRandom(const std::function<void(Table&)>& action,
   for (uint32_t state = 0; state < 1000000; ++state) {
     Table trial = *this;
     trial.window.onPause = nullptr;
+    trial.rounds = nullptr;
     trial.game.Random.State = state;
     action(trial);
     if (wanted(trial)) {

@@ -12,6 +12,7 @@
 #include "lobby/lobby_table_host.h"
 #include "platform/fixed_clock.h"
 #include "records/player_record.h"
+#include "records/round_keeper.h"
 #include "sim/recording_lobby_window.h"
 #include "sim/recording_media_player.h"
 #include "sim/recording_table_window.h"
@@ -46,9 +47,10 @@ struct Table {
   FixedClock clock{45296789};
   ScreenSize screen{1024, 768};
   std::optional<LobbyTableHost> host;  // made anew for each context, so a copy hosts its own lobby
+  RoundKeeper* rounds = nullptr;       // the hand database's keeper, if the test has one
 
   TableContext Context() {
-    host.emplace(lobbyState, lobbyDisplay, lobby);
+    host.emplace(lobbyState, lobbyDisplay, lobby, SystemFiles(), SavesAtOnce(), rounds);
     return {game, display, history, registry, window, *host, player, clock, screen};
   }
 
