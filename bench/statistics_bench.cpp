@@ -52,7 +52,7 @@ struct BenchDatabase {
 void BM_StatisticsFromDatabase(benchmark::State& state) {
   static BenchDatabase database(static_cast<int>(state.range(0)));
   const HandStore store(database.path);
-  const StatisticsRequest request{.PlayerName = "BENCH", .AtTable = false};
+  const StatisticsRequest request{.PlayerName = "BENCH", .AtTable = false, .Unplayed = false};
   for (auto _ : state) {
     const PlayerStatistics statistics = ReadStatistics(store, request);
     if (statistics.Rounds != state.range(0)) state.SkipWithError("rounds lost");

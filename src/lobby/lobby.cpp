@@ -250,7 +250,12 @@ void BtStartClick(LobbyContext& lobby) {
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
 void BtStatisticsClick(LobbyContext& lobby) {
-  lobby.Window.ShowStatistics({.PlayerName = lobby.Display.ChosenName, .AtTable = false});
+  // The chosen name only in slot 10 is the registration waiting for its first visit.
+  const bool unplayed =
+      lobby.State.Registered &&
+      FindPlayerRank(lobby.Registry, lobby.State.ChosenName) == kCurrentPlayerSlot;
+  lobby.Window.ShowStatistics(
+      {.PlayerName = lobby.Display.ChosenName, .AtTable = false, .Unplayed = unplayed});
 }
 
 void BtEndGameClick(LobbyContext& lobby) {

@@ -131,6 +131,7 @@ PlayerStatistics ComputeStatistics(std::span<const StoredRound> rounds,
 }
 
 PlayerStatistics ReadStatistics(const HandStore& store, const StatisticsRequest& request) {
+  if (request.Unplayed) return {};
   const std::optional<StoredPlayer> player = store.FindCurrentPlayer(request.PlayerName);
   if (!player) return {};
   std::optional<VisitId> openVisit;

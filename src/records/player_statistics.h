@@ -62,9 +62,12 @@ PlayerStatistics ComputeStatistics(std::span<const StoredRound> rounds,
 
 // Whose statistics a window asks for: the newest registration of a name
 // (UTF-8), and whether that player is at the table, its newest visit open.
+// A registration no visit has started yet is no player of the database:
+// it has played nothing, whoever had the name before.
 struct StatisticsRequest {
   std::string PlayerName;
   bool AtTable = false;
+  bool Unplayed = false;
   friend bool operator==(const StatisticsRequest&, const StatisticsRequest&) = default;
 };
 

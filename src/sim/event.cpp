@@ -21,7 +21,10 @@ Event BoxEvent(MessageKind kind, const std::string& text) {
 }
 
 Event StatisticsEvent(const StatisticsRequest& request) {
-  return {{"show", "Statistics"}, {"player", request.PlayerName}, {"atTable", request.AtTable}};
+  return {{"show", "Statistics"},
+          {"player", request.PlayerName},
+          {"atTable", request.AtTable},
+          {"unplayed", request.Unplayed}};
 }
 
 }  // namespace durorave

@@ -74,7 +74,8 @@ void AboutDurorave1Click(TableContext& table) { table.Window.ShowAboutBox(); }
 void HandHistory1Click(TableContext& table) { table.Window.ShowHandHistory(table.History); }
 
 void Statistics1Click(TableContext& table) {
-  table.Window.ShowStatistics({.PlayerName = table.History.PlayerName, .AtTable = true});
+  table.Window.ShowStatistics(
+      {.PlayerName = table.History.PlayerName, .AtTable = true, .Unplayed = false});
 }
 
 }  // namespace durorave

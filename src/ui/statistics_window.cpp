@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "platform/game_files.h"
@@ -48,12 +49,18 @@ void DrawLine(QChart* chart, const QList<QPointF>& points, double yMin, double y
   auto* series = new QLineSeries;
   series->replace(points);
   chart->addSeries(series);
+  // Whole rounds or matches from 1, at most about six ticks.
+  const double last = std::max(2.0, double(points.size()));
   auto* x = new QValueAxis;
-  x->setRange(points.isEmpty() ? 0 : points.front().x(), std::max(1.0, double(points.size())));
+  x->setRange(1, last);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(1);
+  x->setTickInterval(std::max(1.0, std::ceil((last - 1) / 5)));
   x->setLabelFormat(QStringLiteral("%d"));
   x->setTitleText(xTitle);
   auto* y = new QValueAxis;
   y->setRange(yMin, yMax);
+  y->applyNiceNumbers();
   y->setLabelFormat(yFormat);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -95,11 +102,12 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent, Qt::Window
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+  // The figures beside the two line charts, the hands' table beside their bars.
   auto* grid = new QGridLayout;
-  grid->addWidget(figures_, 0, 0);
+  grid->addWidget(figures_, 0, 0, 2, 1);
   grid->addWidget(money_, 0, 1);
   grid->addWidget(winRate_, 1, 1);
-  grid->addWidget(handClasses_, 1, 0, 2, 1);
+  grid->addWidget(handClasses_, 2, 0);
   grid->addWidget(handChart_, 2, 1);
   grid->setColumnStretch(1, 1);
   auto* buttons = new QHBoxLayout;

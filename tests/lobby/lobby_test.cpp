@@ -455,8 +455,17 @@ TEST(LobbyStatistics, AreTheChosenPlayersWithEveryVisitOver) {
   h.Register("EVE", "");
   h.window.events.clear();
   ClickLobbyControl(h.lobby, LobbyControl::BtStatistics);
-  EXPECT_EQ(h.window.events,
-            std::vector<Event>({{{"show", "Statistics"}, {"player", "EVE"}, {"atTable", false}}}));
+  // Registered, not yet seated: whoever was EVE before is someone else.
+  const Event waiting = {
+      {"show", "Statistics"}, {"player", "EVE"}, {"atTable", false}, {"unplayed", true}};
+  EXPECT_EQ(h.window.events, std::vector<Event>({waiting}));
+  h.Start();
+  h.EndVisit(1, 0);
+  h.window.events.clear();
+  ClickLobbyControl(h.lobby, LobbyControl::BtStatistics);
+  const Event played = {
+      {"show", "Statistics"}, {"player", "EVE"}, {"atTable", false}, {"unplayed", false}};
+  EXPECT_EQ(h.window.events, std::vector<Event>({played}));
 }
 
 class MissingMusic : public ::testing::TestWithParam<int> {};

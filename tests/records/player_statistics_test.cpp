@@ -190,20 +190,28 @@ TEST(Statistics, AreReadForTheNewestRegistrationOfTheName) {
     }
     store.StoreRound(visit, round.Time, round.Round);
   }
-  const PlayerStatistics left = ReadStatistics(store, {.PlayerName = "ANN", .AtTable = false});
+  const PlayerStatistics left =
+      ReadStatistics(store, {.PlayerName = "ANN", .AtTable = false, .Unplayed = false});
   EXPECT_EQ(left.Rounds, 6);
   EXPECT_EQ(left.MatchesLost, 3);
   EXPECT_EQ(left.VisitMoney, std::vector<int32_t>({10000, 0, 9500}));
   // At the table the newest visit is open: its match plays on.
-  EXPECT_EQ(ReadStatistics(store, {.PlayerName = "ANN", .AtTable = true}).MatchesLost, 2);
-  EXPECT_EQ(ReadStatistics(store, {.PlayerName = "BOB", .AtTable = false}), PlayerStatistics{});
+  EXPECT_EQ(
+      ReadStatistics(store, {.PlayerName = "ANN", .AtTable = true, .Unplayed = false}).MatchesLost,
+      2);
+  EXPECT_EQ(ReadStatistics(store, {.PlayerName = "BOB", .AtTable = false, .Unplayed = false}),
+            PlayerStatistics{});
+  // A new registration of the name, not seated yet, has played nothing.
+  EXPECT_EQ(ReadStatistics(store, {.PlayerName = "ANN", .AtTable = false, .Unplayed = true}),
+            PlayerStatistics{});
 
   const PlayerId second = store.RegisterPlayer("ANN", 5000);
   HistoryRound round = Rounds().front().Round;
   round.Match = 1;
   round.Number = 1;
   store.StoreRound(store.BeginVisit(second, 5000), 5010, round);
-  const PlayerStatistics newcomer = ReadStatistics(store, {.PlayerName = "ANN", .AtTable = true});
+  const PlayerStatistics newcomer =
+      ReadStatistics(store, {.PlayerName = "ANN", .AtTable = true, .Unplayed = false});
   EXPECT_EQ(newcomer.Rounds, 1);
   EXPECT_EQ(newcomer.VisitMoney, std::vector<int32_t>({10200}));
 }

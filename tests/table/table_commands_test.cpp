@@ -241,9 +241,10 @@ TEST_F(TableCommands, StatisticsAreThePlayersAtTheTable) {
   ASSERT_FALSE(t.history.PlayerName.empty());
   t.window.events.clear();
   t.Do(Statistics1Click);
-  EXPECT_EQ(t.window.events,
-            std::vector<Event>(
-                {{{"show", "Statistics"}, {"player", t.history.PlayerName}, {"atTable", true}}}));
+  EXPECT_EQ(t.window.events, std::vector<Event>({{{"show", "Statistics"},
+                                                  {"player", t.history.PlayerName},
+                                                  {"atTable", true},
+                                                  {"unplayed", false}}}));
 }
 
 struct OddMoment {
