@@ -335,6 +335,14 @@
         <source>&amp;Statistics</source>
         <translation>&amp;Statistics</translation>
     </message>
+    <message>
+        <source>今次啲牌局唔會記錄落牌局資料庫：<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>遊戲照常進行。</source>
+        <translation>Rounds are not being kept in the hand database:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Play goes on.</translation>
+    </message>
+    <message>
+        <source>牌局資料庫損壞咗，已經改名保留喺<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>而家用緊個新嘅資料庫。</source>
+        <translation>The hand database was damaged; it is kept as<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>and a new one has been started.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>

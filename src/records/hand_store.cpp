@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "rules/hand_description.h"
 
@@ -161,6 +162,20 @@ struct HandStore::Connection {
     throw HandStoreError(text);
   }
 
+  // A row of two values; its id.
+  template <typename First>
+  int64_t Insert(const char* sql, const First& first, int64_t second) {
+    try {
+      SQLite::Statement insert(db, sql);
+      insert.bind(1, first);
+      insert.bind(2, second);
+      insert.exec();
+      return db.getLastInsertRowid();
+    } catch (const SQLite::Exception& error) {
+      Fail("write to", error);
+    }
+  }
+
   void Migrate() {
     const int version = db.execAndGet("PRAGMA user_version").getInt();
     if (version > kHandStoreSchemaVersion)
@@ -231,15 +246,7 @@ HandStore::~HandStore() = default;
 const std::string& HandStore::Path() const { return db_->path; }
 
 PlayerId HandStore::RegisterPlayer(const std::string& name, int64_t time) {
-  try {
-    SQLite::Statement insert(db_->db, "INSERT INTO players(name, registered) VALUES(?, ?)");
-    insert.bind(1, name);
-    insert.bind(2, time);
-    insert.exec();
-    return db_->db.getLastInsertRowid();
-  } catch (const SQLite::Exception& error) {
-    db_->Fail("write to", error);
-  }
+  return db_->Insert("INSERT INTO players(name, registered) VALUES(?, ?)", name, time);
 }
 
 PlayerId HandStore::CurrentPlayer(const std::string& name) {
@@ -248,15 +255,7 @@ PlayerId HandStore::CurrentPlayer(const std::string& name) {
 }
 
 VisitId HandStore::BeginVisit(PlayerId player, int64_t time) {
-  try {
-    SQLite::Statement insert(db_->db, "INSERT INTO visits(player, started) VALUES(?, ?)");
-    insert.bind(1, player);
-    insert.bind(2, time);
-    insert.exec();
-    return db_->db.getLastInsertRowid();
-  } catch (const SQLite::Exception& error) {
-    db_->Fail("write to", error);
-  }
+  return db_->Insert("INSERT INTO visits(player, started) VALUES(?, ?)", player, time);
 }
 
 void HandStore::StoreRound(VisitId visit, int64_t time, const HistoryRound& round) {
@@ -345,60 +344,74 @@ void HandStore::StoreRound(VisitId visit, int64_t time, const HistoryRound& roun
 }
 
 std::vector<StoredRound> HandStore::ReadRounds(const RoundFilter& filter) const {
+  // The filter as a condition the indexes answer, the same for the rounds,
+  // their streets and their moves, each read in one pass.
+  std::string where = " WHERE 1";
+  if (filter.Player) where += " AND visits.player = :player";
+  if (filter.Visit) where += " AND rounds.visit = :visit";
+  auto bindFilter = [&filter](SQLite::Statement& q) {
+    if (filter.Player) q.bind(":player", *filter.Player);
+    if (filter.Visit) q.bind(":visit", *filter.Visit);
+  };
   try {
     SQLite::Statement q(db_->db,
                         "SELECT rounds.*, visits.player AS player_id, players.name AS player_name"
                         " FROM rounds JOIN visits ON visits.id = rounds.visit"
-                        " JOIN players ON players.id = visits.player"
-                        " WHERE (?1 IS NULL OR visits.player = ?1)"
-                        " AND (?2 IS NULL OR rounds.visit = ?2)"
-                        " ORDER BY rounds.visit, rounds.match, rounds.number");
-    if (filter.Player) q.bind(1, *filter.Player);
-    if (filter.Visit) q.bind(2, *filter.Visit);
+                        " JOIN players ON players.id = visits.player" +
+                            where + " ORDER BY rounds.visit, rounds.match, rounds.number");
+    bindFilter(q);
     std::vector<StoredRound> rounds;
-    std::vector<int64_t> ids;
+    std::unordered_map<int64_t, size_t> byId;
     while (q.executeStep()) {
+      byId.emplace(q.getColumn("id").getInt64(), rounds.size());
       rounds.push_back({.Player = q.getColumn("player_id").getInt64(),
                         .PlayerName = q.getColumn("player_name").getString(),
                         .Visit = q.getColumn("visit").getInt64(),
                         .Time = q.getColumn("time").getInt64(),
                         .Round = ReadRoundColumns(q)});
-      ids.push_back(q.getColumn("id").getInt64());
     }
 
-    SQLite::Statement streets(
-        db_->db,
-        "SELECT number, computer_up, player_up FROM streets WHERE round = ? ORDER BY number");
+    SQLite::Statement streets(db_->db,
+                              "SELECT streets.round, streets.number, streets.computer_up,"
+                              " streets.player_up FROM streets JOIN rounds ON rounds.id ="
+                              " streets.round JOIN visits ON visits.id = rounds.visit" +
+                                  where + " ORDER BY streets.round, streets.number");
+    bindFilter(streets);
+    while (streets.executeStep()) {
+      const auto found = byId.find(streets.getColumn(0).getInt64());
+      if (found == byId.end()) continue;
+      rounds[found->second].Round.Streets.push_back(
+          {.Number = streets.getColumn(1).getInt(),
+           .ComputerUp = ReadCard(streets.getColumn(2).getString()),
+           .PlayerUp = ReadCard(streets.getColumn(3).getString()),
+           .Moves = {}});
+    }
     SQLite::Statement actions(
         db_->db,
-        "SELECT street, side, kind, amount, said_form, said_values, pot, computer_money,"
-        " player_money FROM actions WHERE round = ? ORDER BY seq");
-    for (size_t i = 0; i < rounds.size(); ++i) {
-      HistoryRound& round = rounds[i].Round;
-      streets.bind(1, ids[i]);
-      while (streets.executeStep())
-        round.Streets.push_back({.Number = streets.getColumn(0).getInt(),
-                                 .ComputerUp = ReadCard(streets.getColumn(1).getString()),
-                                 .PlayerUp = ReadCard(streets.getColumn(2).getString()),
-                                 .Moves = {}});
-      streets.reset();
-      actions.bind(1, ids[i]);
-      while (actions.executeStep()) {
-        const int32_t number = actions.getColumn(0).getInt();
-        HistoryMove move{
-            .Side = ReadWord<HandSide>(kSides, actions.getColumn(1).getString()),
-            .Kind = ReadWord<MoveKind>(kKinds, actions.getColumn(2).getString()),
-            .Amount = actions.getColumn(3).getInt(),
-            .Said = {actions.getColumn(4).getString(),
-                     ReadValues(actions.getColumn(5).getString())},
-            .Pot = actions.getColumn(6).getInt(),
-            .ComputerMoney = actions.getColumn(7).getInt(),
-            .PlayerMoney = actions.getColumn(8).getInt(),
-        };
-        for (HistoryStreet& street : round.Streets)
-          if (street.Number == number) street.Moves.push_back(std::move(move));
+        "SELECT actions.round, actions.street, actions.side, actions.kind, actions.amount,"
+        " actions.said_form, actions.said_values, actions.pot, actions.computer_money,"
+        " actions.player_money FROM actions JOIN rounds ON rounds.id = actions.round"
+        " JOIN visits ON visits.id = rounds.visit" +
+            where + " ORDER BY actions.round, actions.seq");
+    bindFilter(actions);
+    while (actions.executeStep()) {
+      const auto found = byId.find(actions.getColumn(0).getInt64());
+      if (found == byId.end()) continue;
+      const int32_t number = actions.getColumn(1).getInt();
+      for (HistoryStreet& street : rounds[found->second].Round.Streets) {
+        if (street.Number != number) continue;
+        street.Moves.push_back({
+            .Side = ReadWord<HandSide>(kSides, actions.getColumn(2).getString()),
+            .Kind = ReadWord<MoveKind>(kKinds, actions.getColumn(3).getString()),
+            .Amount = actions.getColumn(4).getInt(),
+            .Said = {actions.getColumn(5).getString(),
+                     ReadValues(actions.getColumn(6).getString())},
+            .Pot = actions.getColumn(7).getInt(),
+            .ComputerMoney = actions.getColumn(8).getInt(),
+            .PlayerMoney = actions.getColumn(9).getInt(),
+        });
+        break;
       }
-      actions.reset();
     }
     return rounds;
   } catch (const SQLite::Exception& error) {

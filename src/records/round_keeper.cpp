@@ -147,6 +147,8 @@ void RoundKeeper::Work() {
       step();
     }
   };
+  std::error_code error;
+  const bool existed = std::filesystem::exists(path_, error);
   try {
     despiteDamage([&] { store.emplace(path_); }, false);
     for (;;) {
@@ -155,24 +157,31 @@ void RoundKeeper::Work() {
         busy_ = false;
       }
       written_.notify_all();
-      Command command;
+      std::optional<Command> command;
       {
         std::unique_lock lock(mutex_);
         handed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
-        command = std::move(queue_.front());
+        command.emplace(std::move(queue_.front()));
         queue_.pop_front();
         busy_ = true;
       }
-      despiteDamage([&] { Apply(*store, command); }, std::holds_alternative<VisitStart>(command));
+      despiteDamage([&] { Apply(*store, *command); }, std::holds_alternative<VisitStart>(*command));
     }
-  } catch (const std::exception& error) {
+  } catch (const std::exception& failure) {
+    store.reset();
+    // A database made here that never held a page is no one's data: the
+    // folder is left as it was.
+    if (!existed && std::filesystem::file_size(path_, error) == 0 && !error) {
+      std::filesystem::remove(path_, error);
+      for (const char* companion : kCompanions) std::filesystem::remove(path_ + companion, error);
+    }
     {
       std::lock_guard lock(mutex_);
       failed_ = true;
       queue_.clear();
       busy_ = false;
-      notices_.push_back({KeeperNotice::Kind::NotKept, error.what()});
+      notices_.push_back({KeeperNotice::Kind::NotKept, failure.what()});
     }
     written_.notify_all();
   }

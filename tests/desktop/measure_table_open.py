@@ -22,6 +22,7 @@ Not a test: a measurement, run by hand on the X server of run_desktop.sh:
 
 import math
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -141,6 +142,11 @@ def main():
     opening = TableOpening(screen, marks)
     folder = tempfile.mkdtemp(prefix="durorave-game-")
     write_file(os.path.join(folder, "DV.SAV"), [record(NAME)])
+    # --database=PATH: a hand database (bench/hand_store_bench.cpp makes one
+    # of 100,000 rounds) lies in the game folder.
+    for a in sys.argv[1:]:
+        if a.startswith("--database="):
+            shutil.copyfile(a.split("=", 1)[1], os.path.join(folder, "durorave.db"))
     results = []
     loads = []
     stress = None

@@ -154,6 +154,20 @@ TEST(RoundKeeperOnSmallDisk, AFullDiskStopsTheKeepingNotThePlay) {
   });
 }
 
+// A database that could not even be begun leaves the folder as it was.
+TEST(RoundKeeperOnSmallDisk, AFullDiskGetsNoEmptyDatabase) {
+  OnSmallDisk([](const std::string& path) {
+    FillDisk(fs::path(path).parent_path() / "filler");
+    {
+      RoundKeeper keeper(path);
+      ExpectNotKept(keeper, path);
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
+  });
+}
+
 TEST(RoundKeeperOnSmallDisk, AReadOnlyDiskIsNotKeptIn) {
   OnSmallDisk([](const std::string& path) {
     {
