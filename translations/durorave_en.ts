@@ -348,6 +348,10 @@
         <translation>Show &amp;Chances</translation>
     </message>
     <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
         <source>今次啲牌局唔會記錄落牌局資料庫：<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>遊戲照常進行。</source>
         <translation>Rounds are not being kept in the hand database:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Play goes on.</translation>
     </message>
@@ -486,6 +490,97 @@ Newest round first.
     </message>
 </context>
 <context>
+    <name>Statistics</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>已玩局數</source>
+        <translation>Rounds played</translation>
+    </message>
+    <message>
+        <source>已玩場數</source>
+        <translation>Matches played</translation>
+    </message>
+    <message>
+        <source>%1（贏 %2，輸 %3）</source>
+        <translation>%1 (won %2, lost %3)</translation>
+    </message>
+    <message>
+        <source>開牌贏</source>
+        <translation>Won at the showdown</translation>
+    </message>
+    <message>
+        <source>電腦退出，你贏</source>
+        <translation>Won as the computer folded</translation>
+    </message>
+    <message>
+        <source>開牌輸</source>
+        <translation>Lost at the showdown</translation>
+    </message>
+    <message>
+        <source>和局</source>
+        <translation>Ties</translation>
+    </message>
+    <message>
+        <source>你退出</source>
+        <translation>You folded</translation>
+    </message>
+    <message>
+        <source>&#x3000;第 %1 張牌時退出</source>
+        <translation>  at card %1</translation>
+    </message>
+    <message>
+        <source>平均彩池</source>
+        <translation>Average pot</translation>
+    </message>
+    <message>
+        <source>最大彩池</source>
+        <translation>Largest pot</translation>
+    </message>
+    <message>
+        <source>電腦下注，底牌揭開</source>
+        <translation>Computer bets, hole card seen</translation>
+    </message>
+    <message>
+        <source>&#x3000;其中虛張聲勢</source>
+        <translation>  of them bluffs</translation>
+    </message>
+    <message>
+        <source>最近一次入座未有打完的局。</source>
+        <translation>No round finished at the latest visit.</translation>
+    </message>
+    <message>
+        <source>最近一次入座 %1 局後的錢：第一局後 %2，最後 %3，最少 %4，最多 %5。</source>
+        <translation>Money after each of %1 rounds of the latest visit: %2 after the first, %3 at the end, lowest %4, highest %5.</translation>
+    </message>
+    <message>
+        <source>未有分出勝負的場。</source>
+        <translation>No match decided yet.</translation>
+    </message>
+    <message>
+        <source>%1 場分出勝負後的勝率：%2，最低 %3，最高 %4。</source>
+        <translation>Win rate after %1 decided matches: %2, lowest %3, highest %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2 次（%3，應有 %4）</source>
+        <translation>%1 %2 times (%3, expected %4)</translation>
+    </message>
+    <message>
+        <source>派到第五張牌的 %1 局中你的牌型：</source>
+        <translation>Your hands in %1 rounds dealt to the fifth card: </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>durorave::AboutBox</name>
     <message>
         <source>About Durorave</source>
@@ -581,6 +676,10 @@ Newest round first.
         <source>&amp;End Game</source>
         <translation>&amp;End Game</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
 </context>
 <context>
     <name>durorave::PasswordPromptDialog</name>
@@ -641,6 +740,93 @@ Newest round first.
     <message>
         <source>Cancal</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>durorave::StatisticsWindow</name>
+    <message>
+        <source>正在計算…</source>
+        <translation>counting…</translation>
+    </message>
+    <message>
+        <source>統計未能計算：%1</source>
+        <translation>the statistics could not be counted: %1</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1 的統計</source>
+        <translation>Statistics of %1</translation>
+    </message>
+    <message>
+        <source>%1 的統計：%2</source>
+        <translation>Statistics of %1: %2</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>數目</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>統計數字</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>牌型</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>次數</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>佔</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>應有</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>牌型次數與應有機會</source>
+        <translation>Hands made and their expected shares</translation>
+    </message>
+    <message>
+        <source>最近一次入座每局後的錢</source>
+        <translation>Money after each round of the latest visit</translation>
+    </message>
+    <message>
+        <source>每場分出勝負後的勝率</source>
+        <translation>Win rate after each decided match</translation>
+    </message>
+    <message>
+        <source>牌型：你的次數與應有機會（%）</source>
+        <translation>Hands: yours against the expected share (%)</translation>
+    </message>
+    <message>
+        <source>關閉(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>你的次數</source>
+        <translation>Yours</translation>
+    </message>
+    <message>
+        <source>應有機會</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>局</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>場</source>
+        <translation>Match</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,7 @@ void OpenLobby(LobbyContext& lobby) {
       const int top = static_cast<int>(lobby.Screen.Height * 0.58L);
       shown[LobbyControl::BtStart].MovedTo = {left, top};
       shown[LobbyControl::BtEndGame].MovedTo = {left, top + 112};
+      shown[LobbyControl::BtStatistics].MovedTo = {left, top + 56};
       shown[LobbyControl::Label1].MovedTo = {left - 48, top - 24};
     }
     ShowRankingTitles(shown);
@@ -248,6 +249,15 @@ void BtStartClick(LobbyContext& lobby) {
 
 void btNewPlayerClick(LobbyContext& lobby) { lobby.Window.RunRegistrationDialog(); }
 
+void BtStatisticsClick(LobbyContext& lobby) {
+  // The chosen name only in slot 10 is the registration waiting for its first visit.
+  const bool unplayed =
+      lobby.State.Registered &&
+      FindPlayerRank(lobby.Registry, lobby.State.ChosenName) == kCurrentPlayerSlot;
+  lobby.Window.ShowStatistics(
+      {.PlayerName = lobby.Display.ChosenName, .AtTable = false, .Unplayed = unplayed});
+}
+
 void BtEndGameClick(LobbyContext& lobby) {
   FinishStartSave(lobby.State, lobby.StartSave);
   if (HasUnsavedVisit(lobby.State)) {
@@ -280,6 +290,8 @@ void ClickLobbyControl(LobbyContext& lobby, LobbyControl control) {
         return btNewPlayerClick(lobby);
       case LobbyControl::BtEndGame:
         return BtEndGameClick(lobby);
+      case LobbyControl::BtStatistics:
+        return BtStatisticsClick(lobby);
       case LobbyControl::Label1:
         return;
     }

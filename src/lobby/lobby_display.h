@@ -6,7 +6,8 @@
 
 namespace durorave {
 
-enum class LobbyControl { BtStart, btNewPlayer, BtEndGame, Label1 };
+enum class LobbyControl { BtStart, btNewPlayer, BtEndGame, Label1, BtStatistics };
+inline constexpr size_t kLobbyControlCount = 5;
 
 struct LobbyControlShown {
   bool Enabled = true;
@@ -26,7 +27,7 @@ struct LobbyDisplay {
   // The ranking row shown chosen, 1..9; 0 when the chosen player is no
   // listed row (a player just registered, or one who fell out of the ranking).
   int SelectedRow = 0;
-  std::array<LobbyControlShown, 4> Controls{};
+  std::array<LobbyControlShown, kLobbyControlCount> Controls{};
   bool Shown = true;
 
   LobbyControlShown& operator[](LobbyControl control) {

@@ -50,7 +50,9 @@ void btNewPlayerClick(LobbyContext& lobby);
 // Ends the program. Results the table could not save are saved first; when
 // that fails again, the player is asked whether to quit without them.
 void BtEndGameClick(LobbyContext& lobby);
-// A click on BtStart, btNewPlayer or BtEndGame; Label1 takes none.
+// The chosen player's statistics, from the lobby: every visit is over.
+void BtStatisticsClick(LobbyContext& lobby);
+// A click on BtStart, btNewPlayer, BtEndGame or BtStatistics; Label1 takes none.
 void ClickLobbyControl(LobbyContext& lobby, LobbyControl control);
 
 }  // namespace durorave

@@ -5,6 +5,7 @@
 #include "core/shown_text.h"
 #include "lobby/lobby_display.h"
 #include "platform/message_kind.h"
+#include "records/player_statistics.h"
 
 namespace durorave {
 
@@ -26,6 +27,9 @@ class LobbyWindow {
   // Modal dialogs of the lobby; each returns when its dialog has closed.
   virtual void RunRegistrationDialog() = 0;
   virtual void RunPasswordPrompt() = 0;
+
+  // Shows a player's statistics in a window of its own, not modal.
+  virtual void ShowStatistics(const StatisticsRequest& request) = 0;
 
   // Creates the table window, whose creation starts the first match.
   virtual void CreateTableWindow() = 0;

@@ -20,4 +20,11 @@ Event BoxEvent(MessageKind kind, const std::string& text) {
   return {{"box", MessageKindName(kind)}, {"text", text}};
 }
 
+Event StatisticsEvent(const StatisticsRequest& request) {
+  return {{"show", "Statistics"},
+          {"player", request.PlayerName},
+          {"atTable", request.AtTable},
+          {"unplayed", request.Unplayed}};
+}
+
 }  // namespace durorave

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_kind.h"
+#include "records/player_statistics.h"
 
 namespace durorave {
 
@@ -18,6 +19,8 @@ using Event = nlohmann::ordered_json;
 std::string MessageKindName(MessageKind kind);
 // A message box with only OK, shown and dismissed.
 Event BoxEvent(MessageKind kind, const std::string& text);
+// The statistics window opened for a player, at the table or from the lobby.
+Event StatisticsEvent(const StatisticsRequest& request);
 
 // What a recording stand-in noticed: kept in events, or handed to onEvent
 // when set, so that several stand-ins can share one log in order.

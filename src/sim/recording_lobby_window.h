@@ -17,6 +17,9 @@ class RecordingLobbyWindow : public LobbyWindow, public QuestionRecorder {
   void Render(const LobbyDisplay& display) override { rendered = display; }
   void ShowMessage(MessageKind kind, const ShownText& text) override;
   bool Ask(MessageKind kind, const ShownText& text) override { return AnswerAndRecord(kind, text); }
+  void ShowStatistics(const StatisticsRequest& request) override {
+    Record(StatisticsEvent(request));
+  }
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;

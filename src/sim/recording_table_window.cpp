@@ -24,4 +24,8 @@ void RecordingTableWindow::ShowHandHistory(const HandHistory& history) {
   Record({{"show", "HandHistory"}, {"rounds", rounds}});
 }
 
+void RecordingTableWindow::ShowStatistics(const StatisticsRequest& request) {
+  Record(StatisticsEvent(request));
+}
+
 }  // namespace durorave

@@ -24,6 +24,7 @@ class RecordingTableWindow : public TableWindow, public QuestionRecorder {
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
   void KeepShowChances(bool on) override { showChancesKept = on; }
+  void ShowStatistics(const StatisticsRequest& request) override;
   void ReleaseTable() override { released = true; }
   // Kept, not recorded as an event: the driver's lines stay as they were.
   void ShowHandDatabaseNotice(const ShownText& text) override {

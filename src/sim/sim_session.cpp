@@ -90,7 +90,8 @@ void SimSession::Act(const std::string& line) {
 }
 
 bool SimSession::IsLobbyButton(const std::string& name) {
-  return name == "BtStart" || name == "btNewPlayer" || name == "BtEndGame";
+  return name == "BtStart" || name == "btNewPlayer" || name == "BtEndGame" ||
+         name == "BtStatistics";
 }
 
 void SimSession::ActOnLobby(const ActionWords& words) {
@@ -110,9 +111,10 @@ void SimSession::ActOnLobby(const ActionWords& words) {
     return Guard([&] { tableSelectCell(lobby, 1, row); });
   }
   if (!words.text.empty()) return Refuse("malformed line");
-  const LobbyControl control = words.name == "BtEndGame" ? LobbyControl::BtEndGame
-                               : words.name == "BtStart" ? LobbyControl::BtStart
-                                                         : LobbyControl::btNewPlayer;
+  const LobbyControl control = words.name == "BtEndGame"      ? LobbyControl::BtEndGame
+                               : words.name == "BtStart"      ? LobbyControl::BtStart
+                               : words.name == "BtStatistics" ? LobbyControl::BtStatistics
+                                                              : LobbyControl::btNewPlayer;
   if (!lobbyDisplay_[control].Enabled) return Refuse(words.name + " is disabled");
   Guard([&] { ClickLobbyControl(lobby, control); });
 }

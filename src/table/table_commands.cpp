@@ -73,4 +73,9 @@ void AboutDurorave1Click(TableContext& table) { table.Window.ShowAboutBox(); }
 
 void HandHistory1Click(TableContext& table) { table.Window.ShowHandHistory(table.History); }
 
+void Statistics1Click(TableContext& table) {
+  table.Window.ShowStatistics(
+      {.PlayerName = table.History.PlayerName, .AtTable = true, .Unplayed = false});
+}
+
 }  // namespace durorave

@@ -101,6 +101,7 @@ enum class Control {
   X(CutCard)                         \
   X(PlayerRec)                       \
   X(HandHistory1)                    \
+  X(Statistics1)                     \
   X(Exit1)                           \
   X(Mini1)                           \
   X(Max1)                            \

@@ -58,6 +58,8 @@ ShownText InitialMenuCaption(MenuItem item) {
       return Zh("Game", "&Player Record");
     case MenuItem::HandHistory1:
       return Zh("Game", "&Hand History");
+    case MenuItem::Statistics1:
+      return Zh("Game", "&Statistics");
     case MenuItem::Exit1:
       return Zh("Game", "E&xit");
     case MenuItem::Mini1:

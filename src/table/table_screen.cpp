@@ -75,6 +75,8 @@ void Choose(TableContext& table, MenuItem item) {
       return PlayerRecClick(table);
     case MenuItem::HandHistory1:
       return HandHistory1Click(table);
+    case MenuItem::Statistics1:
+      return Statistics1Click(table);
     case MenuItem::Exit1:
       return Exit1Click(table);
     case MenuItem::Mini1:

@@ -47,6 +47,8 @@ void CutCardClick(TableContext& table);
 void PlayerRecClick(TableContext& table);
 // The rounds of this table visit, in a window beside the table.
 void HandHistory1Click(TableContext& table);
+// The player's statistics over every stored round, this visit's included.
+void Statistics1Click(TableContext& table);
 // Leaving mid-match counts as a lost match; asks first.
 void Exit1Click(TableContext& table);
 void Mini1Click(TableContext& table);

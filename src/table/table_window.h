@@ -2,6 +2,7 @@
 
 #include "core/shown_text.h"
 #include "platform/message_kind.h"
+#include "records/player_statistics.h"
 #include "records/ranking.h"
 #include "table/hand_history.h"
 #include "table/table_display.h"
@@ -39,6 +40,8 @@ class TableWindow {
   virtual void ShowHandHistory(const HandHistory& history) = 0;
   // Keeps Options → Show Chances for the next start, as the language is kept.
   virtual void KeepShowChances(bool on) = 0;
+  // Shows the player's statistics in a window of its own, not modal.
+  virtual void ShowStatistics(const StatisticsRequest& request) = 0;
   // Tells the player once about the keeping of rounds in the hand database
   // (not kept, or a damaged database put aside); play goes on.
   virtual void ShowHandDatabaseNotice(const ShownText& text) = 0;

@@ -27,6 +27,7 @@
 #include "ui/primary_screen.h"
 #include "ui/registration_dialog.h"
 #include "ui/scaled_rect.h"
+#include "ui/statistics_window.h"
 
 namespace durorave {
 
@@ -256,8 +257,12 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   Place(btNewPlayer_, {14, 193, 219, 24}, kTextHeight);
   btEndGame_ = MakePlacedButton(this, "BtEndGame", QString(), {});
   Place(btEndGame_, {504, 392, 81, 25}, kTextHeight);
+  // Between Start and End Game, for the chosen player.
+  btStatistics_ = MakePlacedButton(this, "BtStatistics", QString(), {});
+  Place(btStatistics_, {504, 336, 83, 25}, kTextHeight);
   // A focused button takes Enter itself; elsewhere Enter presses Start.
-  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_}) button->setAutoDefault(true);
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_, btStatistics_})
+    button->setAutoDefault(true);
 
   // Below New Player, so that the language is chosen before the first
   // table. Each row is named in itself, and the box in both scripts, so
@@ -279,7 +284,8 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
 
   setTabOrder(table_, btStart_);
   setTabOrder(btStart_, btNewPlayer_);
-  setTabOrder(btNewPlayer_, btEndGame_);
+  setTabOrder(btNewPlayer_, btStatistics_);
+  setTabOrder(btStatistics_, btEndGame_);
   setTabOrder(btEndGame_, languageBox_);
 
   connect(table_, &LobbyRankingGrid::RowChosen, this, [this](int column, int row) {
@@ -287,7 +293,8 @@ LobbyForm::LobbyForm(GameState& game, PlayerRegistry& registry, LobbyState& stat
   });
   for (const auto& [button, control] : {std::pair{btStart_, LobbyControl::BtStart},
                                         std::pair{btNewPlayer_, LobbyControl::btNewPlayer},
-                                        std::pair{btEndGame_, LobbyControl::BtEndGame}})
+                                        std::pair{btEndGame_, LobbyControl::BtEndGame},
+                                        std::pair{btStatistics_, LobbyControl::BtStatistics}})
     connect(button, &QPushButton::clicked, this, [this, control = control] {
       Handle([this, control] { ClickLobbyControl(context_, control); });
     });
@@ -301,7 +308,8 @@ void LobbyForm::TranslateOwnTexts() {
   btStart_->setText(tr("&Start Game"));
   btNewPlayer_->setText(tr("&New Player"));
   btEndGame_->setText(tr("&End Game"));
-  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_})
+  btStatistics_->setText(tr("S&tatistics"));
+  for (QPushButton* button : {btStart_, btNewPlayer_, btEndGame_, btStatistics_})
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
   for (size_t i = 0; i < kLanguages.size(); ++i)
     if (kLanguages[i] == CurrentLanguage()) languageBox_->setCurrentIndex(static_cast<int>(i));
@@ -365,8 +373,9 @@ void LobbyForm::Render(const LobbyDisplay& display) {
     table_->setCurrentItem(nullptr);
     table_->clearSelection();
   }
-  for (LobbyControl control : {LobbyControl::BtStart, LobbyControl::btNewPlayer,
-                               LobbyControl::BtEndGame, LobbyControl::Label1}) {
+  for (LobbyControl control :
+       {LobbyControl::BtStart, LobbyControl::btNewPlayer, LobbyControl::BtEndGame,
+        LobbyControl::Label1, LobbyControl::BtStatistics}) {
     const LobbyControlShown& shown = display[control];
     ControlOf(control)->setEnabled(shown.Enabled);
     if (shown.MovedTo)
@@ -386,6 +395,8 @@ QWidget* LobbyForm::ControlOf(LobbyControl control) const {
       return btNewPlayer_;
     case LobbyControl::BtEndGame:
       return btEndGame_;
+    case LobbyControl::BtStatistics:
+      return btStatistics_;
     case LobbyControl::Label1:
       break;
   }
@@ -400,6 +411,11 @@ void LobbyForm::ShowMessage(MessageKind kind, const ShownText& text) {
     return;
   }
   effects_.ShowMessage(this, kind, GameText(text).toStdString());
+}
+
+void LobbyForm::ShowStatistics(const StatisticsRequest& request) {
+  if (!statistics_) statistics_ = new StatisticsWindow(this);
+  statistics_->Open(request);
 }
 
 bool LobbyForm::Ask(MessageKind kind, const ShownText& text) {

@@ -19,6 +19,7 @@ namespace durorave {
 
 class HandlerGate;
 class LobbyRankingGrid;
+class StatisticsWindow;
 
 // The lobby `TForm2`, the program's main window: the ranking grid over the
 // lobby picture, the chosen player's name, the three buttons and the
@@ -48,6 +49,7 @@ class LobbyForm : public QWidget, public LobbyWindow {
   void Render(const LobbyDisplay& display) override;
   void ShowMessage(MessageKind kind, const ShownText& text) override;
   bool Ask(MessageKind kind, const ShownText& text) override;
+  void ShowStatistics(const StatisticsRequest& request) override;
   void RunRegistrationDialog() override;
   void RunPasswordPrompt() override;
   void CreateTableWindow() override;
@@ -112,6 +114,8 @@ class LobbyForm : public QWidget, public LobbyWindow {
   QPushButton* btEndGame_;
   // The language, the window's own control: no state of the game.
   QComboBox* languageBox_;
+  QPushButton* btStatistics_;
+  StatisticsWindow* statistics_ = nullptr;
 };
 
 }  // namespace durorave

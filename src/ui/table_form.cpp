@@ -36,6 +36,7 @@
 #include "ui/primary_screen.h"
 #include "ui/record_view.h"
 #include "ui/scaling_table_area.h"
+#include "ui/statistics_window.h"
 #include "ui/table_geometry.h"
 #include "ui/table_parts.h"
 
@@ -267,6 +268,7 @@ void TableForm::BuildMenu() {
   addSeparator(game, "N1");
   AddMenuItem(game, MenuItem::PlayerRec);
   AddMenuItem(game, MenuItem::HandHistory1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  AddMenuItem(game, MenuItem::Statistics1);
   addSeparator(game, "N2");
   AddMenuItem(game, MenuItem::Exit1);
 
@@ -593,6 +595,11 @@ void TableForm::ShowHandHistory(const HandHistory& history) {
                        card->mapToGlobal(QPoint(0, card->height())).y());
   // Digits typed next still go to the table's stake box.
   activateWindow();
+}
+
+void TableForm::ShowStatistics(const StatisticsRequest& request) {
+  if (!statistics_) statistics_ = new StatisticsWindow(this);
+  statistics_->Open(request);
 }
 
 void TableForm::ShowRecordView(const Ranking& rows) {

@@ -30,6 +30,7 @@ class CardWidget;
 class HandHistoryWindow;
 class HandlerGate;
 class HelpWindow;
+class StatisticsWindow;
 class ScalingTableArea;
 
 // The card table, Form1: a fixed 640 x 446 green table under its menu bar,
@@ -68,6 +69,7 @@ class TableForm : public QWidget, public TableWindow {
   void ShowRecordView(const Ranking& rows) override;
   void ShowHandHistory(const HandHistory& history) override;
   void KeepShowChances(bool on) override;
+  void ShowStatistics(const StatisticsRequest& request) override;
   void ShowHandDatabaseNotice(const ShownText& text) override;
   void ReleaseTable() override { released_ = true; }
 
@@ -113,6 +115,7 @@ class TableForm : public QWidget, public TableWindow {
   QTimer* timer1_ = nullptr;
   HelpWindow* help_ = nullptr;
   HandHistoryWindow* historyWindow_ = nullptr;
+  StatisticsWindow* statistics_ = nullptr;
   QMenu* gameMenu_ = nullptr;
   QMenu* optionsMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;

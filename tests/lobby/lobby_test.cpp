@@ -421,6 +421,7 @@ struct ScreenCase {
   std::pair<int, int> start;
   std::pair<int, int> endGame;
   std::pair<int, int> label1;
+  std::pair<int, int> statistics;  // halfway between Start and End Game
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
@@ -438,14 +439,34 @@ TEST_P(LobbyScreen, MovesTheButtonsOnScreensWiderThan640) {
   EXPECT_EQ(h.shown[LobbyControl::BtStart].MovedTo, GetParam().start);
   EXPECT_EQ(h.shown[LobbyControl::BtEndGame].MovedTo, GetParam().endGame);
   EXPECT_EQ(h.shown[LobbyControl::Label1].MovedTo, GetParam().label1);
+  EXPECT_EQ(h.shown[LobbyControl::BtStatistics].MovedTo, GetParam().statistics);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LobbyScreen,
-    ::testing::Values(ScreenCase{1024, 768, true, {806, 445}, {806, 557}, {758, 421}},
-                      ScreenCase{800, 600, true, {630, 348}, {630, 460}, {582, 324}},
-                      ScreenCase{641, 480, true, {504, 278}, {504, 390}, {456, 254}},
-                      ScreenCase{640, 480, false, {}, {}, {}}));
+    ::testing::Values(ScreenCase{1024, 768, true, {806, 445}, {806, 557}, {758, 421}, {806, 501}},
+                      ScreenCase{800, 600, true, {630, 348}, {630, 460}, {582, 324}, {630, 404}},
+                      ScreenCase{641, 480, true, {504, 278}, {504, 390}, {456, 254}, {504, 334}},
+                      ScreenCase{640, 480, false, {}, {}, {}, {}}));
+
+TEST(LobbyStatistics, AreTheChosenPlayersWithEveryVisitOver) {
+  LobbyHarness h;
+  OpenLobby(h.lobby);
+  h.Register("EVE", "");
+  h.window.events.clear();
+  ClickLobbyControl(h.lobby, LobbyControl::BtStatistics);
+  // Registered, not yet seated: whoever was EVE before is someone else.
+  const Event waiting = {
+      {"show", "Statistics"}, {"player", "EVE"}, {"atTable", false}, {"unplayed", true}};
+  EXPECT_EQ(h.window.events, std::vector<Event>({waiting}));
+  h.Start();
+  h.EndVisit(1, 0);
+  h.window.events.clear();
+  ClickLobbyControl(h.lobby, LobbyControl::BtStatistics);
+  const Event played = {
+      {"show", "Statistics"}, {"player", "EVE"}, {"atTable", false}, {"unplayed", false}};
+  EXPECT_EQ(h.window.events, std::vector<Event>({played}));
+}
 
 class MissingMusic : public ::testing::TestWithParam<int> {};
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "rules/hand_frequency.h"
 #include "support/card_notation.h"
 
 namespace durorave {
@@ -43,7 +44,15 @@ TEST(ClassifyHand, EveryFiveCardHandFallsIntoTheStandardCounts) {
       {StraightFlush, 40}, {FourOfAKind, 624}, {FullHouse, 3744},
       {Flush, 5108},       {Straight, 10200},  {ThreeOfAKind, 54912},
       {TwoPairs, 123552},  {Pair, 1098240},    {AllSingles, 1302540}};
-  EXPECT_EQ(CountEveryHand(5), expected);
+  const std::map<HandCategory, int64_t> counted = CountEveryHand(5);
+  EXPECT_EQ(counted, expected);
+  // The statistics' expected shares come from the same counts.
+  int64_t total = 0;
+  for (const auto& [category, count] : counted) {
+    EXPECT_EQ(FiveCardHandCount(category), count) << static_cast<int>(category);
+    total += count;
+  }
+  EXPECT_EQ(total, kFiveCardHands);
 }
 
 // Four cards count as a straight when they run (an ace only at either end:

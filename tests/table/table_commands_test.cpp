@@ -236,6 +236,17 @@ TEST_F(TableCommands, MenuCommandsReachTheWindow) {
   EXPECT_TRUE(t.window.maximized);
 }
 
+TEST_F(TableCommands, StatisticsAreThePlayersAtTheTable) {
+  Open();
+  ASSERT_FALSE(t.history.PlayerName.empty());
+  t.window.events.clear();
+  t.Do(Statistics1Click);
+  EXPECT_EQ(t.window.events, std::vector<Event>({{{"show", "Statistics"},
+                                                  {"player", t.history.PlayerName},
+                                                  {"atTable", true},
+                                                  {"unplayed", false}}}));
+}
+
 struct OddMoment {
   const char* name;
   int presses;  // of the main button after the match start

@@ -90,7 +90,7 @@ TEST_F(HandHistoryWindowTest, TheGameMenuAndCtrlHOpenItBesideTheTable) {
   QSet<QKeySequence> letters;
   for (QAction* each : form->findChild<QMenu*>(QStringLiteral("Game1"))->actions())
     if (!each->isSeparator()) letters.insert(QKeySequence::mnemonic(each->text()));
-  EXPECT_EQ(letters.size(), 4);
+  EXPECT_EQ(letters.size(), 5);
   EXPECT_TRUE(letters.contains(QKeySequence(QStringLiteral("Alt+H"))));
 
   QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);

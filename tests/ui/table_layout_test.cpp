@@ -388,6 +388,7 @@ TEST_F(TableLayoutTest, TheMenuTreeIsAsCaptioned) {
       {"Game1", "N1", ""},
       {"Game1", "PlayerRec", "&Player Record"},
       {"Game1", "HandHistory1", "&Hand History"},
+      {"Game1", "Statistics1", "&Statistics"},
       {"Game1", "N2", ""},
       {"Game1", "Exit1", "E&xit"},
       {"Game2", "Mini1", "Mi&nimize"},
@@ -451,6 +452,7 @@ TEST_F(TableLayoutTest, AcceleratorsAreTheMarkedLetters) {
   };
   for (const Accelerator& a : {Accelerator{MenuItem::CutCard, QKeySequence("Alt+C")},
                                Accelerator{MenuItem::HandHistory1, QKeySequence("Alt+H")},
+                               Accelerator{MenuItem::Statistics1, QKeySequence("Alt+S")},
                                Accelerator{MenuItem::Exit1, QKeySequence("Alt+X")},
                                Accelerator{MenuItem::Mini1, QKeySequence("Alt+N")},
                                Accelerator{MenuItem::Music101, QKeySequence("Alt+0")},
