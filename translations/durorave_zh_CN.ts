@@ -355,6 +355,10 @@
         <source>牌局資料庫損壞咗，已經改名保留喺<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>而家用緊個新嘅資料庫。</source>
         <translation>牌局资料库损坏咗，已经改名保留喺<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>而家用紧个新嘅资料库。</translation>
     </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistics</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -461,6 +465,10 @@ Newest round first.
 Newest round first.
 </translation>
     </message>
+    <message>
+        <source>CSV, one line per action (*.csv)</source>
+        <translation>CSV, one line per action (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -479,6 +487,97 @@ Newest round first.
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>已玩局數</source>
+        <translation>已玩局数</translation>
+    </message>
+    <message>
+        <source>已玩場數</source>
+        <translation>已玩场数</translation>
+    </message>
+    <message>
+        <source>%1（贏 %2，輸 %3）</source>
+        <translation>%1（赢 %2，输 %3）</translation>
+    </message>
+    <message>
+        <source>開牌贏</source>
+        <translation>开牌赢</translation>
+    </message>
+    <message>
+        <source>電腦退出，你贏</source>
+        <translation>电脑退出，你赢</translation>
+    </message>
+    <message>
+        <source>開牌輸</source>
+        <translation>开牌输</translation>
+    </message>
+    <message>
+        <source>和局</source>
+        <translation>和局</translation>
+    </message>
+    <message>
+        <source>你退出</source>
+        <translation>你退出</translation>
+    </message>
+    <message>
+        <source>&#x3000;第 %1 張牌時退出</source>
+        <translation>&#x3000;第 %1 张牌时退出</translation>
+    </message>
+    <message>
+        <source>平均彩池</source>
+        <translation>平均彩池</translation>
+    </message>
+    <message>
+        <source>最大彩池</source>
+        <translation>最大彩池</translation>
+    </message>
+    <message>
+        <source>電腦下注，底牌揭開</source>
+        <translation>电脑下注，底牌揭开</translation>
+    </message>
+    <message>
+        <source>&#x3000;其中虛張聲勢</source>
+        <translation>&#x3000;其中虚张声势</translation>
+    </message>
+    <message>
+        <source>最近一次入座未有打完的局。</source>
+        <translation>最近一次入座未有打完的局。</translation>
+    </message>
+    <message>
+        <source>最近一次入座 %1 局後的錢：第一局後 %2，最後 %3，最少 %4，最多 %5。</source>
+        <translation>最近一次入座 %1 局后的钱：第一局后 %2，最后 %3，最少 %4，最多 %5。</translation>
+    </message>
+    <message>
+        <source>未有分出勝負的場。</source>
+        <translation>未有分出胜负的场。</translation>
+    </message>
+    <message>
+        <source>%1 場分出勝負後的勝率：%2，最低 %3，最高 %4。</source>
+        <translation>%1 场分出胜负后的胜率：%2，最低 %3，最高 %4。</translation>
+    </message>
+    <message>
+        <source>%1 %2 次（%3，應有 %4）</source>
+        <translation>%1 %2 次（%3，应有 %4）</translation>
+    </message>
+    <message>
+        <source>派到第五張牌的 %1 局中你的牌型：</source>
+        <translation>派到第五张牌的 %1 局中你的牌型：</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -524,6 +623,22 @@ Newest round first.
         <source>The hand history could not be saved to %1</source>
         <translation>The hand history could not be saved to %1</translation>
     </message>
+    <message>
+        <source>This visit</source>
+        <translation>This visit</translation>
+    </message>
+    <message>
+        <source>%1&apos;s earlier visits</source>
+        <translation>%1&apos;s earlier visits</translation>
+    </message>
+    <message>
+        <source>Every round kept</source>
+        <translation>Every round kept</translation>
+    </message>
+    <message>
+        <source>Rounds shown</source>
+        <translation>Rounds shown</translation>
+    </message>
 </context>
 <context>
     <name>durorave::HelpWindow</name>
@@ -561,6 +676,10 @@ Newest round first.
     <message>
         <source>&amp;End Game</source>
         <translation>&amp;End Game</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistics</translation>
     </message>
 </context>
 <context>
@@ -622,6 +741,93 @@ Newest round first.
     <message>
         <source>Cancal</source>
         <translation>Cancal</translation>
+    </message>
+</context>
+<context>
+    <name>durorave::StatisticsWindow</name>
+    <message>
+        <source>正在計算…</source>
+        <translation>正在计算…</translation>
+    </message>
+    <message>
+        <source>統計未能計算：%1</source>
+        <translation>统计未能计算：%1</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>%1 的統計</source>
+        <translation>%1 的统计</translation>
+    </message>
+    <message>
+        <source>%1 的統計：%2</source>
+        <translation>%1 的统计：%2</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>數目</source>
+        <translation>数目</translation>
+    </message>
+    <message>
+        <source>統計數字</source>
+        <translation>统计数字</translation>
+    </message>
+    <message>
+        <source>牌型</source>
+        <translation>牌型</translation>
+    </message>
+    <message>
+        <source>次數</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>佔</source>
+        <translation>占</translation>
+    </message>
+    <message>
+        <source>應有</source>
+        <translation>应有</translation>
+    </message>
+    <message>
+        <source>牌型次數與應有機會</source>
+        <translation>牌型次数与应有机会</translation>
+    </message>
+    <message>
+        <source>最近一次入座每局後的錢</source>
+        <translation>最近一次入座每局后的钱</translation>
+    </message>
+    <message>
+        <source>每場分出勝負後的勝率</source>
+        <translation>每场分出胜负后的胜率</translation>
+    </message>
+    <message>
+        <source>牌型：你的次數與應有機會（%）</source>
+        <translation>牌型：你的次数与应有机会（%）</translation>
+    </message>
+    <message>
+        <source>關閉(&amp;C)</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>你的次數</source>
+        <translation>你的次数</translation>
+    </message>
+    <message>
+        <source>應有機會</source>
+        <translation>应有机会</translation>
+    </message>
+    <message>
+        <source>局</source>
+        <translation>局</translation>
+    </message>
+    <message>
+        <source>場</source>
+        <translation>场</translation>
     </message>
 </context>
 <context>
