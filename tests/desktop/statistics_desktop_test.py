@@ -11,7 +11,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from atspi_harness import StepFailed, descendants, expect, run_steps, text, Program  # noqa: E402
+from atspi_harness import BOX_YES, StepFailed, descendants, expect, run_steps, text, Program  # noqa: E402
 from hand_history_desktop_test import (LEAVE_QUESTION, PASSWORD, PLAYER, ROW_ROLES, SEED,  # noqa: E402
                                        choose, press_on_table, start_table)
 from record_file import record, write_file  # noqa: E402
@@ -65,7 +65,7 @@ def read_from_the_lobby(game):
     game.key("x")
     box, shown = game.alert()
     expect("the forfeit question", lambda: shown, LEAVE_QUESTION)
-    game.click(game.find("push button", "Yes", within=box))
+    game.click(game.find("push button", BOX_YES, within=box))
     game.click(game.find("push button", "Statistics"))
     window = statistics(game)
     expect("the matches", lambda: figure(window, "已玩場數"), "1（贏 0，輸 1）")
