@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>跟 $%1 博 $%2：需勝算 %3，你有 %4</source>
-        <translation>Follow $%1 into $%2: you need %3, you have %4</translation>
+        <translation>Call $%1 into $%2: you need %3, you have %4</translation>
     </message>
     <message>
         <source>勝算計算中……</source>

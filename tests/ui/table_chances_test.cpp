@@ -79,7 +79,7 @@ TEST_F(TableChancesTest, TheFiguresAppearAndFollowTheRoundInBothLanguages) {
 
   ChooseLanguage("English1");
   const std::string english = Text(Control::LabelChance);
-  EXPECT_EQ(english.rfind("Follow $" + std::to_string(game.ToFollow) + " into $" +
+  EXPECT_EQ(english.rfind("Call $" + std::to_string(game.ToFollow) + " into $" +
                               std::to_string(game.PotMoney) + ": you need ",
                           0),
             0u)
@@ -98,7 +98,7 @@ TEST_F(TableChancesTest, TheFiguresAppearAndFollowTheRoundInBothLanguages) {
   ASSERT_EQ(game.Cards.Streets, 2);
   std::string next = Text(Control::LabelChance);
   if (next == "Working out your chance…") next = Figure(next);
-  EXPECT_TRUE(next.rfind("Your chance: ", 0) == 0 || next.rfind("Follow $", 0) == 0) << next;
+  EXPECT_TRUE(next.rfind("Your chance: ", 0) == 0 || next.rfind("Call $", 0) == 0) << next;
 
   ChooseLanguage("Chinese1");
   Choose(MenuItem::ShowChances1);
