@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "played_rounds.h"
 #include "records/hand_store.h"
 #include "records/round_keeper.h"
-#include "scripted_matches.h"
 
 namespace durorave::bench {
 namespace {
@@ -21,23 +21,6 @@ namespace fs = std::filesystem;
 constexpr int64_t kRounds = 100'000;
 constexpr int64_t kRoundsPerVisit = 100;
 constexpr int kPlayers = 20;
-
-// Rounds as the table records them, from whole matches at three stakes.
-const std::vector<HistoryRound>& PlayedRounds() {
-  static const std::vector<HistoryRound> rounds = [] {
-    std::vector<HistoryRound> played;
-    for (const char* stake : {"100", "500", "2000"}) {
-      ScriptedMatches matches(stake);
-      for (int match = 0; match < 100; ++match) {
-        matches.PlayMatch();
-        for (const HistoryRound& round : matches.History().Matches.front().Rounds)
-          played.push_back(round);
-      }
-    }
-    return played;
-  }();
-  return rounds;
-}
 
 // A player of years: 100,000 rounds in visits of 100 by 20 players, made
 // once a run on a memory disk (its syncs cost nothing), then copied to the

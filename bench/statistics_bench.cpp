@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "made_up_rounds.h"
+#include "played_rounds.h"
 #include "records/hand_store.h"
 #include "records/player_statistics.h"
 
@@ -18,7 +18,8 @@ namespace durorave {
 namespace {
 
 void BM_StatisticsOfRounds(benchmark::State& state) {
-  const std::vector<StoredRound> rounds = MadeUpRounds(static_cast<int>(state.range(0)));
+  const std::vector<StoredRound> rounds =
+      bench::PlayedStoredRounds(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeStatistics(rounds, std::nullopt));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -39,7 +40,7 @@ struct BenchDatabase {
     const PlayerId player = store.CurrentPlayer("BENCH");
     VisitId visit = 0;
     int64_t visitOf = 0;
-    for (const StoredRound& round : MadeUpRounds(count)) {
+    for (const StoredRound& round : bench::PlayedStoredRounds(count)) {
       if (round.Visit != visitOf) {
         visitOf = round.Visit;
         visit = store.BeginVisit(player, round.Time);

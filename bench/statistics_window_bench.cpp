@@ -11,14 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "made_up_rounds.h"
+#include "played_rounds.h"
 #include "ui/statistics_window.h"
 
 namespace durorave {
 namespace {
 
 void BM_StatisticsWindowOpen(benchmark::State& state) {
-  const std::vector<StoredRound> rounds = MadeUpRounds(static_cast<int>(state.range(0)));
+  const std::vector<StoredRound> rounds =
+      bench::PlayedStoredRounds(static_cast<int>(state.range(0)));
   double shownMs = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
